@@ -1,0 +1,105 @@
+#pragma once
+// The formula evaluator. It works on the text itself: it finds a sub-expression, computes
+// it and writes the result back as a number text with four decimals, until a plain sum
+// of numbers and names remains.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "model.h"
+#include "texts.h"
+
+namespace tavo {
+
+// A failure inside the evaluator, carrying the message of the operation where it happened.
+struct EvalFailure {
+    Message message;
+};
+
+struct EvalResult {
+    bool ok = true;
+    double value = 0;
+    Message error = Message::LoiCongThuc;
+};
+
+// Formulas longer than this (in characters) are refused with LoiCongThuc, so that a
+// hostile line cannot stall a run.
+inline constexpr std::size_t kMaxFormulaLength = 100000;
+// Condition reductions within one formula.
+inline constexpr long kMaxConditionReductions = 100000;
+// Keyword comparisons while matching nested if-expressions within one formula.
+inline constexpr long kMaxMatchingSteps = 10'000'000;
+
+// Names of the model and their values at the current step, prepared once per run.
+class NameTable {
+public:
+    explicit NameTable(const SimulationModel& model);
+    // The value of a name at model.runstep; false when the name is unknown.
+    bool lookup(std::string_view name, double& value) const;
+
+private:
+    enum class Kind { Runstep, Time, StartTime, EndTime, TimeStep, Series, Constant };
+    struct Ref {
+        Kind kind;
+        const TRealArray* series;  // Series: the element's values per step
+        std::size_t index;         // Constant: index into paramvalue
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    const SimulationModel& model_;
+    std::unordered_map<std::string, Ref, Hash, std::equal_to<>> names_;
+};
+
+struct IfParts {
+    std::string condition, thenpart, elsepart;
+};
+
+// Pure operations on the working text; they throw EvalFailure.
+std::string stripbrackets(std::string_view text);
+// Position (0-based) of the first "(" after which a ")" comes before any other "(";
+// the group runs to that ")". `length` includes both brackets.
+struct Group {
+    std::size_t position;
+    std::size_t length;
+};
+Group findinnermostgroup(std::string_view text);
+bool haslogicaloperator(std::string_view text);
+bool evaluatelogical(std::string_view text);
+// `steps` counts keyword comparisons against kMaxMatchingSteps.
+IfParts splitifthenelse(std::string_view text, long& steps);
+
+class Evaluator {
+public:
+    // The table of names is taken from the model as it stands; the values are read at
+    // model.runstep on every evaluation.
+    explicit Evaluator(const SimulationModel& model) : model_(model), names_(model) {}
+
+    EvalResult evaluateformula(std::string_view formula);
+
+    // The steps of evaluateformula; they throw EvalFailure.
+    double evaluatearithmetic(std::string_view text) const;
+    bool evaluaterelation(std::string_view text) const;
+    std::string reducemod(std::string_view text) const;
+    // If a function name ends at the end of `text`, replaces it by the function's value
+    // and returns true.
+    bool applyfunction(std::string& text, double value) const;
+
+private:
+    double evaluate(std::string text);
+    double plainformula(std::string_view text);
+    bool conditionholds(std::string_view text);
+    void countreduction();
+    double operandvalue(std::string_view operand) const;
+    double termvalue(std::string_view term) const;
+    static void writenumber(std::string& text, double value);
+
+    const SimulationModel& model_;
+    NameTable names_;
+    long reductions_ = 0;
+    long matchingSteps_ = 0;
+};
+
+}  // namespace tavo

@@ -1,0 +1,39 @@
+#pragma once
+// How the core reports to whoever hosts it: the main window, the command-line runner or
+// a test recorder. Long loops call processEvents once per step.
+#include <string>
+
+namespace tavo {
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // A modal message box with one of the texts of the current language.
+    virtual void showMessage(const std::string& text) = 0;
+    // Lets pending interface events run.
+    virtual void processEvents() = 0;
+    // Status-bar panel 0..3.
+    virtual void setStatusText(int panel, const std::string& text) = 0;
+    // On: hourglass cursor and the size spin edits disabled. Off: the reverse.
+    virtual void setWorking(bool working) = 0;
+    // The graph command (menu item and toolbar button).
+    virtual void setGraphCommandEnabled(bool enabled) = 0;
+    // The window side of a failed sensitivity analysis: the graph window stops being
+    // resizable, the spin edits are hidden with their labels, the speed slider goes to
+    // its highest position and is disabled.
+    virtual void sensitivityAborted() = 0;
+};
+
+// A host that shows nothing; for benchmarks and headless use.
+class SilentHost : public Host {
+public:
+    void showMessage(const std::string& text) override { lastMessage = text; }
+    void processEvents() override {}
+    void setStatusText(int, const std::string&) override {}
+    void setWorking(bool) override {}
+    void setGraphCommandEnabled(bool) override {}
+    void sensitivityAborted() override {}
+    std::string lastMessage;
+};
+
+}  // namespace tavo

@@ -1,0 +1,64 @@
+#include "model.h"
+
+#include <cmath>
+
+namespace tavo {
+
+namespace {
+
+void sizeSeries(AofTRealArray& series, std::size_t count, std::uint32_t ntime) {
+    series.assign(count, TRealArray(static_cast<std::size_t>(ntime) + 1, 0.0));
+}
+
+}  // namespace
+
+void finalizearrays(SimulationModel& m) {
+    for (ArrayOfStr* texts : {&m.paramname, &m.paramex, &m.LFName, &m.LFex, &m.LFCalc,
+                              &m.varparamname, &m.varparamex, &m.statename, &m.stateex,
+                              &m.ratename, &m.rateex, &m.timegrname}) {
+        texts->clear();
+    }
+    for (AofTRealArray* series : {&m.LFValue, &m.varparamvalue, &m.statevalue, &m.ratevalue,
+                                  &m.timegrvalue}) {
+        series->clear();
+    }
+    for (TRealArray* values : {&m.paramvalue, &m.time, &m.runstepvalue, &m.param1value,
+                               &m.param2value}) {
+        values->clear();
+    }
+}
+
+void sizeArrays(SimulationModel& m) {
+    const std::size_t np = m.np + 1u, nlf = m.nLF + 1u, nv = m.nv + 1u, ns = m.ns + 1u;
+    m.paramname.assign(np, {});
+    m.paramex.assign(np, {});
+    m.paramvalue.assign(np, 0.0);
+    m.LFName.assign(nlf, {});
+    m.LFex.assign(nlf, {});
+    m.LFCalc.assign(nlf, {});
+    m.LF_T.assign(m.nLF, {});
+    m.LF_V.assign(m.nLF, {});
+    sizeSeries(m.LFValue, nlf, m.ntime);
+    m.varparamname.assign(nv, {});
+    m.varparamex.assign(nv, {});
+    sizeSeries(m.varparamvalue, nv, m.ntime);
+    m.statename.assign(ns, {});
+    m.stateex.assign(ns, {});
+    sizeSeries(m.statevalue, ns, m.ntime);
+    m.ratename.assign(ns, {});
+    m.rateex.assign(ns, {});
+    sizeSeries(m.ratevalue, ns, m.ntime);
+    m.time.assign(static_cast<std::size_t>(m.ntime) + 1, 0.0);
+    m.runstepvalue.assign(static_cast<std::size_t>(m.ntime) + 1, 0.0);
+}
+
+GridSize computeNtime(double starttime, double endtime, double timestep) {
+    if (timestep == 0) return {0, GridError::DivisionByZero};
+    const double e = (endtime - starttime) / timestep;
+    if (!std::isfinite(e) || e <= -1 || e >= 4294967295.0) return {0, GridError::Invalid};
+    const double t = std::trunc(e);
+    const double n = t >= e ? t : t + 1;
+    return {static_cast<std::uint32_t>(n < 0 ? 0 : n), GridError::None};
+}
+
+}  // namespace tavo

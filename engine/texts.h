@@ -1,0 +1,79 @@
+#pragma once
+// Texts of the engine in both languages. Anything but "Vietnamese" counts as English.
+#include <string>
+#include <string_view>
+
+namespace tavo {
+
+inline constexpr std::string_view kVietnamese = "Vietnamese";
+inline constexpr std::string_view kEnglish = "English";
+inline bool isVietnamese(std::string_view language) { return language == kVietnamese; }
+
+// Messages of the loader, the evaluator, the run, the results layout and opening.
+struct SimunitMessages {
+    std::string LoiKhaiBaoYeuToLietKe;
+    std::string LoiKhungThoiGianTrongTepMoHinh;
+    std::string LoiKhungMoHinh;
+    std::string LoiKhaiBaoYeuTo;
+    std::string LoiKhaiBaoMoHinh;
+    std::string LoiTepMoHinh;
+    std::string LoiCongThuc;
+    std::string LoiBieuThucDaiSo;
+    std::string LoiBieuThucTuongQuan;
+    std::string LoiBieuThucTrongNgoac;
+    std::string LoiBieuThucLoGic;
+    std::string LoiTinhHamSo;
+    std::string LoiChiaCho0;
+    std::string KhongDocDuocTepMoHinh;
+    std::string LoiDuaKetQuaRaBang;
+    std::string DeNghiDongHetCuaSoCon;
+};
+void ThongBaoVEsimunit(SimunitMessages& texts, std::string_view language);
+
+// The main window's own terms.
+struct SimunitTerms {
+    std::string Caption;
+    std::string dfName;
+    std::string statusbar0ThoiGianLamViec;
+    std::string statusbar1SoDong;
+    std::string statusbar2SoCot;
+    std::string statusbar1Trong;
+    std::string statusbar2Trong;
+    std::string StatusBar3Trong;
+    std::string StatusBar3DangTinhToan;
+    std::string StatusBar3DuaKQRaBang;
+    std::string StatusBar3LuuKQVaoTep;
+    std::string SimFormStatusBar1Panels3DangMoTep;
+    std::string SimFormStatusBar1Panels3DangLuuTep;
+    std::string BitmapFormCaption_KhongTen;
+    std::string opendialog1title;
+    std::string savedialog1title;
+    std::string DaCoTep;
+    std::string ThayTheTep;
+    std::string ResultsFormCaptionNoname;
+    std::string cells01BuocTinhToan;
+    std::string cells11ThoiGian;
+    std::string cells02BieuThuc;
+    std::string cells03GiaTriBanDau;
+};
+void ThuatNguCauTuVEsimunit(SimunitTerms& texts, std::string_view language);
+
+// The engine's failures, as keys into SimunitMessages.
+enum class Message {
+    LoiKhaiBaoYeuToLietKe,
+    LoiKhungThoiGianTrongTepMoHinh,
+    LoiKhungMoHinh,
+    LoiKhaiBaoYeuTo,
+    LoiKhaiBaoMoHinh,
+    LoiTepMoHinh,
+    LoiCongThuc,
+    LoiBieuThucDaiSo,
+    LoiBieuThucTuongQuan,
+    LoiBieuThucTrongNgoac,
+    LoiBieuThucLoGic,
+    LoiTinhHamSo,
+    LoiChiaCho0,
+};
+const std::string& messageText(const SimunitMessages& texts, Message message);
+
+}  // namespace tavo

@@ -1,0 +1,63 @@
+#pragma once
+// What the main window asks of every child window, whatever its kind. A kind that has no
+// use for a command leaves it as the default, which does nothing.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace tavo::ui {
+
+enum class ChildKind { Text, Diagram, Table, Graph };
+
+class ChildWindow {
+public:
+    virtual ~ChildWindow() = default;
+
+    virtual ChildKind kind() const = 0;
+    // The widget the main window puts into its frame.
+    virtual QWidget* widget() = 0;
+
+    // Activation and deactivation inside the frame (the form's activate events).
+    virtual void FormActivate() {}
+    virtual void FormDeactivate() {}
+    // The language changed while this child was the active one.
+    virtual void languageChanged() {}
+
+    // Documents.
+    virtual void Open(const QString& path) { (void)path; }
+    virtual void save() {}
+    virtual void saveAs() {}
+    // Asks whether to keep unsaved work; true when the caller may go on.
+    virtual bool CheckSaveFile() { return true; }
+    // Fills a window made by a "new window" command (a table numbers its header cells).
+    virtual void newDocument() {}
+    // The filter the open dialog preselects while this child is active (1 to 12).
+    virtual int openFilterIndex() const = 0;
+
+    // Commands forwarded from the toolbar and the menus.
+    virtual void selectAll() {}
+    virtual void find() {}
+    virtual void replace() {}
+    virtual void cut() {}
+    virtual void copy() {}
+    virtual void paste() {}
+    virtual void deleteSelection() {}
+    virtual void clear() {}
+    virtual void undo() {}
+    virtual void print() {}
+    virtual void exportText() {}
+    virtual void exportExcel() {}
+    virtual void copyAll() {}
+    virtual void applyFont(const QFont& font) { (void)font; }
+    virtual void applyColor(const QColor& color) { (void)color; }
+    // A size spin edit changed (0 vertical, 1 horizontal); returns the value the spin
+    // edit is to show after the child's own bounds.
+    virtual int spinChanged(int which, int value) {
+        (void)which;
+        return value;
+    }
+};
+
+}  // namespace tavo::ui

@@ -1,0 +1,59 @@
+#pragma once
+// What a child window may ask of the main window. The main window implements it; window
+// tests implement it with a small fake.
+#include <QCursor>
+#include <QString>
+
+#include "engine.h"
+
+class QPrinter;
+
+namespace tavo::ui {
+
+class ChildWindow;
+class Prompts;
+struct UiTexts;
+
+class MainFrame {
+public:
+    virtual ~MainFrame() = default;
+
+    // The model, the run settings, the busy flags, the language and the engine's texts.
+    virtual tavo::Engine& engine() = 0;
+    // Every window's texts in the current language.
+    virtual const UiTexts& texts() const = 0;
+    virtual Prompts& prompts() = 0;
+
+    // The busy check: true when nothing is busy; otherwise the busy dialog is shown.
+    virtual bool Ready() = 0;
+    // The toolbar key list of the active child.
+    virtual void buttonvisible(const QString& list) = 0;
+    // Updates the child-window menu items for `delta` + the number of open children.
+    virtual void menucuasocon(int delta) = 0;
+    // Status-bar panel 0..3.
+    virtual void setStatusText(int panel, const QString& text) = 0;
+    // Hourglass cursor and the size spin edits disabled while working.
+    virtual void setWorking(bool working) = 0;
+    // The short completion flash after a file operation.
+    virtual void progress() = 0;
+    // Set by a child that cannot read a file.
+    virtual bool createopenerror() const = 0;
+    virtual void setCreateOpenError(bool value) = 0;
+    // An activated child puts its remembered sizes back into the spin edits.
+    virtual void setSpinEdits(int vertical, int horizontal) = 0;
+    // The table menu's export and copy-all items.
+    virtual void setTableExportsEnabled(bool enabled) = 0;
+    // The main window's printer, shared with printer setup.
+    virtual QPrinter& printer() = 0;
+    // The program's folder, where file dialogs start.
+    virtual QString rootPath() const = 0;
+    // The main window's hand cursor, used over grids.
+    virtual QCursor handCursor() const = 0;
+
+    // Shows a new child in the frame and counts it.
+    virtual void addChild(ChildWindow* child) = 0;
+    // A child is closing: uncount it, clear its status panels and the toolbar.
+    virtual void childClosed(ChildWindow* child) = 0;
+};
+
+}  // namespace tavo::ui

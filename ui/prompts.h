@@ -1,0 +1,51 @@
+#pragma once
+// Every message box, question dialog and standard dialog goes through this seam. The
+// main window installs the one that shows real dialogs; tests install one that answers
+// from a script.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPrinter;
+
+namespace tavo::ui {
+
+struct FileDialogOptions {
+    QString title;
+    QString fileName;     // preset name
+    QStringList filters;  // "TAVO table (*.tbl)", ...
+    int filterIndex = 1;  // 1-based, as the system numbers its filters
+    QString directory;
+};
+
+struct FileChoice {
+    QString path;
+    int filterIndex = 1;
+};
+
+enum class SaveAnswer { Yes, No, Cancel };
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // A plain message box.
+    virtual void message(const QString& text) = 0;
+    // A warning with Yes and No; true for Yes.
+    virtual bool warningYesNo(const QString& text) = 0;
+    // The overwrite question for an existing file; true when the user confirms.
+    virtual bool overwrite(const QString& path) = 0;
+    // The save question: yes, no or cancel.
+    virtual SaveAnswer saveQuestion() = 0;
+    // The busy dialog; true when the user chose to end the program.
+    virtual bool busyExit() = 0;
+    virtual std::optional<FileChoice> openFileName(const FileDialogOptions& options) = 0;
+    virtual std::optional<FileChoice> saveFileName(const FileDialogOptions& options) = 0;
+    virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    virtual bool printDialog(QPrinter& printer) = 0;
+    virtual bool printerSetup(QPrinter& printer) = 0;
+};
+
+}  // namespace tavo::ui

@@ -1,0 +1,83 @@
+#pragma once
+// Prompts for tests: answers come from queues filled by the test, and everything that
+// was asked is recorded. An empty queue gives the cautious answer (cancel, no).
+#include <deque>
+#include <vector>
+
+#include "prompts.h"
+
+namespace tavo::ui {
+
+class ScriptedPrompts : public Prompts {
+public:
+    void message(const QString& text) override { messages.push_back(text); }
+    bool warningYesNo(const QString& text) override {
+        warnings.push_back(text);
+        return take(yesNoAnswers, false);
+    }
+    bool overwrite(const QString& path) override {
+        overwriteAsked.push_back(path);
+        return take(overwriteAnswers, false);
+    }
+    SaveAnswer saveQuestion() override {
+        ++saveQuestions;
+        return take(saveQuestionAnswers, SaveAnswer::Cancel);
+    }
+    bool busyExit() override {
+        ++busyShown;
+        return take(busyAnswers, false);
+    }
+    std::optional<FileChoice> openFileName(const FileDialogOptions& options) override {
+        openDialogs.push_back(options);
+        return take(openAnswers, std::optional<FileChoice>{});
+    }
+    std::optional<FileChoice> saveFileName(const FileDialogOptions& options) override {
+        saveDialogs.push_back(options);
+        return take(saveFileAnswers, std::optional<FileChoice>{});
+    }
+    std::optional<QFont> chooseFont(const QFont&) override { return take(fontAnswers, std::optional<QFont>{}); }
+    std::optional<QColor> chooseColor(const QColor&) override {
+        return take(colorAnswers, std::optional<QColor>{});
+    }
+    bool printDialog(QPrinter&) override {
+        ++printDialogs;
+        return take(printAnswers, false);
+    }
+    bool printerSetup(QPrinter&) override {
+        ++printerSetups;
+        return take(printAnswers, false);
+    }
+
+    // Answers, taken front first.
+    std::deque<bool> yesNoAnswers;
+    std::deque<bool> overwriteAnswers;
+    std::deque<SaveAnswer> saveQuestionAnswers;
+    std::deque<bool> busyAnswers;
+    std::deque<std::optional<FileChoice>> openAnswers;
+    std::deque<std::optional<FileChoice>> saveFileAnswers;
+    std::deque<std::optional<QFont>> fontAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<bool> printAnswers;
+
+    // What was asked.
+    std::vector<QString> messages;
+    std::vector<QString> warnings;
+    std::vector<QString> overwriteAsked;
+    int saveQuestions = 0;
+    int busyShown = 0;
+    std::vector<FileDialogOptions> openDialogs;
+    std::vector<FileDialogOptions> saveDialogs;
+    int printDialogs = 0;
+    int printerSetups = 0;
+
+private:
+    template <typename T>
+    static T take(std::deque<T>& queue, T fallback) {
+        if (queue.empty()) return fallback;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+}  // namespace tavo::ui

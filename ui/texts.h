@@ -1,0 +1,14 @@
+#pragma once
+// Every window's texts in the current language, one struct per area. The main window
+// refills them with each area's routines when the language changes.
+#include "texts_editor.h"
+#include "texts_results.h"
+
+namespace tavo::ui {
+
+struct UiTexts {
+    EditorTexts editor;
+    ResultsTexts results;
+};
+
+}  // namespace tavo::ui

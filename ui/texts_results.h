@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+namespace tavo::ui {
+
+// Texts of the table window.
+struct ResultsTexts {
+    // Terms
+    QString ResultsFormCaption;
+    QString SaveDialog1titleLuDangexcel;
+    QString SimFormStatusBar1Panels3Xuatraexcel;
+    QString SimFormStatusBar1Panels3XuatraTXT;
+    QString SaveDialog1titleLuDangTXT;
+    // Messages
+    QString LoiLuuVaoTepExcel;
+    QString LoiLuuVaoTepVanBan;
+    QString ResultsUnitLoiMoTep;
+    QString ResultsUnitLoiLuuTep;
+};
+
+void ThuatNguCauTuVEResultsUnit(ResultsTexts& texts, const QString& language);
+void ThongBaoVEResultsUnit(ResultsTexts& texts, const QString& language);
+
+}  // namespace tavo::ui
