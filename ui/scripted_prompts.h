@@ -47,6 +47,8 @@ public:
         ++printerSetups;
         return take(printAnswers, false);
     }
+    void about() override { ++aboutShown; }
+    void systemInformation() override { ++systemInformationShown; }
 
     // Answers, taken front first.
     std::deque<bool> yesNoAnswers;
@@ -69,6 +71,8 @@ public:
     std::vector<FileDialogOptions> saveDialogs;
     int printDialogs = 0;
     int printerSetups = 0;
+    int aboutShown = 0;
+    int systemInformationShown = 0;
 
 private:
     template <typename T>

@@ -1,0 +1,93 @@
+#include "texts_diagram.h"
+
+namespace tavo::ui {
+
+namespace {
+bool vietnamese(const QString& language) {
+    return language == QStringLiteral("Vietnamese");
+}
+
+QString pick(bool vi, const char* vietnameseText, const char* englishText) {
+    return QString::fromUtf8(vi ? vietnameseText : englishText);
+}
+}  // namespace
+
+void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, const QString& language) {
+    const bool vi = vietnamese(language);
+    t.DiagramWindowCaption = pick(vi, "Sơ đồ mô phỏng - ", "Simulation Diagram - ");
+    t.StatebuttonHint = pick(vi, "Yếu tố trạng thái", "State element");
+    t.VarButtonHint = pick(vi, "Yếu tố trung gian", "Intermediate element");
+    t.ListFunctionHint = pick(vi, "Yếu tố liệt kê", "Listed element");
+    t.ConstButtonHint = pick(vi, "Yếu tố không đổi", "Constant element");
+    t.XoaButtonHint = pick(vi, "Xóa", "Delete");
+    t.ConectionHint = pick(vi, "Đường liên kết", "Draw a conection");
+    t.DanhdaudiemlienketHint =
+        pick(vi, "Hiển thị/Bỏ khong liên kết", "Display/Not display the conection circle");
+    t.PhamViDiemNoiHint =
+        pick(vi, "Thay đổi kích thước khong liên kết", "Change the size of the conection circle");
+    t.SoThuTuButtonHint =
+        pick(vi, "Hiển thị/Bỏ số thứ tự yếu tố", "Display/Not display the element number");
+    t.ExportModelHint = pick(vi, "Xuất mô hình ra tệp văn bản", "Export the model ");
+    t.CheckButtonHint = pick(vi, "Kiểm tra tính hoàn thiện của sơ đồ mô phỏng",
+                             "Check the correctness of the simulation model");
+    t.RunDiagramHint =
+        pick(vi, "Chạy mô hình từ sơ đồ mô phỏng", "Run model in the simulation Diagram");
+    t.TenBienTenYeuToHint =
+        pick(vi, "Hiển thị tên/tên biến của yếu tố", "Display element/variable name");
+    t.UndoButtonHint = pick(vi, "Đảo ngược", "Undo");
+    t.simformspinedit1DiagramHint =
+        pick(vi, "Tăng/Giảm chiều cao sơ đồ", "Increase/Reduce diagram height");
+    t.simformspinedit2DiagramHint =
+        pick(vi, "Tăng/Giảm chiều rộng sơ đồ", "Increase/Reduce diagram width");
+    t.NameOfElement = pick(vi, "Yếu tố ", "Element ");
+    t.DauVaoFormCaption = pick(vi, "TAVO - Kết quả kiểm tra sơ đồ mô phỏng",
+                               "TAVO - Results of checking the simulation diagram");
+    t.SaveDialog1Title = pick(vi, "Lưu tệp", "Save to file");
+    t.ExportDialogTitle = pick(vi, "Xuất mô hình từ sơ đồ mô phỏng sang mô hình dạng tệp văn bản",
+                               "Export the model from the simulation diagram to a text file");
+}
+
+void ThongBaoVESysElements(DiagramTexts& t, const QString& language) {
+    const bool vi = vietnamese(language);
+    t.LoiMoTep = pick(vi, "Lỗi mở tệp!", "Error opening file!");
+    t.KhongLienKetVoiHang =
+        pick(vi, "Không liên kết với hằng được", "Can not link to a constant element...");
+    t.KhongLienKetVoiYeuToLietKe =
+        pick(vi, "Không liên kết với yếu tố liệt kê được", "Can not link to a listed element...");
+    t.LienKetVongQuan = pick(vi, "Liên kết vòng quẩn!", "Circular link!");
+    t.LienKetDaTonTai = pick(vi, "Liên kết đã tồn tại!", "Link already exists!");
+    t.SoDoChuaHoanThien =
+        pick(vi, "Sơ đồ mô phỏng chưa hoàn thiện", "Simulation scheme is not complete!");
+    t.XuatSoDoChuaHoanThien =
+        pick(vi, "Sơ đồ mô phỏng chưa hoàn thiện", "The simulation diagram is not complete");
+    t.SoLieuThoiGianKhongPhuHop =
+        pick(vi, "Số liệu thời gian không phù hợp", "Time data is not appropriate");
+    t.LoiBuocThoiGianBang0 = pick(vi, "Lỗi: Bước thời gian bằng 0!", "Error: Time step is 0!");
+    t.KhongTinhNguocThoiGian =
+        pick(vi, "Không tính ngược thời gian được", "Can not calculate timely backward...");
+    t.LoiThoiGianAm = pick(vi, "Lỗi: Thời gian âm!", "Error: Time is negative!");
+    t.LoiDuLieu = pick(vi, "Lỗi dữ liệu!", "Data error!");
+    t.TrungTenVoiYeuTo = pick(vi, "Trùng tên với yếu tố: ", "Duplicate name with element: ");
+    t.TrungTenVoiBien = pick(vi, "Trùng tên với biến: ", "Duplicate name with variable: ");
+
+    t.KiemTraYeuTo = pick(vi, "Yếu tố ", "The element ");
+    t.KiemTraChuaCoLienKet = pick(vi, " chưa có liên kết", " does not have any conection");
+    t.KiemTraChuaCoTenBien =
+        pick(vi, "Chưa có tên biến của ", "Missing variable name of the element ");
+    t.KiemTraChuaCoCongThuc =
+        pick(vi, "Chưa có công thức của biến ", "Missing expression of the variable ");
+    t.KiemTraChuaCoGiaTriBanDau =
+        pick(vi, "Chưa có giá trị ban đầu của biến: ", "Missing initial value of the variable: ");
+    t.KiemTraCongThucHeSoBienDoi =
+        pick(vi, "Công thức hệ số biến đổi của ", "Change rate formula of the element ");
+    t.KiemTraCongThucCua = pick(vi, "Công thức của ", "The formula of the element ");
+    t.KiemTraChuaSuDung = pick(vi, " chưa sử dụng ", " did not use ");
+    t.KiemTraBienDauVaoTrangThai = pick(vi, " biến đầu vào", " input variables");
+    t.KiemTraBienDauVao = pick(vi, " biến đầu vào", " input variable(s)");
+    t.KiemTraDaSuDungHetDauVao =
+        pick(vi, "Các yếu tố đầu vào đã được sử dụng hết.", "All the input elements are used.");
+    t.KiemTraKhongTimThayLoi =
+        pick(vi, "Không tìm thấy lỗi trong sơ đồ mô phỏng.", "Can not find any mistakes");
+}
+
+}  // namespace tavo::ui

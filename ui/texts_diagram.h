@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+
+namespace tavo::ui {
+
+// Texts of the simulation diagram window, its check, export and run.
+struct DiagramTexts {
+    // Terms
+    QString DiagramWindowCaption;
+    QString StatebuttonHint;
+    QString VarButtonHint;
+    QString ListFunctionHint;
+    QString ConstButtonHint;
+    QString XoaButtonHint;
+    QString ConectionHint;
+    QString DanhdaudiemlienketHint;
+    QString PhamViDiemNoiHint;
+    QString SoThuTuButtonHint;
+    QString ExportModelHint;
+    QString CheckButtonHint;
+    QString RunDiagramHint;
+    QString TenBienTenYeuToHint;
+    QString UndoButtonHint;
+    QString simformspinedit1DiagramHint;
+    QString simformspinedit2DiagramHint;
+    QString NameOfElement;
+    QString DauVaoFormCaption;  // the check's result window
+    QString SaveDialog1Title;   // save-as of a diagram
+    QString ExportDialogTitle;  // export to a text model
+    // Messages
+    QString LoiMoTep;
+    QString KhongLienKetVoiHang;
+    QString KhongLienKetVoiYeuToLietKe;
+    QString LienKetVongQuan;
+    QString LienKetDaTonTai;
+    QString SoDoChuaHoanThien;      // refused run
+    QString XuatSoDoChuaHoanThien;  // refused export
+    QString SoLieuThoiGianKhongPhuHop;
+    QString LoiBuocThoiGianBang0;
+    QString KhongTinhNguocThoiGian;
+    QString LoiThoiGianAm;
+    QString LoiDuLieu;
+    QString TrungTenVoiYeuTo;
+    QString TrungTenVoiBien;
+    // Lines of the completeness check: text before the name, text after it.
+    QString KiemTraYeuTo;
+    QString KiemTraChuaCoLienKet;
+    QString KiemTraChuaCoTenBien;
+    QString KiemTraChuaCoCongThuc;
+    QString KiemTraChuaCoGiaTriBanDau;
+    QString KiemTraCongThucHeSoBienDoi;
+    QString KiemTraCongThucCua;
+    QString KiemTraChuaSuDung;
+    QString KiemTraBienDauVaoTrangThai;
+    QString KiemTraBienDauVao;
+    QString KiemTraDaSuDungHetDauVao;
+    QString KiemTraKhongTimThayLoi;
+};
+
+void ThuatNguCauTuVEDiagramWindow(DiagramTexts& texts, const QString& language);
+void ThongBaoVESysElements(DiagramTexts& texts, const QString& language);
+
+}  // namespace tavo::ui

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+namespace tavo::ui {
+
+// Texts of the graph window and of graph drawing.
+struct GraphTexts {
+    // Terms
+    QString simformsimbitmapCaption;
+    QString simformsimbitmapCaptionNoName;
+    QString simformspinedit1GraphHint;
+    QString simformspinedit2GraphHint;
+    QString SimFormStatusBar1Panels3textDrawTimeGraph;
+    QString SimFormStatusBar1Panels3textDrawPhaseGraph;
+    QString paintbox1hintKichChuotTiepTucVeDoThi;
+    QString paintbox1hintKichChuotNgungVeDoThi;
+    QString paintbox1hintKichChuotTiepTucMoPhong;
+    QString paintbox1hintKichChuotNgungMoPhong;
+    // Messages
+    QString LoiMoTep;
+    QString LoiLuuTep;
+    QString LoiVeDoThiThoiGian;
+    QString KhongTheVeDoThiPha;
+    QString LoiVeDoThiPha;
+};
+
+void ThuatNguCauTuVEsimbitmapWindow(GraphTexts& texts, const QString& language);
+void ThongBaoVESimBitmap(GraphTexts& texts, const QString& language);
+
+}  // namespace tavo::ui
