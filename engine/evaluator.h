@@ -29,7 +29,7 @@ inline constexpr std::size_t kMaxFormulaLength = 100000;
 // Condition reductions within one formula.
 inline constexpr long kMaxConditionReductions = 100000;
 // Keyword comparisons while matching nested if-expressions within one formula.
-inline constexpr long kMaxMatchingSteps = 10'000'000;
+inline constexpr long kMaxMatchingSteps = 1'000'000;
 
 // Names of the model and their values at the current step, prepared once per run.
 class NameTable {

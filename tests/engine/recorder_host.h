@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "host.h"
+
+// Records what the engine reports, in order.
+class RecorderHost : public tavo::Host {
+public:
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void processEvents() override { ++eventRounds; }
+    void setStatusText(int panel, const std::string& text) override {
+        status.push_back(std::to_string(panel) + ":" + text);
+    }
+    void setWorking(bool on) override { working = on; }
+    void setGraphCommandEnabled(bool enabled) override { graphEnabled = enabled; }
+    void sensitivityAborted() override { ++sensitivityAborts; }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> status;
+    int eventRounds = 0;
+    bool working = false;
+    bool graphEnabled = true;
+    int sensitivityAborts = 0;
+};
+
+// An engine wired to a recorder, in the given language.
+struct RecordedEngine {
+    explicit RecordedEngine(const std::string& language = "English") {
+        engine.setLanguage(language);
+        engine.host = &host;
+    }
+    tavo::Engine engine;
+    RecorderHost host;
+};

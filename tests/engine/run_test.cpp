@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "example_model.h"
+#include "loader.h"
+#include "recorder_host.h"
+#include "run.h"
+
+using namespace tavo;
+
+namespace {
+
+// Loads and runs; returns the engine for inspection.
+std::unique_ptr<RecordedEngine> loadAndRun(const std::vector<std::string>& lines) {
+    auto r = std::make_unique<RecordedEngine>();
+    loadtextmodellines(r->engine, lines);
+    EXPECT_FALSE(r->engine.flags.exitRUN) << (r->host.messages.empty() ? "" : r->host.messages[0]);
+    if (!r->engine.flags.exitRUN) tinhtoanmohinh(r->engine);
+    return r;
+}
+
+}  // namespace
+
+TEST(RunTest, IntegratesAStateByForwardEuler) {
+    const auto r = loadAndRun(modelLines("0 3 0.5", {}, {}, {"s=0", "ds=1"}));
+    const SimulationModel& m = r->engine.model;
+    ASSERT_FALSE(r->engine.flags.exitRUN);
+    EXPECT_EQ(m.statevalue[1], (TRealArray{0, 0.5, 1, 1.5, 2, 2.5, 3}));
+    EXPECT_EQ(m.ratevalue[1], (TRealArray{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(m.time[6], 3);
+    EXPECT_EQ(m.runstepvalue[6], 6);
+}
+
+TEST(RunTest, TheExampleModelGives12Point97AtStepTwo) {
+    const auto r = loadAndRun(exampleModelLines());
+    const SimulationModel& m = r->engine.model;
+    ASSERT_FALSE(r->engine.flags.exitRUN);
+    EXPECT_EQ(m.paramvalue[1], 0.3);
+    EXPECT_EQ(m.statevalue[1][0], 10);
+    EXPECT_EQ(m.varparamvalue[1][0], 0);
+    EXPECT_EQ(m.statevalue[1][1], 10);
+    EXPECT_DOUBLE_EQ(m.varparamvalue[1][1], 2.97);
+    EXPECT_DOUBLE_EQ(m.statevalue[1][2], 12.97);
+    EXPECT_EQ(m.ratevalue[1][1], m.varparamvalue[1][1]);
+}
+
+TEST(RunTest, EndsWithTheWindowsStateRestored) {
+    const auto r = loadAndRun(exampleModelLines());
+    EXPECT_FALSE(r->engine.flags.SFBusy);
+    EXPECT_FALSE(r->host.working);
+    EXPECT_EQ(r->host.status.front(), "3:Model calculation...");
+    EXPECT_EQ(r->host.status.back(), "3:");
+    EXPECT_GE(r->host.eventRounds, 11);
+}
+
+TEST(RunTest, OrdersIntermediatesByTheNamesTheyUse) {
+    const auto r = loadAndRun(modelLines("0 1 1", {}, {"b=a*2", "a=3"}, {"s=0", "ds=b"}));
+    EXPECT_EQ(r->engine.model.varparamvalue[1][0], 6);
+    EXPECT_EQ(r->engine.model.ratevalue[1][0], 6);
+}
+
+TEST(RunTest, ANameNextToAComparisonIsNotSeenByTheOrdering) {
+    const auto r = loadAndRun(modelLines("0 1 1", {}, {"b=if((a>1))then(1)else(0)", "a=3"}, {"s=0", "ds=0"}));
+    // b is computed before a at every step, so it always reads a as not yet computed.
+    EXPECT_EQ(r->engine.model.varparamvalue[1][0], 0);
+    EXPECT_EQ(r->engine.model.varparamvalue[1][1], 0);
+}
+
+TEST(RunTest, FormulasOfEqualTextAreStoredForEveryElement) {
+    const auto r = loadAndRun(modelLines("0 1 1", {"k=2"}, {"x=k+1"}, {"s=0", "ds=k+1"}));
+    EXPECT_EQ(r->engine.model.varparamvalue[1][1], 3);
+    EXPECT_EQ(r->engine.model.ratevalue[1][1], 3);
+}
+
+TEST(RunTest, SensitivityValueAppliesFromStepOne) {
+    RecordedEngine r;
+    loadtextmodellines(r.engine, modelLines("0 2 1", {"k=1"}, {"x=k*10"}, {"s=5", "ds=0"}));
+    r.engine.flags.sensisimulating = true;
+    r.engine.flags.sensiname = "k";
+    r.engine.flags.sensimin = 2;
+    tinhtoanmohinh(r.engine);
+    ASSERT_FALSE(r.engine.flags.exitRUN);
+    EXPECT_EQ(r.engine.model.varparamvalue[1][0], 10);
+    EXPECT_EQ(r.engine.model.varparamvalue[1][1], 20);
+    EXPECT_EQ(r.engine.model.paramvalue[1], 2);
+}
+
+TEST(RunTest, AFormulaFailureKeepsTheStepsBefore) {
+    RecordedEngine r;
+    loadtextmodellines(r.engine, modelLines("0 10 1", {}, {"x=1/(time-5)"}, {"s=0", "ds=1"}));
+    tinhtoanmohinh(r.engine);
+    EXPECT_TRUE(r.engine.flags.exitRUN);
+    EXPECT_FALSE(r.engine.flags.SFBusy);
+    ASSERT_EQ(r.host.messages.size(), 1u);
+    EXPECT_EQ(r.host.messages[0], "Error in algebraic expression!");
+    EXPECT_DOUBLE_EQ(r.engine.model.varparamvalue[1][4], -1.0);
+    EXPECT_EQ(r.engine.model.statevalue[1][4], 4);
+    EXPECT_FALSE(r.host.graphEnabled);
+    EXPECT_EQ(r.host.status.back(), "3:");
+}
+
+TEST(RunTest, ACircleOfIntermediatesIsReportedNotLooped) {
+    RecordedEngine r;
+    loadtextmodellines(r.engine, modelLines("0 1 1", {}, {"a=b+1", "b=c+1", "c=a+1"}, {"s=0", "ds=1"}));
+    tinhtoanmohinh(r.engine);
+    EXPECT_TRUE(r.engine.flags.exitRUN);
+    EXPECT_EQ(r.host.messages.back(), "Error in formula!");
+}
+
+TEST(RunTest, AnOverflowInTheEulerStepIsAFormulaFailure) {
+    RecordedEngine r;
+    loadtextmodellines(r.engine, modelLines("0 3 1", {}, {}, {"s=1e308", "ds=s"}));
+    tinhtoanmohinh(r.engine);
+    EXPECT_TRUE(r.engine.flags.exitRUN);
+    EXPECT_EQ(r.host.messages.back(), "Error in formula!");
+}
+
+TEST(RunTest, AFailedSensitivityRunEndsTheAnalysis) {
+    RecordedEngine r;
+    loadtextmodellines(r.engine, modelLines("0 3 1", {}, {"x=y+1"}, {"s=1", "ds=1"}));
+    r.engine.flags.sensisimulating = true;
+    r.engine.flags.BFBusy = true;
+    tinhtoanmohinh(r.engine);
+    EXPECT_FALSE(r.engine.flags.sensisimulating);
+    EXPECT_FALSE(r.engine.flags.BFBusy);
+    EXPECT_EQ(r.host.sensitivityAborts, 1);
+}
+
+struct UsesCase {
+    const char* name;
+    const char* formula;
+    bool uses;
+};
+
+class FormulaUsesNameTest : public ::testing::TestWithParam<UsesCase> {};
+
+TEST_P(FormulaUsesNameTest, SeesWholeWordsOnly) {
+    EXPECT_EQ(formulausesname(GetParam().name, GetParam().formula), GetParam().uses)
+        << GetParam().name << " in " << GetParam().formula;
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, FormulaUsesNameTest,
+                         ::testing::Values(UsesCase{"a", "a+b", true}, UsesCase{"a", "b*(a)", true},
+                                           UsesCase{"a", "a<b", false}, UsesCase{"a", "b>a", false},
+                                           UsesCase{"a", "b>=a", true}, UsesCase{"a", "a<=b", true},
+                                           UsesCase{"a", "a>=b", true}, UsesCase{"pop", "pop1+2", false},
+                                           UsesCase{"pop", "xpop+pop", true}, UsesCase{"ab", "aabb", true},
+                                           UsesCase{"a", "", false}, UsesCase{"", "a", false}));
