@@ -1,1 +1,126 @@
-int main(){}
+// tavo-run: runs a text model without a window and writes the results table that the run
+// command would show.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "file_output.h"
+#include "layout.h"
+#include "loader.h"
+#include "ptm_file.h"
+#include "run.h"
+#include "text_utils.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tavo-run MODEL [--table OUT.tbl] [--csv OUT.csv] [--lang vi|en] [--decimal-separator C]\n";
+
+struct Options {
+    std::string model;
+    std::optional<std::string> table;
+    std::optional<std::string> csv;
+    std::string language = "English";
+    std::string separator = ".";
+};
+
+// Messages go to standard error, one per line.
+class ConsoleHost : public tavo::SilentHost {
+public:
+    void showMessage(const std::string& text) override { std::cerr << text << '\n'; }
+};
+
+bool isOneCharacter(const std::string& text) {
+    return !text.empty() && tavo::sanitizeUtf8(text) == text && tavo::utf16Length(text) == 1 &&
+           text.find_first_of("0123456789+-eE") == std::string::npos;
+}
+
+std::optional<Options> parse(int argc, char* argv[]) {
+    Options options;
+    bool haveModel = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool takesValue =
+            arg == "--table" || arg == "--csv" || arg == "--lang" || arg == "--decimal-separator";
+        if (takesValue) {
+            if (i + 1 >= argc) return std::nullopt;
+            const std::string value = argv[++i];
+            if (arg == "--table") {
+                options.table = value;
+            } else if (arg == "--csv") {
+                options.csv = value;
+            } else if (arg == "--lang") {
+                if (value != "vi" && value != "en") return std::nullopt;
+                options.language = value == "vi" ? "Vietnamese" : "English";
+            } else {
+                if (!isOneCharacter(value)) return std::nullopt;
+                options.separator = value;
+            }
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return std::nullopt;
+        } else {
+            if (haveModel) return std::nullopt;
+            options.model = arg;
+            haveModel = true;
+        }
+    }
+    if (!haveModel) return std::nullopt;
+    return options;
+}
+
+std::optional<std::string> readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+bool endsWithTxt(const std::string& path) {
+    const std::string lower = tavo::lowerAscii(path);
+    return lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".txt") == 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const auto options = parse(argc, argv);
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    ConsoleHost host;
+    tavo::Engine engine;
+    engine.setLanguage(options->language);
+    engine.decimalSeparator = options->separator;
+    engine.host = &host;
+
+    const auto bytes = readWhole(options->model);
+    if (!bytes || std::filesystem::is_directory(options->model)) {
+        host.showMessage(engine.messages.KhongDocDuocTepMoHinh);
+        return 1;
+    }
+    if (endsWithTxt(options->model)) {
+        tavo::loadtextmodellines(engine, tavo::splitTextLines(*bytes));
+    } else {
+        tavo::loadtextmodel(engine, std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    }
+    if (engine.flags.exitRUN) return 1;
+    tavo::tinhtoanmohinh(engine);
+    if (engine.flags.exitRUN) return 1;
+
+    if (!options->table && !options->csv) return 0;
+    const tavo::Table table = tavo::ResultLayout(engine.model, engine.terms, engine.decimalSeparator).table();
+    const bool vietnamese = tavo::isVietnamese(engine.language);
+    if (options->table) {
+        const tavo::Bytes tbl = tavo::writeTable(table);
+        if (!writeOutput(*options->table, std::string(tbl.begin(), tbl.end()), vietnamese)) return 1;
+    }
+    if (options->csv && !writeOutput(*options->csv, tavo::tableToCsv(table), vietnamese)) return 1;
+    return 0;
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+
+#include "example_model.h"
+#include "ptm_file.h"
+#include "table_file.h"
+
+namespace fs = std::filesystem;
+using namespace tavo;
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TavoRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tavo-run-test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& bytes) {
+        const fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    fs::path writeModel(const std::string& name, const std::vector<std::string>& lines) {
+        const Bytes bytes = writePtmLines(lines);
+        return write(name, std::string(bytes.begin(), bytes.end()));
+    }
+
+    Outcome run(const std::string& arguments) {
+        const std::string command = std::string("'") + TAVO_RUN_PATH + "' " + arguments + " >'" +
+                                    (dir / "stdout").string() + "' 2>'" + (dir / "stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        return {WEXITSTATUS(status), readFile(dir / "stdout"), readFile(dir / "stderr")};
+    }
+
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(TavoRunTest, WritesTheResultsTableAsTblAndCsv) {
+    const fs::path model = writeModel("model.ptm", exampleModelLines());
+    const Outcome o = run(model.string() + " --table " + (dir / "out.tbl").string() + " --csv " + (dir / "out.csv").string());
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(o.err.empty());
+    const std::string tbl = readFile(dir / "out.tbl");
+    const Table table = readTable(std::span(reinterpret_cast<const std::uint8_t*>(tbl.data()), tbl.size()));
+    EXPECT_EQ(table.rowCount, 14);
+    EXPECT_EQ(table.colCount, 8);
+    EXPECT_EQ(table.fixedRows, 4);
+    EXPECT_EQ(table.fixedCols, 1);
+    EXPECT_EQ(table.cell(2, 5), "12.97");
+    EXPECT_EQ(table.cell(0, 1), "Calculation step");
+    EXPECT_EQ(readFile(dir / "out.csv"), tableToCsv(table));
+    EXPECT_EQ(fs::status(dir / "out.tbl").permissions() & fs::perms::others_read, fs::perms::others_read);
+}
+
+TEST_F(TavoRunTest, CsvToStandardOutputInVietnameseWithAComma) {
+    const fs::path model = writeModel("model.ptm", modelLines("0 1 0,5", {}, {}, {"s=0", "ds=0.25"}));
+    const Outcome o = run(model.string() + " --csv - --lang vi --decimal-separator ,");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find("Bước tính toán,Thời gian,s,ds\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n1,\"0,5\",\"0,125\",\"0,25\"\n"), std::string::npos) << o.out;
+}
+
+TEST_F(TavoRunTest, ReadsPlainTextModels) {
+    std::string text = "\xEF\xBB\xBF";
+    for (const std::string& line : exampleModelLines()) text += line + "\r\n";
+    const fs::path model = write("model.TXT", text);
+    const Outcome o = run(model.string() + " --csv -");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find("\n2,2,12.97,"), std::string::npos) << o.out;
+}
+
+struct FailureCase {
+    std::string name;
+    std::vector<std::string> lines;
+    std::string arguments;
+    int exitCode;
+    std::string message;
+};
+
+class TavoRunFailureTest : public TavoRunTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(TavoRunFailureTest, ReportsOnStandardError) {
+    const FailureCase& c = GetParam();
+    const fs::path model = writeModel("model.ptm", c.lines);
+    std::string arguments = c.arguments;
+    if (const auto at = arguments.find("MODEL"); at != std::string::npos) arguments.replace(at, 5, model.string());
+    const Outcome o = run(arguments + " --table " + (dir / "out.tbl").string());
+    EXPECT_EQ(o.exitCode, c.exitCode);
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(dir / "out.tbl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TavoRunFailureTest,
+    ::testing::Values(
+        FailureCase{"BrokenFrame", {"[*]starttime=0"}, "MODEL", 1, "Error in time frame of the model file!\n"},
+        FailureCase{"BrokenFormulaVietnamese", modelLines("0 3 1", {}, {"x=1/0"}, {"s=0", "ds=x"}), "MODEL --lang vi", 1,
+                    "Lỗi biểu thức đại số!\n"},
+        FailureCase{"MissingFile", {}, "/nonexistent/model.ptm", 1, "Can not read the model file!"},
+        FailureCase{"NoModel", {}, "--lang en", 2, "usage:"},
+        FailureCase{"UnknownOption", exampleModelLines(), "MODEL --fast", 2, "usage:"},
+        FailureCase{"BadLanguage", exampleModelLines(), "MODEL --lang fr", 2, "usage:"},
+        FailureCase{"BadSeparator", exampleModelLines(), "MODEL --decimal-separator ab", 2, "usage:"},
+        FailureCase{"MissingValue", exampleModelLines(), "MODEL --csv", 2, "usage:"},
+        FailureCase{"TwoModels", exampleModelLines(), "MODEL MODEL", 2, "usage:"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TavoRunTest, AnUnwritableTableIsAFailure) {
+    const fs::path model = writeModel("model.ptm", exampleModelLines());
+    const Outcome o = run(model.string() + " --table " + (dir / "missing" / "out.tbl").string());
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.err.find("Cannot write the file: "), std::string::npos) << o.err;
+}
