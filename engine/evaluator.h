@@ -75,7 +75,7 @@ class Evaluator {
 public:
     // The table of names is taken from the model as it stands; the values are read at
     // model.runstep on every evaluation.
-    explicit Evaluator(const SimulationModel& model) : model_(model), names_(model) {}
+    explicit Evaluator(const SimulationModel& model) : names_(model) {}
 
     EvalResult evaluateformula(std::string_view formula);
 
@@ -96,7 +96,6 @@ private:
     double termvalue(std::string_view term) const;
     static void writenumber(std::string& text, double value);
 
-    const SimulationModel& model_;
     NameTable names_;
     long reductions_ = 0;
     long matchingSteps_ = 0;
