@@ -1,0 +1,109 @@
+#pragma once
+// A main window for window tests: it records what a child asks of it and answers dialogs
+// from a script. It is also the engine's host, so messages of the core land in the same
+// prompts.
+#include <QApplication>
+#include <QPrinter>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "engine.h"
+#include "host.h"
+#include "mainframe.h"
+#include "scripted_prompts.h"
+#include "texts.h"
+
+namespace tavo::testing {
+
+class FakeFrame : public ui::MainFrame, public Host {
+  public:
+    explicit FakeFrame(const std::string& language = std::string(kVietnamese)) {
+        engine_.host = this;
+        setLanguage(language);
+    }
+
+    void setLanguage(const std::string& language) {
+        engine_.setLanguage(language);
+        const QString lang = QString::fromStdString(language);
+        ui::ThuatNguCauTuVEEditorWindow(texts_.editor, lang);
+        ui::ThongBaoVEEditorUnit(texts_.editor, lang);
+        ui::ThuatNguCauTuVEResultsUnit(texts_.results, lang);
+        ui::ThongBaoVEResultsUnit(texts_.results, lang);
+    }
+
+    // MainFrame
+    Engine& engine() override { return engine_; }
+    const ui::UiTexts& texts() const override { return texts_; }
+    ui::Prompts& prompts() override { return prompts_; }
+    bool Ready() override {
+        if (engine_.flags.idle()) return true;
+        prompts_.busyExit();
+        return false;
+    }
+    void buttonvisible(const QString& list) override { keyLists.push_back(list); }
+    void menucuasocon(int delta) override { menuDeltas.push_back(delta); }
+    void setStatusText(int panel, const QString& text) override { status[panel] = text; }
+    void setWorking(bool on) override {
+        working = on;
+        workingChanges.push_back(on);
+    }
+    void progress() override { ++progressCount; }
+    bool createopenerror() const override { return openError; }
+    void setCreateOpenError(bool value) override { openError = value; }
+    void setSpinEdits(int vertical, int horizontal) override {
+        spinVertical = vertical;
+        spinHorizontal = horizontal;
+    }
+    void setTableExportsEnabled(bool enabled) override { exportsEnabled = enabled; }
+    QPrinter& printer() override {
+        if (!printer_) printer_ = std::make_unique<QPrinter>();
+        return *printer_;
+    }
+    QString rootPath() const override { return root; }
+    QCursor handCursor() const override { return QCursor(Qt::PointingHandCursor); }
+    void addChild(ui::ChildWindow* child) override { children.push_back(child); }
+    void childClosed(ui::ChildWindow* child) override {
+        closed.push_back(child);
+        std::erase(children, child);
+    }
+
+    // Host
+    void showMessage(const std::string& text) override {
+        prompts_.message(QString::fromStdString(text));
+    }
+    void processEvents() override { ++processEventsCalls; }
+    void setStatusText(int panel, const std::string& text) override {
+        status[panel] = QString::fromStdString(text);
+    }
+    void setGraphCommandEnabled(bool enabled) override { graphEnabled = enabled; }
+    void sensitivityAborted() override {}
+
+    QString lastKeyList() const { return keyLists.isEmpty() ? QString() : keyLists.back(); }
+
+    ui::ScriptedPrompts& scripted() { return prompts_; }
+
+    QStringList keyLists;
+    std::vector<int> menuDeltas;
+    QString status[4];
+    bool working = false;
+    std::vector<bool> workingChanges;
+    int progressCount = 0;
+    bool openError = false;
+    int spinVertical = -1;
+    int spinHorizontal = -1;
+    bool exportsEnabled = false;
+    bool graphEnabled = false;
+    QString root;
+    std::vector<ui::ChildWindow*> children;
+    std::vector<ui::ChildWindow*> closed;
+    int processEventsCalls = 0;
+
+  private:
+    Engine engine_;
+    ui::UiTexts texts_;
+    ui::ScriptedPrompts prompts_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace tavo::testing

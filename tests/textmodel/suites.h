@@ -1,0 +1,9 @@
+#pragma once
+// The test objects of this executable; main runs them one after the other.
+#include <QObject>
+#include <memory>
+
+std::unique_ptr<QObject> makeSaveRulesTest();
+std::unique_ptr<QObject> makeEditorFilesTest();
+std::unique_ptr<QObject> makeEditorToolbarTest();
+std::unique_ptr<QObject> makeEditorSearchTest();

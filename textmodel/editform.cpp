@@ -1,0 +1,167 @@
+#include "editform.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "file_names.h"
+#include "limited_text_edit.h"
+#include "mainframe.h"
+#include "prompts.h"
+#include "search_dialog.h"
+#include "texts.h"
+
+namespace tavo::textmodel {
+
+namespace {
+QFont modelFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(16);
+    return font;
+}
+}  // namespace
+
+TEditForm::TEditForm(ui::MainFrame& frame, QWidget* parent)
+    : QWidget(parent), RichEdit1(new LimitedTextEdit(this)), frame_(frame) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    RichEdit1->setAcceptRichText(true);
+    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setFont(modelFont());
+    RichEdit1->setMaxLength(5'000'000);
+    // The selection stays drawn while a find dialog has the focus.
+    QPalette palette = RichEdit1->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    RichEdit1->setPalette(palette);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(RichEdit1);
+
+    untitledName_ = QString::fromStdString(frame_.engine().terms.dfName);
+    PathName = untitledName_;
+    setModified(false);
+    setCaption();
+    connect(RichEdit1, &QTextEdit::textChanged, this, &TEditForm::ToolbarManagement);
+    connect(RichEdit1, &QTextEdit::selectionChanged, this, &TEditForm::ToolbarManagement);
+    ToolbarManagement();
+}
+
+bool TEditForm::isModified() const {
+    return RichEdit1->document()->isModified();
+}
+void TEditForm::setModified(bool modified) {
+    RichEdit1->document()->setModified(modified);
+}
+QString TEditForm::text() const {
+    return RichEdit1->toPlainText();
+}
+
+void TEditForm::setText(const QString& text) {
+    RichEdit1->setPlainText(text);
+}
+
+int TEditForm::lineCount() const {
+    return RichEdit1->length() == 0 ? 0 : RichEdit1->document()->blockCount();
+}
+
+void TEditForm::setCaption() {
+    setWindowTitle(frame_.texts().editor.EditorWindowCaption + ui::fileNamePart(PathName));
+}
+
+void TEditForm::ToolbarManagement() {
+    const bool isEmpty = RichEdit1->length() == 0;
+    QString list;
+    if (isModified()) list = isEmpty ? QStringLiteral("undo") : QStringLiteral("save,undo");
+    if (RichEdit1->textCursor().hasSelection()) list += QStringLiteral(",cut,copy,delete");
+    if (!isEmpty) list += QStringLiteral(",selectall,find,replace,clear");
+    list += QStringLiteral(",paste");
+    frame_.buttonvisible(list);
+    frame_.setStatusText(1, frame_.texts().editor.statusbar1SoDong + QString::number(lineCount()));
+}
+
+void TEditForm::FormActivate() {
+    setCaption();
+    if (findDialog_) findDialog_->setTexts(frame_.texts().editor);
+    if (replaceDialog_) replaceDialog_->setTexts(frame_.texts().editor);
+    ToolbarManagement();
+}
+
+void TEditForm::FormDeactivate() {
+    frame_.setStatusText(0, QString());
+    frame_.setStatusText(1, QString());
+}
+
+void TEditForm::languageChanged() {
+    FormActivate();
+}
+
+void TEditForm::closeEvent(QCloseEvent* event) {
+    if (!frame_.Ready() || !CheckSaveFile()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    frame_.childClosed(this);
+    frame_.setStatusText(0, QString());
+    frame_.setStatusText(1, QString());
+    frame_.buttonvisible(QString());
+}
+
+void TEditForm::selectAll() {
+    RichEdit1->selectAll();
+}
+void TEditForm::cut() {
+    RichEdit1->cut();
+}
+void TEditForm::copy() {
+    RichEdit1->copy();
+}
+
+void TEditForm::paste() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasText()) RichEdit1->paste();
+}
+
+void TEditForm::deleteSelection() {
+    RichEdit1->textCursor().removeSelectedText();
+}
+
+void TEditForm::clear() {
+    QTextCursor cursor(RichEdit1->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    setModified(true);
+    ToolbarManagement();
+}
+
+void TEditForm::undo() {
+    RichEdit1->undo();
+}
+
+void TEditForm::applyFont(const QFont& font) {
+    RichEdit1->setFont(font);
+}
+
+void TEditForm::applyColor(const QColor& color) {
+    QTextCharFormat format;
+    format.setForeground(color);
+    RichEdit1->mergeCurrentCharFormat(format);
+}
+
+void TEditForm::Print1Click() {
+    QPrinter& printer = frame_.printer();
+    if (!frame_.prompts().printDialog(printer)) return;
+    printer.setDocName(PathName);
+    RichEdit1->document()->print(&printer);
+}
+
+}  // namespace tavo::textmodel

@@ -1,0 +1,97 @@
+#pragma once
+// The text model window: a text the user writes, kept in a .ptm container or a plain text
+// file, with find and replace, printing, and the toolbar key list of its state.
+#include <QString>
+#include <QWidget>
+
+#include "childwindow.h"
+
+namespace tavo::ui {
+class MainFrame;
+}
+
+namespace tavo::textmodel {
+
+class LimitedTextEdit;
+class SearchDialog;
+
+class TEditForm : public QWidget, public ui::ChildWindow {
+    Q_OBJECT
+  public:
+    explicit TEditForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+
+    // ChildWindow
+    ui::ChildKind kind() const override { return ui::ChildKind::Text; }
+    QWidget* widget() override { return this; }
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void languageChanged() override;
+    void Open(const QString& AFileName) override;
+    void save() override { Save1Click(); }
+    void saveAs() override { Saveas1Click(); }
+    bool CheckSaveFile() override;
+    int openFilterIndex() const override { return 8; }
+    void selectAll() override;
+    void find() override { findbuttonclick(); }
+    void replace() override { replacebuttonclick(); }
+    void cut() override;
+    void copy() override;
+    void paste() override;
+    void deleteSelection() override;
+    void clear() override;
+    void undo() override;
+    void print() override { Print1Click(); }
+    void applyFont(const QFont& font) override;
+    void applyColor(const QColor& color) override;
+
+    // Writes the text in the form the name's extension selects; false (after telling the
+    // user) when the file could not be written.
+    bool save(const QString& AFileName);
+    void Save1Click();
+    void Saveas1Click();
+    void Print1Click();
+    void ToolbarManagement();
+
+    void findbuttonclick();
+    void replacebuttonclick();
+    void finddialog1find();
+    void ReplaceFind();
+    void ReplaceReplace();
+    void replaceAll();
+
+    LimitedTextEdit* RichEdit1;
+    QString PathName;
+    bool saved = false;
+    int FoundAt = -1;
+
+    bool isModified() const;
+    void setModified(bool modified);
+    QString text() const;
+    void setText(const QString& text);
+    int lineCount() const;
+    SearchDialog* findDialog() const { return findDialog_; }
+    SearchDialog* replaceDialog() const { return replaceDialog_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    bool untitled() const { return PathName == untitledName_; }
+    void setCaption();
+    // Asks for a file name as save-as does; false when the user gave none or declined to
+    // overwrite, with PathName as it was.
+    bool chooseSaveName(int filterIndex);
+    void afterSave();
+    // Searches the dialog's text from the start rule; selects and returns the match.
+    bool findNextMatch(const SearchDialog& dialog);
+    int searchStart() const;
+
+    ui::MainFrame& frame_;
+    QString untitledName_;
+    // After a Replace, searches without a selection go on from the caret.
+    bool searchFromCaret_ = false;
+    SearchDialog* findDialog_ = nullptr;
+    SearchDialog* replaceDialog_ = nullptr;
+};
+
+}  // namespace tavo::textmodel

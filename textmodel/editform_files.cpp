@@ -1,0 +1,135 @@
+// Opening and saving the text model window's file.
+#include <QFile>
+#include <QSaveFile>
+
+#include "editform.h"
+#include "file_names.h"
+#include "limited_text_edit.h"
+#include "mainframe.h"
+#include "model_file.h"
+#include "prompts.h"
+#include "save_as_rules.h"
+#include "stream.h"
+#include "texts.h"
+
+namespace tavo::textmodel {
+
+namespace {
+const QStringList kSaveFilters = {QStringLiteral("TAVO plain text model (*.ptm)"),
+                                  QStringLiteral("Plain text (*.txt)"),
+                                  QStringLiteral("All file (*.*)")};
+
+QStringList textLines(const QString& text) {
+    if (text.isEmpty()) return {};
+    return text.split(QLatin1Char('\n'));
+}
+}  // namespace
+
+bool TEditForm::save(const QString& AFileName) {
+    QSaveFile file(AFileName);
+    const QByteArray bytes = encodeModelText(textLines(text()), isPtmPath(AFileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        frame_.prompts().message(frame_.texts().editor.LoiLuuTep);
+        return false;
+    }
+    return true;
+}
+
+void TEditForm::Open(const QString& AFileName) {
+    if (!CheckSaveFile()) return;
+    // The file is read whole before anything changes, so that a file that cannot be read
+    // leaves the window with its text and its name.
+    QStringList lines;
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        frame_.prompts().message(frame_.texts().editor.KhongMoDuocTep + AFileName);
+        frame_.setCreateOpenError(true);
+        return;
+    }
+    try {
+        lines = decodeModelText(file.readAll(), isPtmPath(AFileName));
+    } catch (const EReadError& error) {
+        frame_.prompts().message(QString::fromUtf8(error.what()));
+        frame_.setCreateOpenError(true);
+        return;
+    }
+    PathName = AFileName;
+    setCaption();
+    setText(lines.join(QLatin1Char('\n')));
+    frame_.progress();
+    RichEdit1->moveCursor(QTextCursor::Start);
+    setModified(false);
+    saved = true;
+    ToolbarManagement();
+}
+
+void TEditForm::afterSave() {
+    setModified(false);
+    saved = true;
+    frame_.progress();
+    ToolbarManagement();
+}
+
+void TEditForm::Save1Click() {
+    if (!isModified()) return;
+    if (untitled()) {
+        Saveas1Click();
+        return;
+    }
+    if (save(PathName)) afterSave();
+}
+
+bool TEditForm::chooseSaveName(int filterIndex) {
+    const Engine& engine = frame_.engine();
+    ui::FileDialogOptions options;
+    options.title = QString::fromStdString(engine.terms.savedialog1title);
+    options.fileName = PathName;
+    options.filters = kSaveFilters;
+    options.filterIndex = filterIndex;
+    options.directory = frame_.rootPath();
+    const auto choice = frame_.prompts().saveFileName(options);
+    if (!choice) return false;
+    const QString name = fixSaveExtension(choice->path, choice->filterIndex);
+    if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return false;
+    PathName = name;
+    return true;
+}
+
+void TEditForm::Saveas1Click() {
+    if (RichEdit1->length() == 0) return;
+    const QString former = PathName;
+    if (!chooseSaveName(untitled() ? 1 : saveFilterFor(PathName))) return;
+    if (!save(PathName)) {
+        PathName = former;
+        return;
+    }
+    setCaption();
+    afterSave();
+}
+
+bool TEditForm::CheckSaveFile() {
+    if (!isModified()) return true;
+    switch (frame_.prompts().saveQuestion()) {
+        case ui::SaveAnswer::No:
+            return true;
+        case ui::SaveAnswer::Cancel:
+            return false;
+        case ui::SaveAnswer::Yes:
+            break;
+    }
+    if (!saved) {
+        const QString former = PathName;
+        if (!chooseSaveName(untitled() ? 3 : 1)) return false;
+        if (!save(PathName)) {
+            PathName = former;
+            return false;
+        }
+        saved = true;
+    } else if (!save(PathName)) {
+        return false;
+    }
+    frame_.progress();
+    return true;
+}
+
+}  // namespace tavo::textmodel

@@ -1,0 +1,38 @@
+#include "model_file.h"
+
+#include "file_names.h"
+#include "ptm_file.h"
+
+namespace tavo::textmodel {
+
+bool isPtmPath(const QString& path) {
+    return ui::lowerAscii(ui::fileExtension(path)) == QStringLiteral(".ptm");
+}
+
+QByteArray encodeModelText(const QStringList& lines, bool ptm) {
+    if (!ptm) {
+        QByteArray text;
+        for (const QString& line : lines) text += line.toUtf8() + '\n';
+        return text;
+    }
+    std::vector<std::string> utf8;
+    utf8.reserve(static_cast<std::size_t>(lines.size()));
+    for (const QString& line : lines) utf8.push_back(line.toStdString());
+    const Bytes bytes = writePtmLines(utf8);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+QStringList decodeModelText(const QByteArray& bytes, bool ptm) {
+    const std::vector<std::string> lines =
+        ptm ? readPtmLines({reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                            static_cast<std::size_t>(bytes.size())})
+            : splitTextLines(
+                  std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) result.push_back(QString::fromStdString(line));
+    return result;
+}
+
+}  // namespace tavo::textmodel
