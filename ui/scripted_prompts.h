@@ -1,7 +1,9 @@
 #pragma once
 // Prompts for tests: answers come from queues filled by the test, and everything that
 // was asked is recorded. An empty queue gives the cautious answer (cancel, no).
+#include <QDialog>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "prompts.h"
@@ -50,6 +52,16 @@ public:
     void about() override { ++aboutShown; }
     void systemInformation() override { ++systemInformationShown; }
 
+    // The dialog is shown (so it sets its texts) and handed to the next script, which
+    // works its controls and returns the result; without a script it is cancelled.
+    int execDialog(QDialog& dialog) override {
+        dialog.show();
+        const auto script = take(dialogScripts, std::function<int(QDialog&)>{});
+        const int result = script ? script(dialog) : static_cast<int>(QDialog::Rejected);
+        dialog.hide();
+        return result;
+    }
+
     // Answers, taken front first.
     std::deque<bool> yesNoAnswers;
     std::deque<bool> overwriteAnswers;
@@ -60,6 +72,7 @@ public:
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<bool> printAnswers;
+    std::deque<std::function<int(QDialog&)>> dialogScripts;
 
     // What was asked.
     std::vector<QString> messages;
