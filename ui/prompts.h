@@ -50,6 +50,8 @@ public:
     // The modal about box and system information window; windows without them ignore these.
     virtual void about() {}
     virtual void systemInformation() {}
+    // Shows one of the program's own dialogs modally and returns its result.
+    virtual int execDialog(QDialog& dialog);
 };
 
 }  // namespace tavo::ui
