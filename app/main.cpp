@@ -1,6 +1,17 @@
 #include <QApplication>
+#include <QLocale>
+
+#include "tsimform.h"
+#include "window_factory.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("TAVO"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVO_VERSION));
+
+    tavo::app::ProgramWindowFactory factory;
+    tavo::shell::tsimform form(factory);
+    form.engine().decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    form.show();
+    return app.exec();
 }

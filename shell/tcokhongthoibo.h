@@ -1,0 +1,29 @@
+#pragma once
+// The save question: save the file first, go on without saving, or give up.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "answer_dialog.h"
+#include "prompts.h"
+
+namespace tavo::shell {
+
+class TCoKhongThoibo : public AnswerDialog {
+    Q_OBJECT
+  public:
+    TCoKhongThoibo(LanguageSource language, QWidget* parent = nullptr);
+
+    // The answer of the last use.
+    ui::SaveAnswer answer() const;
+
+    QLineEdit* Question;
+    QPushButton* CoButton;
+    QPushButton* KhongButton;
+    QPushButton* ThoiBoButton;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void setTexts(bool vietnamese) override;
+};
+
+}  // namespace tavo::shell

@@ -1,0 +1,51 @@
+#include "toverwrite.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tavo::shell {
+
+TOverwrite::TOverwrite(LanguageSource language, QWidget* parent)
+    : AnswerDialog(std::move(language), parent),
+      tenTep(new QLabel(this)),
+      edit_ten(new QLineEdit(this)),
+      Label2(new QLabel(this)),
+      CoButton(new QPushButton(this)),
+      KhongButton(new QPushButton(this)) {
+    setObjectName(QStringLiteral("TOverwrite"));
+    tenTep->setObjectName(QStringLiteral("tenTep"));
+    edit_ten->setObjectName(QStringLiteral("edit_ten"));
+    edit_ten->setMinimumWidth(360);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    CoButton->setObjectName(QStringLiteral("CoButton"));
+    KhongButton->setObjectName(QStringLiteral("KhongButton"));
+    answerWith(CoButton, QDialog::Accepted);
+    answerWith(KhongButton, QDialog::Rejected);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CoButton);
+    buttons->addWidget(KhongButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tenTep);
+    layout->addWidget(edit_ten);
+    layout->addWidget(Label2);
+    layout->addLayout(buttons);
+}
+
+void TOverwrite::showEvent(QShowEvent* event) {
+    AnswerDialog::showEvent(event);
+    edit_ten->setFocus();
+}
+
+void TOverwrite::setTexts(bool vi) {
+    tenTep->setText(vi ? QStringLiteral("Đã có tệp:") : QStringLiteral("File exists:"));
+    Label2->setText(vi ? QStringLiteral("Ghi chèn?") : QStringLiteral("Overwrite?"));
+    CoButton->setText(vi ? QStringLiteral("Có") : QStringLiteral("Yes"));
+    KhongButton->setText(vi ? QStringLiteral("Không") : QStringLiteral("No"));
+}
+
+}  // namespace tavo::shell

@@ -1,0 +1,159 @@
+#include "tsimform.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+#include <cstdlib>
+
+#include "aboutbox.h"
+#include "qtprompts.h"
+#include "start_pane.h"
+#include "tsysinfo.h"
+
+namespace tavo::shell {
+
+tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList arguments,
+                   QWidget* parent)
+    : QMainWindow(parent),
+      factory_(factory),
+      prompts_(prompts),
+      printer_(QPrinter::HighResolution),
+      arguments_(std::move(arguments)),
+      // The busy dialog's exit saves nothing and must not wait for the work under way.
+      exitProgram_([] {
+          std::fflush(nullptr);
+          std::_Exit(0);
+      }) {
+    setObjectName(QStringLiteral("simform"));
+    engine_.host = this;
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(mdi_);
+    WebBrowser1 = new StartPane(mdi_->viewport());
+    WebBrowser1->lower();
+    mdi_->viewport()->installEventFilter(this);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &tsimform::subWindowActivated);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    formcreate();
+}
+
+tsimform::~tsimform() {
+    // The frame's windows outlive this object's own members while QWidget tears down.
+    mdi_->disconnect(this);
+    for (const auto& entry : children_) entry.first->disconnect(this);
+    for (ui::ChildWindow* child : ownedChildren_) delete child;
+}
+
+QStringList tsimform::defaultArguments() {
+    return QCoreApplication::arguments();
+}
+
+void tsimform::formcreate() {
+    engine_.setLanguage(std::string(tavo::kVietnamese));
+    LanguageButton->setText(QStringLiteral("E"));
+    commandline();
+    createDialogs();
+    switchLanguageTexts();
+    // The size a window manager would give the maximised window, for screens without one.
+    if (const QScreen* screen = this->screen()) resize(screen->availableGeometry().size());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    engine_.settings.run = false;
+    engine_.flags.sensisimulating = false;
+    buttonvisible(QString());
+    QMetaObject::invokeMethod(this, &tsimform::doaboutrequest, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &tsimform::dowebrequest, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &tsimform::doopenrequest, Qt::QueuedConnection);
+    engine_.flags.SFBusy = engine_.flags.BFBusy = engine_.flags.RFBusy = false;
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &tsimform::Timer1Timer);
+    Timer1->start(1000);
+}
+
+void tsimform::createDialogs() {
+    AboutBox = new TAboutBox([this]() -> const ui::AboutTexts& { return texts_.about; },
+                             [this](const QString& text) { prompts_->message(text); }, this);
+    TSysInfo::Sources sources;
+    sources.language = [this] { return language(); };
+    sources.chooseFont = [this](const QFont& font) { return prompts_->chooseFont(font); };
+    sources.decimalSeparator = [this] {
+        const QString separator = QString::fromStdString(engine_.decimalSeparator);
+        return separator.isEmpty() ? QLatin1Char('.') : separator.front();
+    };
+    sources.programFolder = RootPath;
+    SysInfo = new TSysInfo(std::move(sources), this);
+    if (!prompts_) {
+        ownPrompts_ = std::make_unique<QtPrompts>(*this, this);
+        prompts_ = ownPrompts_.get();
+    }
+}
+
+void tsimform::commandline() {
+    RootPath = QCoreApplication::applicationDirPath();
+    document_ = arguments_.size() > 1 ? arguments_.at(1) : QString();
+}
+
+void tsimform::closeEvent(QCloseEvent* event) {
+    if (!Ready()) {
+        event->ignore();
+        return;
+    }
+    closeAllChildren();
+    if (childCount() > 0) {
+        event->ignore();
+        return;
+    }
+    if (engine_.settings.run) tavo::finalizearrays(engine_.model);
+    event->accept();
+}
+
+void tsimform::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) mainWindowActivationTexts();
+    QMainWindow::changeEvent(event);
+}
+
+bool tsimform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdi_->viewport() && event->type() == QEvent::Resize)
+        WebBrowser1->setGeometry(mdi_->viewport()->rect());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void tsimform::Timer1Timer() {
+    clock_.tick();
+    setStatusText(0,
+                  QString::fromStdString(engine_.terms.statusbar0ThoiGianLamViec) + clock_.text());
+    updateStartPane();
+}
+
+void tsimform::updateStartPane() {
+    WebBrowser1->setVisible(childCount() == 0);
+}
+
+bool tsimform::startPaneVisible() const {
+    return WebBrowser1->isVisibleTo(mdi_->viewport());
+}
+
+void tsimform::doclosechildrequest() {
+    menucuasocon(0);
+}
+
+void tsimform::doaboutrequest() {
+    prompts_->execDialog(*AboutBox);
+}
+
+void tsimform::dowebrequest() {
+    WebBrowser1->showPicture(QStringLiteral(":/tavo/start.png"));
+}
+
+void tsimform::postCloseChildRequest() {
+    QMetaObject::invokeMethod(this, &tsimform::doclosechildrequest, Qt::QueuedConnection);
+}
+
+}  // namespace tavo::shell

@@ -1,0 +1,249 @@
+#pragma once
+// The main window: a frame of child windows with the menus, the toolbar and the status
+// bar. It owns the model, the busy flags, the language and every text, and hosts the
+// engine while it runs.
+#include <QMainWindow>
+#include <QPrinter>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "engine.h"
+#include "mainframe.h"
+#include "texts.h"
+#include "windowfactory.h"
+#include "working_clock.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSlider;
+class QTimer;
+class QToolButton;
+
+namespace tavo::ui {
+class Prompts;
+}
+
+namespace tavo::shell {
+
+class SizeSpinEdit;
+class StartPane;
+class TAboutBox;
+class TSysInfo;
+
+class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
+    Q_OBJECT
+  public:
+    // Without prompts the window shows the real dialogs. The arguments are the program's
+    // command line, the program itself first.
+    tsimform(ui::WindowFactory& factory, ui::Prompts* prompts = nullptr,
+             QStringList arguments = defaultArguments(), QWidget* parent = nullptr);
+    ~tsimform() override;
+
+    // MainFrame
+    tavo::Engine& engine() override { return engine_; }
+    const ui::UiTexts& texts() const override { return texts_; }
+    ui::Prompts& prompts() override { return *prompts_; }
+    bool Ready() override;
+    void buttonvisible(const QString& list) override;
+    void menucuasocon(int delta) override;
+    void setStatusText(int panel, const QString& text) override;
+    void setWorking(bool working) override;
+    void progress() override;
+    bool createopenerror() const override { return createopenerror_; }
+    void setCreateOpenError(bool value) override { createopenerror_ = value; }
+    void setSpinEdits(int vertical, int horizontal) override;
+    void setTableExportsEnabled(bool enabled) override;
+    QPrinter& printer() override { return printer_; }
+    QString rootPath() const override { return RootPath; }
+    QCursor handCursor() const override { return QCursor(Qt::PointingHandCursor); }
+    void addChild(ui::ChildWindow* child) override;
+    void childClosed(ui::ChildWindow* child) override;
+
+    // Host
+    void showMessage(const std::string& text) override;
+    void processEvents() override;
+    void setStatusText(int panel, const std::string& text) override;
+    void setGraphCommandEnabled(bool enabled) override;
+    void sensitivityAborted() override;
+
+    // The active child (the topmost one), or nullptr.
+    ui::ChildWindow* activeChild() const;
+    int childCount() const;
+    QString statusText(int panel) const;
+    bool startPaneVisible() const;
+    // The pen colour that the colour command sets; graphs draw with it.
+    QColor drawingColor() const { return drawingColor_; }
+    // What ends the program when the busy dialog's exit button is chosen.
+    void setExitHandler(std::function<void()> handler) { exitProgram_ = std::move(handler); }
+
+    QString RootPath;
+    QString phaseortime;
+
+    // Menus and their items.
+    QMenu *Childwindows2, *Tp1, *TextEditor1, *Bitmapwindow1, *Smphng1, *Tablewindow1, *Model1,
+        *Help1;
+    QAction *Cascade2, *Tile2, *Arrangeicons2, *dangbieutuong, *dangcuaso, *Next2, *Previous1,
+        *Close2, *Closeall2, *Exit2;
+    QAction *Mtp1, *Lutp1, *Luvotp1, *Chnhmyin1, *In1;
+    QAction *NewTextWindow, *NewOpenTextWindow, *NewGraphWindow, *NewOpenGraphWindow,
+        *NewDiagramWindow, *NewOpenDiagramWindow, *NewTableWindow, *NewOpenTableWindow,
+        *exporttotext, *Exporttoexcel, *saotoanbo;
+    QAction *Runmodel1, *Graph1, *Contents1, *Sysinfo1, *About1;
+
+    // Toolbar, left to right.
+    QToolButton *OpenButton, *SaveButton, *SelectallButton, *FindButton, *ReplaceButton,
+        *FontButton, *ColorButton, *PrintButton, *PrinterSetupButton, *CutButton, *DeleteButton,
+        *PasteButton, *UndoButton, *CopyButton, *ClearButton, *RunButton, *LanguageButton;
+    QSlider* TrackBar1;
+    QToolButton* GraphBttn;
+    QLabel* YScale;
+    SizeSpinEdit* SpinEdit1;
+    QLabel* XScale;
+    SizeSpinEdit* SpinEdit2;
+
+    QTimer* Timer1;
+    TAboutBox* AboutBox = nullptr;
+    TSysInfo* SysInfo = nullptr;
+
+  public slots:
+    // Child windows
+    void Cascade2Click();
+    void Tile2Click();
+    void Arrangeicons2Click();
+    void dangbieutuongClick();
+    void dangcuasoClick();
+    void Next2Click();
+    void Previous1Click();
+    void Close2Click();
+    void Closeall2Click();
+    void Exit2Click();
+    // Documents
+    void OpenButtonClick();
+    void SaveButtonClick();
+    void Luvotp1Click();
+    void NewTextWindowClick();
+    void NewOpenTextWindowClick();
+    void NewGraphWindowClick();
+    void NewOpenGraphWindowClick();
+    void NewDiagramWindowClick();
+    void NewOpenDiagramWindowClick();
+    void NewTableWindowClick();
+    void NewOpenTableWindowClick();
+    void exporttotextClick();
+    void ExporttoexcelClick();
+    void saotoanboClick();
+    // Commands forwarded to the active child
+    void SelectallButtonClick();
+    void FindButtonClick();
+    void ReplaceButtonClick();
+    void CutButtonClick();
+    void CopyButtonClick();
+    void PasteButtonClick();
+    void DeleteButtonClick();
+    void ClearButtonClick();
+    void UndoButtonClick();
+    void PrintButtonClick();
+    void PrinterSetupButtonClick();
+    void FontButtonClick();
+    void ColorButtonClick();
+    // Model
+    void runmodel1click();
+    void runbuttonclick();
+    // Help
+    void Contents1Click();
+    void Sysinfo1Click();
+    void About1Click();
+    // Language, sizes, clock
+    void LanguageButtonClick();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void Timer1Timer();
+    // Requests the window posts to itself
+    void doopenrequest();
+    void doclosechildrequest();
+    void doaboutrequest();
+    void dowebrequest();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    static QStringList defaultArguments();
+
+    // Construction
+    void formcreate();
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void commandline();
+    void createDialogs();
+
+    // Child windows
+    ui::ChildWindow* childOf(QMdiSubWindow* window) const;
+    QMdiSubWindow* windowOf(const ui::ChildWindow* child) const;
+    bool isOpen(const ui::ChildWindow* child) const;
+    void subWindowActivated(QMdiSubWindow* window);
+    void forgetWindow(QMdiSubWindow* window);
+    void closeAllChildren();
+    void rebuildWindowList();
+    void postCloseChildRequest();
+
+    // Documents
+    ui::ChildWindow* makeChild(ui::ChildKind kind);
+    std::optional<QString> askOpenFileName(int filterIndex);
+    void openByKind(const QString& path);
+    void openInActive(ui::ChildKind kind, const QString& path, bool askToKeep);
+    void showOtherDocument(const QString& path);
+    void updateStartPane();
+    void newWindow(ui::ChildKind kind);
+    void newWindowWithFile(ui::ChildKind kind, int filterIndex);
+    void activateChild(ui::ChildWindow* child);
+
+    // Commands
+    void forward(void (ui::ChildWindow::*command)());
+    void printMainWindow();
+    void spinChanged(int which);
+
+    // Language
+    void switchLanguageTexts();
+    void mainWindowActivationTexts();
+    void TrinhDonVE();
+    void ThuatNguCauTuVESimformToolbar();
+    void ThuatNguCauTuVEsimunit();
+    QString language() const;
+
+    ui::WindowFactory& factory_;
+    std::unique_ptr<ui::Prompts> ownPrompts_;
+    ui::Prompts* prompts_;
+    tavo::Engine engine_;
+    ui::UiTexts texts_;
+    QPrinter printer_;
+    QMdiArea* mdi_ = nullptr;
+    StartPane* WebBrowser1 = nullptr;
+    QLabel* panels_[4] = {};
+    QStringList arguments_;
+    QString document_;
+    QString openFileName_;  // the open dialog keeps its last name
+    WorkingClock clock_;
+    std::map<QMdiSubWindow*, ui::ChildWindow*> children_;
+    std::set<const ui::ChildWindow*> closed_;   // closing, no longer counted
+    std::set<ui::ChildWindow*> ownedChildren_;  // children that are not their own widget
+    ui::ChildWindow* activechild_ = nullptr;
+    QAction* windowListSeparator_ = nullptr;
+    QList<QAction*> windowListActions_;
+    QColor drawingColor_ = Qt::black;
+    bool createopenerror_ = false;
+    bool working_ = false;
+    std::function<void()> exitProgram_;
+};
+
+}  // namespace tavo::shell

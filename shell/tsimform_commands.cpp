@@ -1,0 +1,164 @@
+// Commands forwarded to the active child, and those the main window answers itself when
+// no child is open: font, colour, printing and the size spin edits.
+#include <QApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QPainter>
+#include <QToolTip>
+#include <QUrl>
+
+#include "aboutbox.h"
+#include "prompts.h"
+#include "size_spin_edit.h"
+#include "spin_rules.h"
+#include "start_pane.h"
+#include "tsimform.h"
+#include "tsysinfo.h"
+
+namespace tavo::shell {
+
+using ui::ChildWindow;
+
+void tsimform::forward(void (ChildWindow::*command)()) {
+    if (!Ready()) return;
+    if (ChildWindow* child = activeChild()) (child->*command)();
+}
+
+void tsimform::SelectallButtonClick() {
+    forward(&ChildWindow::selectAll);
+}
+void tsimform::FindButtonClick() {
+    forward(&ChildWindow::find);
+}
+void tsimform::ReplaceButtonClick() {
+    forward(&ChildWindow::replace);
+}
+void tsimform::CutButtonClick() {
+    forward(&ChildWindow::cut);
+}
+void tsimform::CopyButtonClick() {
+    forward(&ChildWindow::copy);
+}
+void tsimform::PasteButtonClick() {
+    forward(&ChildWindow::paste);
+}
+void tsimform::DeleteButtonClick() {
+    forward(&ChildWindow::deleteSelection);
+}
+void tsimform::ClearButtonClick() {
+    forward(&ChildWindow::clear);
+}
+void tsimform::UndoButtonClick() {
+    forward(&ChildWindow::undo);
+}
+
+void tsimform::PrintButtonClick() {
+    if (!Ready()) return;
+    if (ChildWindow* child = activeChild())
+        child->print();
+    else
+        printMainWindow();
+}
+
+void tsimform::printMainWindow() {
+    if (!prompts_->printDialog(printer_)) return;
+    const QImage image = grab().toImage();
+    QPainter painter;
+    if (image.isNull() || !painter.begin(&printer_)) return;
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawImage(0, 0, image);
+    painter.end();
+}
+
+void tsimform::PrinterSetupButtonClick() {
+    if (!Ready()) return;
+    prompts_->printerSetup(printer_);
+}
+
+void tsimform::FontButtonClick() {
+    if (!Ready()) return;
+    ChildWindow* child = activeChild();
+    const std::optional<QFont> font =
+        prompts_->chooseFont(child ? child->widget()->font() : this->font());
+    if (!font) return;
+    if (child) {
+        child->applyFont(*font);
+        return;
+    }
+    // Without a child the choice becomes the program's own font: captions, menus, hints
+    // and message boxes.
+    setFont(*font);
+    QApplication::setFont(*font);
+    QToolTip::setFont(*font);
+}
+
+void tsimform::ColorButtonClick() {
+    if (!Ready()) return;
+    const std::optional<QColor> color = prompts_->chooseColor(drawingColor_);
+    if (!color) return;
+    drawingColor_ = *color;
+    if (ChildWindow* child = activeChild()) {
+        child->applyColor(*color);
+        return;
+    }
+    mdi_->setBackground(*color);
+    WebBrowser1->setBackgroundColor(*color);
+}
+
+void tsimform::SpinEdit1Change() {
+    spinChanged(0);
+}
+
+void tsimform::SpinEdit2Change() {
+    spinChanged(1);
+}
+
+void tsimform::spinChanged(int which) {
+    SizeSpinEdit* edit = which == 0 ? SpinEdit1 : SpinEdit2;
+    const SizeSpinEdit* partner = which == 0 ? SpinEdit2 : SpinEdit1;
+    const std::optional<int> value = sizeSpinValue(edit->text(), partner->value());
+    if (!value) {
+        edit->setTextQuietly(QStringLiteral("0"));
+        return;
+    }
+    int shown = *value;
+    if (ChildWindow* child = activeChild()) shown = child->spinChanged(which, shown);
+    if (edit->text() != QString::number(shown)) edit->setValueQuietly(shown);
+}
+
+void tsimform::setSpinEdits(int vertical, int horizontal) {
+    SpinEdit1->setValueQuietly(vertical);
+    SpinEdit2->setValueQuietly(horizontal);
+}
+
+// The run command belongs to the model runner, which fills these in.
+void tsimform::runmodel1click() {}
+
+void tsimform::runbuttonclick() {}
+
+void tsimform::Contents1Click() {
+    if (!Ready()) return;
+    WebBrowser1->showDocument(QUrl(language() == QStringLiteral("Vietnamese")
+                                       ? QStringLiteral("qrc:/tavo/help_vi.html")
+                                       : QStringLiteral("qrc:/tavo/help_en.html")));
+    closeAllChildren();
+    setStatusText(1, QString::fromStdString(engine_.terms.statusbar1Trong));
+    postCloseChildRequest();
+    updateStartPane();
+}
+
+void tsimform::Sysinfo1Click() {
+    if (!Ready()) return;
+    prompts_->execDialog(*SysInfo);
+}
+
+void tsimform::About1Click() {
+    if (!Ready()) return;
+    prompts_->execDialog(*AboutBox);
+}
+
+}  // namespace tavo::shell

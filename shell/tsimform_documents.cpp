@@ -1,0 +1,170 @@
+// Opening documents into child windows by their kind, new windows, and the save and
+// export commands passed to the active child.
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QUrl>
+
+#include "document_kinds.h"
+#include "file_filters.h"
+#include "prompts.h"
+#include "tsimform.h"
+
+namespace tavo::shell {
+
+using ui::ChildKind;
+using ui::ChildWindow;
+
+ChildWindow* tsimform::makeChild(ChildKind kind) {
+    ChildWindow* child = factory_.create(kind, *this);
+    if (child) addChild(child);
+    return child;
+}
+
+std::optional<QString> tsimform::askOpenFileName(int filterIndex) {
+    ui::FileDialogOptions options;
+    options.title = QString::fromStdString(engine_.terms.opendialog1title);
+    options.fileName = openFileName_;
+    options.filters = fileFilters(FileDialogKind::Open);
+    options.filterIndex = filterIndex;
+    options.directory = RootPath;
+    const std::optional<ui::FileChoice> choice = prompts_->openFileName(options);
+    if (!choice || choice->path.isEmpty()) return std::nullopt;
+    openFileName_ = choice->path;
+    return choice->path;
+}
+
+void tsimform::OpenButtonClick() {
+    if (!Ready()) return;
+    const ChildWindow* active = activeChild();
+    const std::optional<QString> path =
+        askOpenFileName(active ? active->openFilterIndex() : FilterAllFiles);
+    if (path) openByKind(*path);
+}
+
+void tsimform::openByKind(const QString& path) {
+    const std::optional<ChildKind> kind = kindForOpen(path);
+    if (!kind) {
+        showOtherDocument(path);
+        return;
+    }
+    ChildWindow* active = activeChild();
+    if (active && active->kind() == *kind) {
+        // Tables and diagrams are asked here; text and graph windows ask in their own open.
+        const bool asksHere = *kind == ChildKind::Table || *kind == ChildKind::Diagram;
+        if (asksHere && !active->CheckSaveFile()) return;
+        active->Open(path);
+        active->widget()->update();
+        return;
+    }
+    if (ChildWindow* child = makeChild(*kind)) {
+        child->Open(path);
+        child->widget()->update();
+    }
+}
+
+void tsimform::showOtherDocument(const QString& path) {
+    closeAllChildren();
+    menucuasocon(0);
+    QCoreApplication::processEvents();
+    if (childCount() > 0) {
+        prompts_->message(QString::fromStdString(engine_.messages.DeNghiDongHetCuaSoCon));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void tsimform::newWindow(ChildKind kind) {
+    if (!Ready()) return;
+    if (kind == ChildKind::Graph) phaseortime.clear();
+    if (ChildWindow* child = makeChild(kind)) child->newDocument();
+}
+
+void tsimform::newWindowWithFile(ChildKind kind, int filterIndex) {
+    if (!Ready()) return;
+    openFileName_.clear();
+    const std::optional<QString> path = askOpenFileName(filterIndex);
+    if (!path) return;
+    ChildWindow* child = makeChild(kind);
+    if (!child) return;
+    if (kind == ChildKind::Text) {
+        child->Open(*path);
+        return;
+    }
+    setCreateOpenError(false);
+    child->Open(*path);
+    if (createopenerror_) {
+        windowOf(child)->close();
+        postCloseChildRequest();
+        return;
+    }
+    if (kind != ChildKind::Diagram) activateChild(child);
+}
+
+void tsimform::activateChild(ChildWindow* child) {
+    if (activeChild() == child)
+        child->FormActivate();
+    else
+        mdi_->setActiveSubWindow(windowOf(child));
+}
+
+void tsimform::NewTextWindowClick() {
+    newWindow(ChildKind::Text);
+}
+void tsimform::NewGraphWindowClick() {
+    newWindow(ChildKind::Graph);
+}
+void tsimform::NewDiagramWindowClick() {
+    newWindow(ChildKind::Diagram);
+}
+void tsimform::NewTableWindowClick() {
+    newWindow(ChildKind::Table);
+}
+void tsimform::NewOpenTextWindowClick() {
+    newWindowWithFile(ChildKind::Text, FilterTextModel);
+}
+void tsimform::NewOpenGraphWindowClick() {
+    newWindowWithFile(ChildKind::Graph, FilterGraph);
+}
+void tsimform::NewOpenDiagramWindowClick() {
+    newWindowWithFile(ChildKind::Diagram, FilterDiagram);
+}
+void tsimform::NewOpenTableWindowClick() {
+    newWindowWithFile(ChildKind::Table, FilterTable);
+}
+
+void tsimform::SaveButtonClick() {
+    forward(&ChildWindow::save);
+}
+
+void tsimform::Luvotp1Click() {
+    forward(&ChildWindow::saveAs);
+}
+
+void tsimform::exporttotextClick() {
+    if (!Ready()) return;
+    ChildWindow* active = activeChild();
+    if (active && active->kind() == ChildKind::Table) active->exportText();
+}
+
+void tsimform::ExporttoexcelClick() {
+    if (!Ready()) return;
+    ChildWindow* active = activeChild();
+    if (active && active->kind() == ChildKind::Table) active->exportExcel();
+}
+
+void tsimform::saotoanboClick() {
+    ChildWindow* active = activeChild();
+    if (active && active->kind() == ChildKind::Table) active->copyAll();
+}
+
+void tsimform::doopenrequest() {
+    commandline();
+    if (document_.isEmpty()) return;
+    const std::optional<ChildKind> kind = kindForCommandLine(document_);
+    if (!kind) return;
+    if (ChildWindow* child = makeChild(*kind)) child->Open(document_);
+}
+
+}  // namespace tavo::shell

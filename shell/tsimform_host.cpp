@@ -1,0 +1,104 @@
+// The busy check, the toolbar key list, the status bar and the engine's host.
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "prompts.h"
+#include "size_spin_edit.h"
+#include "toolbar_keys.h"
+#include "tsimform.h"
+
+namespace tavo::shell {
+
+bool tsimform::Ready() {
+    if (engine_.flags.idle()) return true;
+    if (prompts_->busyExit()) exitProgram_();
+    return false;
+}
+
+void tsimform::buttonvisible(const QString& list) {
+    const ToolbarKeys keys = parseKeyList(list);
+    SaveButton->setEnabled(keys.save);
+    Lutp1->setEnabled(keys.save);
+    SelectallButton->setEnabled(keys.selectAll);
+    FindButton->setEnabled(keys.find);
+    ReplaceButton->setEnabled(keys.replace);
+    CutButton->setEnabled(keys.cut);
+    CopyButton->setEnabled(keys.copy);
+    PasteButton->setEnabled(keys.paste);
+    DeleteButton->setEnabled(keys.deleteSelection);
+    ClearButton->setEnabled(keys.clear);
+    UndoButton->setEnabled(keys.undo);
+    SpinEdit1->setVisible(keys.sizes);
+    SpinEdit2->setVisible(keys.sizes);
+    YScale->setText(keys.sizes ? QStringLiteral("y") : QString());
+    XScale->setText(keys.sizes ? QStringLiteral("x") : QString());
+    const ui::ChildWindow* active = activeChild();
+    const bool speed = keys.sizes && active && active->kind() == ui::ChildKind::Graph;
+    TrackBar1->setEnabled(speed);
+    if (!speed) TrackBar1->setValue(TrackBar1->maximum());
+}
+
+void tsimform::setTableExportsEnabled(bool enabled) {
+    for (QAction* action : {exporttotext, Exporttoexcel, saotoanbo}) action->setEnabled(enabled);
+}
+
+void tsimform::setStatusText(int panel, const QString& text) {
+    if (panel >= 0 && panel < 4) panels_[panel]->setText(text);
+}
+
+void tsimform::setStatusText(int panel, const std::string& text) {
+    setStatusText(panel, QString::fromStdString(text));
+}
+
+QString tsimform::statusText(int panel) const {
+    return panel >= 0 && panel < 4 ? panels_[panel]->text() : QString();
+}
+
+void tsimform::setWorking(bool working) {
+    if (working && !working_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!working && working_) QApplication::restoreOverrideCursor();
+    working_ = working;
+    SpinEdit1->setEnabled(!working);
+    SpinEdit2->setEnabled(!working);
+}
+
+// A short sweep across the status bar to show that a file operation has finished.
+void tsimform::progress() {
+    QProgressBar bar(statusBar());
+    bar.setRange(0, 1000);
+    bar.setTextVisible(false);
+    bar.setGeometry(statusBar()->rect());
+    bar.show();
+    for (int step = 0; step < 1001; ++step) {
+        bar.setValue(bar.value() >= bar.maximum() ? bar.minimum() : bar.value() + 1);
+        bar.repaint();
+    }
+}
+
+void tsimform::showMessage(const std::string& text) {
+    prompts_->message(QString::fromStdString(text));
+}
+
+void tsimform::processEvents() {
+    QCoreApplication::processEvents();
+}
+
+void tsimform::setGraphCommandEnabled(bool enabled) {
+    if (enabled) Graph1->setEnabled(true);
+    GraphBttn->setEnabled(enabled);
+}
+
+void tsimform::sensitivityAborted() {
+    SpinEdit1->hide();
+    YScale->clear();
+    SpinEdit2->hide();
+    XScale->clear();
+    TrackBar1->setValue(TrackBar1->maximum());
+    TrackBar1->setEnabled(false);
+}
+
+}  // namespace tavo::shell

@@ -1,0 +1,73 @@
+// The language switch and the routines that fill every area's texts in the current
+// language.
+#include <QAction>
+#include <QToolButton>
+
+#include "menu_texts.h"
+#include "tsimform.h"
+
+namespace tavo::shell {
+
+QString tsimform::language() const {
+    return QString::fromStdString(engine_.language);
+}
+
+void tsimform::LanguageButtonClick() {
+    const bool toVietnamese = !tavo::isVietnamese(engine_.language);
+    engine_.language = std::string(toVietnamese ? tavo::kVietnamese : tavo::kEnglish);
+    LanguageButton->setText(toVietnamese ? QStringLiteral("E") : QStringLiteral("V"));
+    switchLanguageTexts();
+    if (ui::ChildWindow* child = activeChild()) child->languageChanged();
+}
+
+void tsimform::switchLanguageTexts() {
+    const QString lang = language();
+    TrinhDonVE();
+    tavo::ThongBaoVEsimunit(engine_.messages, engine_.language);
+    ui::ThongBaoVEEditorUnit(texts_.editor, lang);
+    ui::ThongBaoVEAboutUnit(texts_.about, lang);
+    ui::ThongBaoVEResultsUnit(texts_.results, lang);
+    ui::ThongBaoVESimBitmap(texts_.graph, lang);
+    ui::ThongBaoVESysElements(texts_.diagram, lang);
+    ThuatNguCauTuVEsimunit();
+    ui::ThuatNguCauTuVEAboutUnit(texts_.about, lang);
+    ThuatNguCauTuVESimformToolbar();
+    ui::ThuatNguCauTuVEDiagramWindow(texts_.diagram, lang);
+    ui::ThuatNguCauTuVEsimbitmapWindow(texts_.graph, lang);
+    ui::ThuatNguCauTuVEEditorWindow(texts_.editor, lang);
+    ui::ThuatNguCauTuVEResultsUnit(texts_.results, lang);
+}
+
+void tsimform::mainWindowActivationTexts() {
+    const QString lang = language();
+    tavo::ThongBaoVEsimunit(engine_.messages, engine_.language);
+    ui::ThongBaoVEEditorUnit(texts_.editor, lang);
+    ui::ThongBaoVEResultsUnit(texts_.results, lang);
+    ui::ThongBaoVESimBitmap(texts_.graph, lang);
+    ui::ThongBaoVESysElements(texts_.diagram, lang);
+    ThuatNguCauTuVEsimunit();
+    ThuatNguCauTuVESimformToolbar();
+    ui::ThuatNguCauTuVEsimbitmapWindow(texts_.graph, lang);
+    ui::ThuatNguCauTuVEEditorWindow(texts_.editor, lang);
+}
+
+void tsimform::TrinhDonVE() {
+    for (const NamedText& caption : menuCaptions(language())) {
+        if (auto* action = findChild<QAction*>(QLatin1String(caption.name)))
+            action->setText(caption.text);
+    }
+}
+
+void tsimform::ThuatNguCauTuVESimformToolbar() {
+    for (const NamedText& hint : toolbarHints(language())) {
+        if (auto* control = findChild<QWidget*>(QLatin1String(hint.name)))
+            control->setToolTip(hint.text);
+    }
+}
+
+void tsimform::ThuatNguCauTuVEsimunit() {
+    tavo::ThuatNguCauTuVEsimunit(engine_.terms, engine_.language);
+    setWindowTitle(QString::fromStdString(engine_.terms.Caption));
+}
+
+}  // namespace tavo::shell
