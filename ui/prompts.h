@@ -47,9 +47,6 @@ public:
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     virtual bool printDialog(QPrinter& printer) = 0;
     virtual bool printerSetup(QPrinter& printer) = 0;
-    // The modal about box and system information window; windows without them ignore these.
-    virtual void about() {}
-    virtual void systemInformation() {}
     // Shows one of the program's own dialogs modally and returns its result.
     virtual int execDialog(QDialog& dialog);
 };

@@ -49,8 +49,6 @@ public:
         ++printerSetups;
         return take(printAnswers, false);
     }
-    void about() override { ++aboutShown; }
-    void systemInformation() override { ++systemInformationShown; }
 
     // The dialog is shown (so it sets its texts) and handed to the next script, which
     // works its controls and returns the result; without a script it is cancelled.
@@ -84,8 +82,6 @@ public:
     std::vector<FileDialogOptions> saveDialogs;
     int printDialogs = 0;
     int printerSetups = 0;
-    int aboutShown = 0;
-    int systemInformationShown = 0;
 
 private:
     template <typename T>
