@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,7 +73,10 @@ class FakeFrame : public ui::MainFrame, public Host {
     void showMessage(const std::string& text) override {
         prompts_.message(QString::fromStdString(text));
     }
-    void processEvents() override { ++processEventsCalls; }
+    void processEvents() override {
+        ++processEventsCalls;
+        if (onProcessEvents) onProcessEvents();
+    }
     void setStatusText(int panel, const std::string& text) override {
         status[panel] = QString::fromStdString(text);
     }
@@ -98,6 +102,8 @@ class FakeFrame : public ui::MainFrame, public Host {
     std::vector<ui::ChildWindow*> children;
     std::vector<ui::ChildWindow*> closed;
     int processEventsCalls = 0;
+    // Runs at every processEvents; a test may throw from it to make a long loop fail.
+    std::function<void()> onProcessEvents;
 
   private:
     Engine engine_;

@@ -1,0 +1,163 @@
+#include "results_grid.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QPainter>
+
+#include "cell_model.h"
+#include "fixed_header.h"
+
+namespace tavo::results {
+
+ResultsGrid::ResultsGrid(QWidget* parent)
+    : QTableView(parent),
+      cells_(new CellModel(this)),
+      top_(new FixedHeader(Qt::Horizontal, this)),
+      left_(new FixedHeader(Qt::Vertical, this)) {
+    setHorizontalHeader(top_);
+    setVerticalHeader(left_);
+    setModel(cells_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    top_->setDefaultSectionSize(defaultColWidth_);
+    left_->setDefaultSectionSize(defaultRowHeight_);
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        corner->installEventFilter(this);
+    }
+}
+
+std::int32_t ResultsGrid::RowCount() const {
+    return cells_->table().rowCount;
+}
+std::int32_t ResultsGrid::ColCount() const {
+    return cells_->table().colCount;
+}
+
+QString ResultsGrid::Cells(std::int32_t col, std::int32_t row) const {
+    return QString::fromStdString(cells_->cell(col, row));
+}
+
+void ResultsGrid::setCell(std::int32_t col, std::int32_t row, const QString& text) {
+    cells_->setCell(col, row, text.toStdString());
+    rowWritten(row);
+}
+
+void ResultsGrid::matchSpans() {
+    std::vector<int> heights = top_->spans();
+    heights.resize(static_cast<std::size_t>(cells_->fixedRows()), defaultRowHeight_);
+    top_->setSpans(std::move(heights));
+    std::vector<int> widths = left_->spans();
+    widths.resize(static_cast<std::size_t>(cells_->fixedCols()), defaultColWidth_);
+    left_->setSpans(std::move(widths));
+}
+
+void ResultsGrid::setSize(std::int32_t rows, std::int32_t cols) {
+    cells_->resize(rows, cols);
+    matchSpans();
+}
+
+void ResultsGrid::setFixed(std::int32_t rows, std::int32_t cols) {
+    cells_->setFixed(rows, cols);
+    matchSpans();
+}
+
+void ResultsGrid::setDefaultRowHeight(int height) {
+    defaultRowHeight_ = height;
+    left_->setDefaultSectionSize(height);
+    top_->setSpans(std::vector<int>(top_->spans().size(), height));
+}
+
+void ResultsGrid::setDefaultColWidth(int width) {
+    defaultColWidth_ = width;
+    top_->setDefaultSectionSize(width);
+    left_->setSpans(std::vector<int>(left_->spans().size(), width));
+}
+
+int ResultsGrid::rowHeight(std::int32_t row) const {
+    return row < cells_->fixedRows() ? top_->spans()[static_cast<std::size_t>(row)]
+                                     : left_->sectionSize(row - cells_->fixedRows());
+}
+
+int ResultsGrid::colWidth(std::int32_t col) const {
+    return col < cells_->fixedCols() ? left_->spans()[static_cast<std::size_t>(col)]
+                                     : top_->sectionSize(col - cells_->fixedCols());
+}
+
+void ResultsGrid::setColWidth(std::int32_t col, int width) {
+    if (col >= cells_->fixedCols()) {
+        top_->resizeSection(col - cells_->fixedCols(), width);
+        return;
+    }
+    std::vector<int> widths = left_->spans();
+    widths[static_cast<std::size_t>(col)] = width;
+    left_->setSpans(std::move(widths));
+}
+
+CellRange ResultsGrid::Selection() const {
+    const QItemSelection selected = selectionModel()->selection();
+    const QModelIndex current = currentIndex().isValid() ? currentIndex() : cells_->index(0, 0);
+    CellRange range{current.column(), current.row(), current.column(), current.row()};
+    if (!selected.isEmpty()) range = {INT32_MAX, INT32_MAX, -1, -1};
+    for (const QItemSelectionRange& part : selected) {
+        range.Left = std::min(range.Left, part.left());
+        range.Right = std::max(range.Right, part.right());
+        range.Top = std::min(range.Top, part.top());
+        range.Bottom = std::max(range.Bottom, part.bottom());
+    }
+    const std::int32_t fc = cells_->fixedCols(), fr = cells_->fixedRows();
+    return {range.Left + fc, range.Top + fr, range.Right + fc, range.Bottom + fr};
+}
+
+void ResultsGrid::select(const CellRange& range) {
+    const std::int32_t fc = cells_->fixedCols(), fr = cells_->fixedRows();
+    const QModelIndex topLeft = cells_->index(range.Top - fr, range.Left - fc);
+    const QModelIndex bottomRight = cells_->index(range.Bottom - fr, range.Right - fc);
+    selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(topLeft, bottomRight),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+bool ResultsGrid::rowInView(std::int32_t row) const {
+    const int viewRow = row - cells_->fixedRows();
+    if (viewRow < 0) return true;
+    const int first = left_->visualIndexAt(0);
+    const int last = left_->visualIndexAt(viewport()->height());
+    return viewRow >= first && (last < 0 || viewRow <= last);
+}
+
+void ResultsGrid::rowWritten(std::int32_t row) {
+    if (rowInView(row)) cells_->rowChanged(row);
+}
+
+void ResultsGrid::cellsWritten() {
+    cells_->allChanged();
+}
+
+bool ResultsGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        paintCorner(*static_cast<QWidget*>(watched));
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void ResultsGrid::paintCorner(QWidget& corner) const {
+    QPainter painter(&corner);
+    painter.fillRect(corner.rect(), palette().button());
+    int y = 0;
+    for (std::size_t r = 0; r < top_->spans().size(); ++r) {
+        int x = 0;
+        for (std::size_t c = 0; c < left_->spans().size(); ++c) {
+            const QRect rect(x, y, left_->spans()[c], top_->spans()[r]);
+            paintFixedCell(painter, rect,
+                           Cells(static_cast<std::int32_t>(c), static_cast<std::int32_t>(r)),
+                           *this);
+            x += left_->spans()[c];
+        }
+        y += top_->spans()[r];
+    }
+}
+
+}  // namespace tavo::results

@@ -1,0 +1,178 @@
+#include "resultsform.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include "cell_model.h"
+#include "file_names.h"
+#include "interface_yield.h"
+#include "mainframe.h"
+#include "results_grid.h"
+#include "table_text.h"
+#include "texts.h"
+
+namespace tavo::results {
+
+namespace {
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+}  // namespace
+
+TResultsForm::TResultsForm(ui::MainFrame& frame, QWidget* parent)
+    : QWidget(parent), StringGrid1(new ResultsGrid(this)), frame_(frame) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(StringGrid1);
+    StringGrid1->setSize(30, 20);
+    StringGrid1->setFixed(4, 1);
+    StringGrid1->setCursor(frame_.handCursor());
+
+    untitledName_ = fromUtf8(frame_.engine().terms.dfName);
+    PathName = untitledName_;
+    setWindowTitle(fromUtf8(frame_.engine().terms.ResultsFormCaptionNoname));
+    frame_.engine().flags.RFBusy = false;
+}
+
+void TResultsForm::yieldToInterface() {
+    results::yieldToInterface(frame_);
+}
+
+void TResultsForm::beginWork(const QString& activity) {
+    frame_.engine().flags.RFBusy = true;
+    frame_.setWorking(true);
+    frame_.setStatusText(3, activity);
+}
+
+void TResultsForm::endWork() {
+    frame_.setStatusText(3, QString());
+    frame_.engine().flags.RFBusy = false;
+    frame_.setWorking(false);
+}
+
+void TResultsForm::setCaption() {
+    setWindowTitle(frame_.texts().results.ResultsFormCaption + ui::fileNamePart(PathName));
+}
+
+void TResultsForm::showCounts() {
+    const SimunitTerms& terms = frame_.engine().terms;
+    frame_.setStatusText(
+        1, fromUtf8(terms.statusbar1SoDong) + QString::number(StringGrid1->RowCount()));
+    frame_.setStatusText(
+        2, fromUtf8(terms.statusbar2SoCot) + QString::number(StringGrid1->ColCount()));
+}
+
+void TResultsForm::writeHeaderLabels() {
+    const SimunitTerms& terms = frame_.engine().terms;
+    const struct {
+        std::int32_t col, row;
+        const std::string& text;
+    } labels[] = {{0, 1, terms.cells01BuocTinhToan},
+                  {1, 1, terms.cells11ThoiGian},
+                  {0, 2, terms.cells02BieuThuc},
+                  {0, 3, terms.cells03GiaTriBanDau}};
+    for (const auto& label : labels) {
+        if (label.col < StringGrid1->ColCount() && label.row < StringGrid1->RowCount())
+            StringGrid1->setCell(label.col, label.row, fromUtf8(label.text));
+    }
+}
+
+void TResultsForm::Toolbarmanagement() {
+    QString list = QStringLiteral("spin1,spin2,copy");
+    if (!saved && !empty) list += QStringLiteral(",save");
+    frame_.buttonvisible(list);
+}
+
+void TResultsForm::FormActivate() {
+    Toolbarmanagement();
+    frame_.setSpinEdits(lastspinv, lastspinh);
+    frame_.setTableExportsEnabled(true);
+    languageChanged();
+}
+
+void TResultsForm::languageChanged() {
+    setCaption();
+    showCounts();
+    writeHeaderLabels();
+}
+
+void TResultsForm::FormDeactivate() {
+    frame_.setStatusText(1, QString());
+    frame_.setStatusText(2, QString());
+    frame_.setTableExportsEnabled(false);
+}
+
+void TResultsForm::closeEvent(QCloseEvent* event) {
+    if (!frame_.Ready() || !CheckSaveFile()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    frame_.childClosed(this);
+    frame_.buttonvisible(QString());
+    frame_.setStatusText(1, QString());
+    frame_.setStatusText(2, QString());
+    frame_.setTableExportsEnabled(false);
+}
+
+void TResultsForm::newDocument() {
+    for (std::int32_t c = 0; c < StringGrid1->ColCount(); ++c)
+        StringGrid1->cells().setCell(c, 0, std::to_string(c));
+    for (std::int32_t r = 0; r < StringGrid1->RowCount(); ++r)
+        StringGrid1->cells().setCell(0, r, std::to_string(r));
+    StringGrid1->cellsWritten();
+}
+
+int TResultsForm::spinChanged(int which, int value) {
+    if (which == 0) {
+        lastspinv = std::clamp(value, 0, 30);
+        StringGrid1->setDefaultRowHeight(24 + lastspinv);
+        return lastspinv;
+    }
+    lastspinh = std::clamp(value, 0, 800);
+    StringGrid1->setDefaultColWidth(90 + lastspinh);
+    return lastspinh;
+}
+
+void TResultsForm::applyFont(const QFont& font) {
+    StringGrid1->setFont(font);
+}
+
+void TResultsForm::applyColor(const QColor& color) {
+    QPalette palette = StringGrid1->palette();
+    palette.setColor(QPalette::Text, color);
+    StringGrid1->setPalette(palette);
+}
+
+void TResultsForm::copy() {
+    const CellRange range = StringGrid1->Selection();
+    const std::string text =
+        cellsAsText(StringGrid1->cells().table(), range.Left, range.Top, range.Right, range.Bottom);
+    QGuiApplication::clipboard()->setText(fromUtf8(text));
+}
+
+void TResultsForm::copyall() {
+    const Table& table = StringGrid1->cells().table();
+    const std::string text = cellsAsText(table, 0, 0, table.colCount - 1, table.rowCount - 1,
+                                         [this](std::int32_t) { yieldToInterface(); });
+    QGuiApplication::clipboard()->setText(fromUtf8(text));
+    frame_.progress();
+}
+
+void TResultsForm::printform() {
+    const QPixmap image = grab();
+    QPainter painter;
+    if (!painter.begin(&frame_.printer())) return;
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(page.topLeft(), size), image);
+    painter.end();
+}
+
+}  // namespace tavo::results

@@ -1,0 +1,88 @@
+#pragma once
+// The table window: a grid of text cells, normally a run's results, kept in a .tbl file,
+// copied to the clipboard, exported as rich text or a workbook, and printed.
+#include <QString>
+#include <QWidget>
+
+#include "childwindow.h"
+#include "table_file.h"
+
+namespace tavo::ui {
+class MainFrame;
+}
+
+namespace tavo::results {
+
+class ResultsGrid;
+
+class TResultsForm : public QWidget, public ui::ChildWindow {
+    Q_OBJECT
+  public:
+    explicit TResultsForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+
+    // ChildWindow
+    ui::ChildKind kind() const override { return ui::ChildKind::Table; }
+    QWidget* widget() override { return this; }
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void languageChanged() override;
+    void Open(const QString& AName) override;
+    void save() override;
+    void saveAs() override { SaveAs(); }
+    bool CheckSaveFile() override;
+    void newDocument() override;
+    int openFilterIndex() const override { return 3; }
+    void copy() override;
+    void copyAll() override { copyall(); }
+    void exportText() override { exporttotextfile(); }
+    void exportExcel() override { exporttoexel(); }
+    void print() override { printform(); }
+    void applyFont(const QFont& font) override;
+    void applyColor(const QColor& color) override;
+    int spinChanged(int which, int value) override;
+
+    // False when the table was not written (cancelled or failed).
+    bool Save();
+    bool SaveAs();
+    void copyall();
+    void exporttotextfile();
+    void exporttoexel();
+    void printform();
+    void Toolbarmanagement();
+
+    // The caption prefix and the name part of PathName.
+    void setCaption();
+    // The four labels of the current language in cells (0, 1), (1, 1), (0, 2), (0, 3).
+    void writeHeaderLabels();
+    // Shows the row and column counts in status panels 1 and 2.
+    void showCounts();
+    // Lets the interface run once; long loops call it once per row.
+    void yieldToInterface();
+
+    ResultsGrid* StringGrid1;
+    bool Modified = false;
+    bool empty = true;
+    bool saved = false;
+    QString PathName;
+    int lastspinv = 0;
+    int lastspinh = 0;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    bool untitled() const { return PathName == untitledName_; }
+    bool writeTableFile();
+    void readTableFile(const QString& name);
+    // A name from the save dialog with the given title, preset name and type; empty when
+    // cancelled.
+    QString askFileName(const QString& title, const QString& name, int filterIndex);
+    // Busy flag, spin edits, cursor and status panel 3 around a long operation.
+    void beginWork(const QString& activity);
+    void endWork();
+
+    ui::MainFrame& frame_;
+    QString untitledName_;
+};
+
+}  // namespace tavo::results

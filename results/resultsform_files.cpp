@@ -1,0 +1,130 @@
+// Reading and writing the table window's .tbl file.
+#include <QFile>
+#include <QSaveFile>
+
+#include "cell_model.h"
+#include "file_names.h"
+#include "mainframe.h"
+#include "prompts.h"
+#include "results_grid.h"
+#include "resultsform.h"
+#include "texts.h"
+
+namespace tavo::results {
+
+namespace {
+const QStringList kTableFilters = {
+    QStringLiteral("TAVO table (*.tbl)"), QStringLiteral("Rich text (*.rtf)"),
+    QStringLiteral("MS excel (*.xls)"), QStringLiteral("All files (*.*)")};
+const QString kTbl = QStringLiteral(".tbl");
+}  // namespace
+
+QString TResultsForm::askFileName(const QString& title, const QString& name, int filterIndex) {
+    ui::FileDialogOptions options;
+    options.title = title;
+    options.fileName = name;
+    options.filters = kTableFilters;
+    options.filterIndex = filterIndex;
+    options.directory = frame_.rootPath();
+    const auto choice = frame_.prompts().saveFileName(options);
+    return choice ? choice->path : QString();
+}
+
+void TResultsForm::readTableFile(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) throw EReadError(std::string(kStreamReadError));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    TableReader reader({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                        static_cast<std::size_t>(bytes.size())});
+    const Table counts = reader.readHeader();
+    StringGrid1->setSize(counts.rowCount, counts.colCount);
+    showCounts();
+    StringGrid1->setFixed(counts.fixedRows, counts.fixedCols);
+    for (std::int32_t r = 0; r < counts.rowCount; ++r) {
+        StringGrid1->cells().setRow(r, reader.readRow(counts.colCount));
+        StringGrid1->rowWritten(r);
+        yieldToInterface();
+    }
+    PathName = name;
+    setCaption();
+    Modified = false;
+    saved = true;
+    empty = false;
+    writeHeaderLabels();
+    frame_.progress();
+    Toolbarmanagement();
+}
+
+void TResultsForm::Open(const QString& AName) {
+    beginWork(QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep));
+    try {
+        readTableFile(AName);
+    } catch (const std::exception&) {
+        // A reused window keeps the rows read so far, with its former name and flags.
+        frame_.prompts().message(frame_.texts().results.ResultsUnitLoiMoTep);
+        frame_.setCreateOpenError(true);
+    }
+    endWork();
+}
+
+bool TResultsForm::writeTableFile() {
+    if (ui::lowerAscii(ui::fileNamePart(PathName).right(4)) != kTbl) PathName += kTbl;
+    const Bytes bytes =
+        writeTable(StringGrid1->cells().table(), [this](std::int32_t) { yieldToInterface(); });
+    QSaveFile file(PathName);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        frame_.prompts().message(frame_.texts().results.ResultsUnitLoiLuuTep);
+        return false;
+    }
+    setCaption();
+    Modified = false;
+    saved = true;
+    frame_.progress();
+    return true;
+}
+
+bool TResultsForm::Save() {
+    beginWork(QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep));
+    const bool written = untitled() ? SaveAs() : writeTableFile();
+    endWork();
+    Toolbarmanagement();
+    return written;
+}
+
+bool TResultsForm::SaveAs() {
+    if (empty) return false;
+    const QString chosen =
+        askFileName(QString::fromStdString(frame_.engine().terms.savedialog1title), PathName, 1);
+    if (chosen.isEmpty()) return false;
+    const QString name = ui::changeFileExt(chosen, kTbl);
+    if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) {
+        endWork();
+        return false;
+    }
+    PathName = name;
+    return Save();
+}
+
+void TResultsForm::save() {
+    if (Modified) Save();
+}
+
+bool TResultsForm::CheckSaveFile() {
+    if (!Modified) return true;
+    switch (frame_.prompts().saveQuestion()) {
+        case ui::SaveAnswer::Yes:
+            Save();
+            return saved;
+        case ui::SaveAnswer::No:
+            return true;
+        case ui::SaveAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+}  // namespace tavo::results

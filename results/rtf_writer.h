@@ -1,0 +1,21 @@
+#pragma once
+// The table as a rich-text document: one paragraph per row, the cells of a row separated
+// by tabs, in one font. The document is plain ASCII: every character beyond ASCII is
+// written as a Unicode escape, so Vietnamese text survives any reader's code page.
+#include <string>
+
+#include "table_file.h"
+
+namespace tavo::results {
+
+struct RtfFont {
+    std::string family;  // UTF-8
+    int halfPoints = 24;
+};
+
+std::string tableToRtf(const Table& table, const RtfFont& font, const RowCallback& onRow = {});
+
+// Text with RTF's special characters and every non-ASCII character escaped.
+std::string rtfEscape(std::string_view utf8);
+
+}  // namespace tavo::results

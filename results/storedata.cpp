@@ -1,0 +1,71 @@
+#include "storedata.h"
+
+#include "cell_model.h"
+#include "file_names.h"
+#include "interface_yield.h"
+#include "layout.h"
+#include "mainframe.h"
+#include "prompts.h"
+#include "results_grid.h"
+#include "resultsform.h"
+#include "texts.h"
+
+namespace tavo::results {
+
+namespace {
+constexpr int kStepColumnWidth = 80;
+
+void fillTable(TResultsForm& form, Engine& engine) {
+    const ResultLayout layout(engine.model, engine.terms, engine.decimalSeparator);
+    ResultsGrid& grid = *form.StringGrid1;
+    grid.setSize(layout.rowCount(), layout.colCount());
+    grid.setFixed(layout.fixedRows(), layout.fixedCols());
+    form.showCounts();
+    grid.setColWidth(0, kStepColumnWidth);
+    for (std::int32_t r = 0; r < layout.rowCount(); ++r) {
+        if (r >= 3) form.yieldToInterface();
+        grid.cells().setRow(r, layout.row(r));
+        grid.rowWritten(r);
+    }
+}
+
+void endFill(ui::MainFrame& frame) {
+    frame.engine().flags.RFBusy = false;
+    frame.setWorking(false);
+    frame.setStatusText(3, QString::fromStdString(frame.engine().terms.StatusBar3Trong));
+}
+}  // namespace
+
+TResultsForm* storedata(ui::MainFrame& frame) {
+    Engine& engine = frame.engine();
+    frame.setStatusText(3, QString::fromStdString(engine.terms.StatusBar3DuaKQRaBang));
+    yieldToInterface(frame);
+    try {
+        auto* form = new TResultsForm(frame);
+        frame.addChild(form);
+        form->setWindowTitle(frame.texts().results.ResultsFormCaption +
+                             ui::fileNamePart(form->PathName));
+        form->Modified = true;
+        form->empty = false;
+        engine.flags.RFBusy = true;
+        frame.setWorking(true);
+        fillTable(*form, engine);
+        if (engine.settings.saveresults) {
+            frame.setStatusText(3, QString::fromStdString(engine.terms.StatusBar3LuuKQVaoTep));
+            form->yieldToInterface();
+            form->PathName = QString::fromStdString(engine.settings.storefile);
+            form->Save();
+        }
+        form->empty = false;
+        form->Toolbarmanagement();
+        endFill(frame);
+        return form;
+    } catch (const std::exception&) {
+        frame.prompts().message(QString::fromStdString(engine.messages.LoiDuaKetQuaRaBang));
+        engine.flags.exitRUN = true;
+        endFill(frame);
+        return nullptr;
+    }
+}
+
+}  // namespace tavo::results

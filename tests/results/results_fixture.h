@@ -1,0 +1,57 @@
+#pragma once
+// A table window in a fake main window; the window is freed with the fixture unless it
+// closed itself.
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+
+#include "cell_model.h"
+#include "fake_frame.h"
+#include "results_grid.h"
+#include "resultsform.h"
+
+using Rows = std::vector<std::vector<std::string>>;
+
+struct TableFixture {
+    explicit TableFixture(const std::string& language = "Vietnamese") : frame(language) {
+        form = new tavo::results::TResultsForm(frame);
+    }
+    ~TableFixture() { delete form.data(); }
+
+    // Puts a table into the window as a run would: not yet stored.
+    void fill(const Rows& rows, std::int32_t fixedRows, std::int32_t fixedCols) {
+        auto& grid = *form->StringGrid1;
+        grid.setSize(static_cast<std::int32_t>(rows.size()),
+                     static_cast<std::int32_t>(rows[0].size()));
+        grid.setFixed(fixedRows, fixedCols);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            grid.cells().setRow(static_cast<std::int32_t>(r), rows[r]);
+        grid.cellsWritten();
+        form->Modified = true;
+        form->empty = false;
+    }
+    std::string cell(std::int32_t col, std::int32_t row) const {
+        return form->StringGrid1->cells().cell(col, row);
+    }
+    bool closedAndFreed() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form.isNull();
+    }
+    // After an operation every busy mark is gone again.
+    bool idle() {
+        return !frame.working && !frame.engine().flags.RFBusy && frame.status[3].isEmpty();
+    }
+
+    tavo::testing::FakeFrame frame;
+    QPointer<tavo::results::TResultsForm> form;
+};
+
+inline QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}

@@ -1,0 +1,172 @@
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+#include "layout.h"
+#include "loader.h"
+#include "results_fixture.h"
+#include "run.h"
+#include "storedata.h"
+#include "suites.h"
+
+using tavo::results::TResultsForm;
+
+namespace {
+const std::vector<std::string> kExampleModel = {
+    "[*]STARTTIME=0",
+    "[*]ENDTIME=10",
+    "[*]TIMESTEP=1",
+    "CONSTANT_ELEMENTS",
+    "[*]r=0.3",
+    "[*]kcap=1000",
+    "LISTED_ELEMENTS",
+    "[*]temp=/-+-/0=20/5=25/10=22",
+    "INTERMEDIATE_ELEMENTS",
+    "[*]growth=if((temp>20))then(r*pop*(1-pop/kcap))else(0)",
+    "STATE_ELEMENTS",
+    "[*]pop=10",
+    "[**]biendong_pop=growth",
+};
+
+// A frame whose engine holds the example model, loaded and run.
+struct RunFixture {
+    explicit RunFixture(const std::string& language = "Vietnamese") : frame(language) {
+        frame.engine().settings.saveresults = false;
+        tavo::loadtextmodellines(frame.engine(), kExampleModel);
+        if (!frame.engine().flags.exitRUN) tavo::tinhtoanmohinh(frame.engine());
+    }
+    ~RunFixture() {
+        for (auto* child : frame.children) delete child->widget();
+    }
+    TResultsForm* table() const { return static_cast<TResultsForm*>(frame.children.at(0)); }
+    std::string cell(std::int32_t col, std::int32_t row) const {
+        return table()->StringGrid1->cells().cell(col, row);
+    }
+
+    tavo::testing::FakeFrame frame;
+};
+}  // namespace
+
+class StoreDataTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void laysTheRunOutInANewWindow() {
+        RunFixture f;
+        QVERIFY(!f.frame.engine().flags.exitRUN);
+        const int yieldsBefore = f.frame.processEventsCalls;
+        f.frame.workingChanges.clear();
+
+        TResultsForm* form = tavo::results::storedata(f.frame);
+
+        QVERIFY(form);
+        QCOMPARE(f.frame.children.size(), 1u);
+        QCOMPARE(f.table(), form);
+        const auto& grid = *form->StringGrid1;
+        QCOMPARE(grid.RowCount(), 14);
+        QCOMPARE(grid.ColCount(), 8);
+        QCOMPARE(grid.cells().fixedRows(), 4);
+        QCOMPARE(grid.cells().fixedCols(), 1);
+        QCOMPARE(f.cell(2, 5), std::string("12.97"));
+        QCOMPARE(f.cell(7, 2), std::string("/-+-/0=20/5=25/10=22"));
+        QCOMPARE(f.cell(0, 1), std::string("Bước tính toán"));
+        QCOMPARE(f.cell(2, 1), std::string("pop"));
+        QCOMPARE(f.cell(3, 1), std::string("biendong_pop"));
+        QCOMPARE(f.cell(0, 3), std::string("Giá trị ban đầu =>"));
+        QCOMPARE(f.cell(0, 13), std::string("10"));
+        QCOMPARE(grid.colWidth(0), 80);
+        QCOMPARE(grid.colWidth(1), 64);
+        const tavo::ResultLayout layout(f.frame.engine().model, f.frame.engine().terms, ".");
+        QVERIFY(grid.cells().table().cells == layout.table().cells);
+
+        QCOMPARE(form->windowTitle(), QStringLiteral("Cửa sổ bảng - Không tên"));
+        QVERIFY(form->Modified);
+        QVERIFY(!form->empty);
+        QVERIFY(!form->saved);
+        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy,save"));
+        QCOMPARE(f.frame.status[1], QStringLiteral("Số dòng: 14"));
+        QCOMPARE(f.frame.status[2], QStringLiteral("Số cột: 8"));
+        QCOMPARE(f.frame.status[3], QString());
+        QVERIFY(!f.frame.engine().flags.RFBusy);
+        QCOMPARE(f.frame.workingChanges, (std::vector<bool>{true, false}));
+        QVERIFY(!f.frame.engine().flags.exitRUN);
+        // Once before making the window and once per step.
+        QCOMPARE(f.frame.processEventsCalls - yieldsBefore, 1 + 11);
+    }
+
+    void englishLabels() {
+        RunFixture f("English");
+        tavo::results::storedata(f.frame);
+        QCOMPARE(f.cell(0, 1), std::string("Calculation step"));
+        QCOMPARE(f.cell(1, 1), std::string("Time"));
+        QCOMPARE(f.cell(0, 2), std::string("Expression =>"));
+        QCOMPARE(f.table()->windowTitle(), QStringLiteral("Table window - No name"));
+    }
+
+    void savesToTheStoreFile_data() {
+        QTest::addColumn<QString>("storefile");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("without extension") << "results"
+                                           << "results.tbl";
+        QTest::newRow("with extension") << "Kết quả.tbl"
+                                        << "Kết quả.tbl";
+    }
+    void savesToTheStoreFile() {
+        QFETCH(QString, storefile);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        RunFixture f;
+        f.frame.engine().settings.saveresults = true;
+        f.frame.engine().settings.storefile = dir.filePath(storefile).toStdString();
+
+        TResultsForm* form = tavo::results::storedata(f.frame);
+
+        const QString path = dir.filePath(written);
+        const QByteArray bytes = readFile(path);
+        const tavo::Table stored =
+            tavo::readTable({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                             static_cast<std::size_t>(bytes.size())});
+        QVERIFY(stored.cells == form->StringGrid1->cells().table().cells);
+        QCOMPARE(stored.rowCount, 14);
+        QCOMPARE(form->PathName, path);
+        QVERIFY(!form->Modified);
+        QVERIFY(form->saved);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Cửa sổ bảng - ") + written);
+        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
+        QVERIFY(!f.frame.engine().flags.RFBusy);
+        QCOMPARE(f.frame.status[3], QString());
+    }
+
+    void failureIsReportedAndKeepsTheWindow() {
+        RunFixture f;
+        int calls = 0;
+        f.frame.onProcessEvents = [&calls] {
+            if (++calls == 6) throw std::runtime_error("interrupted");
+        };
+
+        QVERIFY(!tavo::results::storedata(f.frame));
+
+        QCOMPARE(f.frame.scripted().messages,
+                 std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
+        QVERIFY(f.frame.engine().flags.exitRUN);
+        QVERIFY(!f.frame.engine().flags.RFBusy);
+        QVERIFY(!f.frame.working);
+        QCOMPARE(f.frame.status[3], QString());
+        QCOMPARE(f.frame.children.size(), 1u);
+        QCOMPARE(f.cell(2, 3), std::string("10"));
+        QCOMPARE(f.cell(2, 13), std::string());
+    }
+
+    void runWithoutOtherElements() {
+        RunFixture f;
+        auto& model = f.frame.engine().model;
+        model.nv = model.np = model.nLF = 0;
+        tavo::results::storedata(f.frame);
+        QCOMPARE(f.table()->StringGrid1->ColCount(), 4);
+    }
+};
+
+std::unique_ptr<QObject> makeStoreDataTest() {
+    return std::make_unique<StoreDataTest>();
+}
+
+#include "tst_storedata.moc"

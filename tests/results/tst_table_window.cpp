@@ -1,0 +1,221 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "results_fixture.h"
+#include "suites.h"
+
+using tavo::results::CellRange;
+
+class TableWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void newWindow() {
+        tavo::testing::FakeFrame frame;
+        frame.engine().flags.RFBusy = true;
+        tavo::results::TResultsForm form(frame);
+        const auto& grid = *form.StringGrid1;
+        QVERIFY(!frame.engine().flags.RFBusy);
+        QCOMPARE(grid.RowCount(), 30);
+        QCOMPARE(grid.ColCount(), 20);
+        QCOMPARE(grid.cells().fixedRows(), 4);
+        QCOMPARE(grid.cells().fixedCols(), 1);
+        for (int i : {0, 3, 4, 29}) QCOMPARE(grid.rowHeight(i), 24);
+        for (int i : {0, 1, 19}) QCOMPARE(grid.colWidth(i), 64);
+        QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid.cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+        QCOMPARE(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Cửa sổ bảng - Không tên"));
+        QCOMPARE(form.PathName, QStringLiteral("Không tên"));
+        QVERIFY(form.empty);
+        QVERIFY(!form.saved);
+        QVERIFY(!form.Modified);
+        QCOMPARE(form.openFilterIndex(), 3);
+        QCOMPARE(form.kind(), tavo::ui::ChildKind::Table);
+    }
+
+    void fixedCellsAreDrawnByTheHeaders() {
+        TableFixture f;
+        f.fill({{"0", "1", "2"}, {"step", "time", "pop"}, {"x", "y", "z"}}, 2, 1);
+        const auto& grid = *f.form->StringGrid1;
+        // The view shows only the cells below and right of the fixed ones.
+        QCOMPARE(grid.model()->rowCount(), 1);
+        QCOMPARE(grid.model()->columnCount(), 2);
+        QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("z"));
+        QCOMPARE(grid.horizontalHeader()->sizeHint().height(), 48);
+        QCOMPARE(grid.verticalHeader()->sizeHint().width(), 64);
+    }
+
+    void newDocumentNumbersTheHeaderCells() {
+        TableFixture f;
+        f.form->newDocument();
+        QCOMPARE(f.cell(0, 0), std::string("0"));
+        QCOMPARE(f.cell(19, 0), std::string("19"));
+        QCOMPARE(f.cell(0, 29), std::string("29"));
+        QCOMPARE(f.cell(1, 1), std::string());
+    }
+
+    void keyList_data() {
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("new window") << true << false << "spin1,spin2,copy";
+        QTest::newRow("results not stored") << false << false << "spin1,spin2,copy,save";
+        QTest::newRow("stored") << false << true << "spin1,spin2,copy";
+    }
+    void keyList() {
+        QFETCH(bool, empty);
+        QFETCH(bool, saved);
+        QFETCH(QString, keys);
+        TableFixture f;
+        f.form->empty = empty;
+        f.form->saved = saved;
+        f.form->Toolbarmanagement();
+        QCOMPARE(f.frame.lastKeyList(), keys);
+    }
+
+    void activation_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("cols");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("Vietnamese")
+            << "Vietnamese"
+            << "Cửa sổ bảng - Không tên"
+            << "Số dòng: 30"
+            << "Số cột: 20"
+            << QStringList{"Bước tính toán", "Thời gian", "Biểu thức =>", "Giá trị ban đầu =>"};
+        QTest::newRow("English") << "English"
+                                 << "Table window - No name"
+                                 << "Row number: 30"
+                                 << "Column number: 20"
+                                 << QStringList{"Calculation step", "Time", "Expression =>",
+                                                "Initial value =>"};
+    }
+    void activation() {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, rows);
+        QFETCH(QString, cols);
+        QFETCH(QStringList, labels);
+        TableFixture f(language.toStdString());
+        f.form->lastspinv = 5;
+        f.form->lastspinh = 7;
+
+        f.form->FormActivate();
+
+        QCOMPARE(f.frame.spinVertical, 5);
+        QCOMPARE(f.frame.spinHorizontal, 7);
+        QVERIFY(f.frame.exportsEnabled);
+        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
+        QCOMPARE(f.form->windowTitle(), caption);
+        QCOMPARE(f.frame.status[1], rows);
+        QCOMPARE(f.frame.status[2], cols);
+        const QStringList shown = {
+            f.form->StringGrid1->Cells(0, 1), f.form->StringGrid1->Cells(1, 1),
+            f.form->StringGrid1->Cells(0, 2), f.form->StringGrid1->Cells(0, 3)};
+        QCOMPARE(shown, labels);
+
+        f.form->FormDeactivate();
+        QCOMPARE(f.frame.status[1], QString());
+        QCOMPARE(f.frame.status[2], QString());
+        QVERIFY(!f.frame.exportsEnabled);
+    }
+
+    void untitledSurvivesALanguageSwitch() {
+        TableFixture f;
+        f.fill({{"a", "b"}, {"c", "d"}}, 1, 1);
+        f.frame.setLanguage("English");
+        f.form->Save();
+        QCOMPARE(f.frame.scripted().saveDialogs.size(), 1u);
+    }
+
+    void spinEditsSizeTheGrid_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("size");
+        QTest::newRow("rows above the bound") << 0 << 40 << 30 << 54;
+        QTest::newRow("rows below zero") << 0 << -5 << 0 << 24;
+        QTest::newRow("rows") << 0 << 10 << 10 << 34;
+        QTest::newRow("columns above the bound") << 1 << 900 << 800 << 890;
+        QTest::newRow("columns below zero") << 1 << -1 << 0 << 90;
+        QTest::newRow("columns") << 1 << 10 << 10 << 100;
+    }
+    void spinEditsSizeTheGrid() {
+        QFETCH(int, which);
+        QFETCH(int, value);
+        QFETCH(int, kept);
+        QFETCH(int, size);
+        TableFixture f;
+        QCOMPARE(f.form->spinChanged(which, value), kept);
+        const auto& grid = *f.form->StringGrid1;
+        if (which == 0) {
+            QCOMPARE(f.form->lastspinv, kept);
+            for (int row : {0, 3, 4, 29}) QCOMPARE(grid.rowHeight(row), size);
+        } else {
+            QCOMPARE(f.form->lastspinh, kept);
+            for (int col : {0, 1, 19}) QCOMPARE(grid.colWidth(col), size);
+        }
+    }
+
+    void copySelection() {
+        TableFixture f;
+        f.fill({{"0", "1", "2", "3"},
+                {"n", "a", "b", "c"},
+                {"n", "d", "e", "f"},
+                {"n", "g", "h", "i"}},
+               1, 1);
+        f.form->StringGrid1->select(CellRange{1, 1, 3, 2});
+        f.form->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\tb\tc\r\nd\te\tf"));
+    }
+
+    void copyWithoutSelectionTakesTheCurrentCell() {
+        TableFixture f;
+        f.fill({{"0", "1"}, {"n", "ô"}}, 1, 1);
+        f.form->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ô"));
+    }
+
+    void copyAll() {
+        TableFixture f;
+        f.fill({{"a", "b"}, {"c", "d"}}, 1, 1);
+        f.form->copyall();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\tb\r\nc\td"));
+        QCOMPARE(f.frame.progressCount, 1);
+        QCOMPARE(f.frame.processEventsCalls, 2);
+    }
+
+    void fontAndColourGoToTheGrid() {
+        TableFixture f;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(15);
+        f.form->applyFont(font);
+        f.form->applyColor(Qt::blue);
+        QCOMPARE(f.form->StringGrid1->font().pointSize(), 15);
+        QCOMPARE(f.form->StringGrid1->palette().color(QPalette::Text), QColor(Qt::blue));
+    }
+
+    void printsAnImageOfTheWindow() {
+        QTemporaryDir dir;
+        TableFixture f;
+        f.form->resize(400, 300);
+        const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+        f.frame.printer().setOutputFormat(QPrinter::PdfFormat);
+        f.frame.printer().setOutputFileName(pdf);
+        f.form->print();
+        QVERIFY(readFile(pdf).startsWith("%PDF"));
+    }
+};
+
+std::unique_ptr<QObject> makeTableWindowTest() {
+    return std::make_unique<TableWindowTest>();
+}
+
+#include "tst_table_window.moc"
