@@ -164,6 +164,7 @@ void tsimform::buildToolbar() {
     // One holder for the size controls, so that their visibility is theirs alone rather
     // than the toolbar's.
     auto* sizes = new QWidget(bar);
+    sizes->setObjectName(QStringLiteral("SizeControls"));
     auto* row = new QHBoxLayout(sizes);
     row->setContentsMargins(6, 0, 0, 0);
     const auto sizeEdit = [this, sizes, row](const char* labelName, QLabel*& label,

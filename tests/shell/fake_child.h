@@ -1,0 +1,98 @@
+#pragma once
+// A child window for the main window's tests: it records what the frame asked of it and
+// answers with table-like size bounds when it plays a table.
+#include <QCloseEvent>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "childwindow.h"
+#include "mainframe.h"
+#include "windowfactory.h"
+
+namespace tavo::shell::testing {
+
+class FakeChild : public QWidget, public ui::ChildWindow {
+  public:
+    FakeChild(ui::ChildKind kind, ui::MainFrame& frame) : kind_(kind), frame_(frame) {
+        setWindowTitle(QStringLiteral("fake %1").arg(int(kind)));
+    }
+
+    ui::ChildKind kind() const override { return kind_; }
+    QWidget* widget() override { return this; }
+    int openFilterIndex() const override {
+        switch (kind_) {
+            case ui::ChildKind::Text:
+                return 8;
+            case ui::ChildKind::Diagram:
+                return 1;
+            case ui::ChildKind::Table:
+                return 3;
+            case ui::ChildKind::Graph:
+                return 2;
+        }
+        return 12;
+    }
+
+    void FormActivate() override { calls << QStringLiteral("activate"); }
+    void FormDeactivate() override { calls << QStringLiteral("deactivate"); }
+    void languageChanged() override { calls << QStringLiteral("language"); }
+    void Open(const QString& path) override {
+        calls << QStringLiteral("open ") + path;
+        if (openFails) frame_.setCreateOpenError(true);
+    }
+    void save() override { calls << QStringLiteral("save"); }
+    void saveAs() override { calls << QStringLiteral("saveAs"); }
+    bool CheckSaveFile() override {
+        calls << QStringLiteral("check");
+        return mayGoOn;
+    }
+    void newDocument() override { calls << QStringLiteral("new"); }
+    void copy() override { calls << QStringLiteral("copy"); }
+    void print() override { calls << QStringLiteral("print"); }
+    void copyAll() override { calls << QStringLiteral("copyAll"); }
+    void exportText() override { calls << QStringLiteral("exportText"); }
+    int spinChanged(int which, int value) override {
+        calls << QStringLiteral("spin%1 %2").arg(which + 1).arg(value);
+        if (kind_ != ui::ChildKind::Table) return value;
+        return std::clamp(value, 0, which == 0 ? 30 : 800);
+    }
+
+    QStringList calls;
+    bool mayGoOn = true;     // the answer of CheckSaveFile and of the close query
+    bool openFails = false;  // Open sets createopenerror
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!mayGoOn) {
+            event->ignore();
+            return;
+        }
+        frame_.childClosed(this);
+        QWidget::closeEvent(event);
+    }
+
+  private:
+    ui::ChildKind kind_;
+    ui::MainFrame& frame_;
+};
+
+// Makes fake children of the kinds it is told to know; nullptr for the others.
+class FakeFactory : public ui::WindowFactory {
+  public:
+    ui::ChildWindow* create(ui::ChildKind kind, ui::MainFrame& frame) override {
+        if (std::find(unknown.begin(), unknown.end(), kind) != unknown.end()) return nullptr;
+        auto* child = new FakeChild(kind, frame);
+        child->openFails = nextOpenFails;
+        made.push_back(child);
+        return child;
+    }
+
+    std::vector<QPointer<FakeChild>> made;
+    std::vector<ui::ChildKind> unknown;
+    bool nextOpenFails = false;
+};
+
+}  // namespace tavo::shell::testing

@@ -1,0 +1,48 @@
+#pragma once
+// A main window with scripted prompts and fake children, as the tests drive it.
+#include <QCoreApplication>
+#include <memory>
+
+#include "fake_child.h"
+#include "scripted_prompts.h"
+#include "tsimform.h"
+
+namespace tavo::shell::testing {
+
+struct ShellFixture {
+    explicit ShellFixture(QStringList arguments = {QStringLiteral("tavo")}) {
+        form = std::make_unique<tsimform>(factory, &prompts, std::move(arguments));
+        form->setExitHandler([this] { ++exits; });
+    }
+
+    // Lets the requests the window posted to itself run, and closed windows go.
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    FakeChild* open(ui::ChildKind kind) {
+        switch (kind) {
+            case ui::ChildKind::Text:
+                form->NewTextWindowClick();
+                break;
+            case ui::ChildKind::Diagram:
+                form->NewDiagramWindowClick();
+                break;
+            case ui::ChildKind::Table:
+                form->NewTableWindowClick();
+                break;
+            case ui::ChildKind::Graph:
+                form->NewGraphWindowClick();
+                break;
+        }
+        return factory.made.empty() ? nullptr : factory.made.back().data();
+    }
+
+    ui::ScriptedPrompts prompts;
+    FakeFactory factory;
+    std::unique_ptr<tsimform> form;
+    int exits = 0;
+};
+
+}  // namespace tavo::shell::testing

@@ -1,0 +1,209 @@
+// The question dialogs, the busy dialog and the system information window, as real
+// dialog objects shown without a modal loop.
+#include <QTest>
+
+#include "suites.h"
+#include "sysinfo_facts.h"
+#include "tclosetavo.h"
+#include "tcokhongthoibo.h"
+#include "toverwrite.h"
+#include "tsysinfo.h"
+
+using namespace tavo::shell;
+
+namespace {
+
+QString vietnamese() {
+    return QStringLiteral("Vietnamese");
+}
+QString english() {
+    return QStringLiteral("English");
+}
+
+// Tries the two ways a user could dismiss a dialog without answering.
+void tryToDismiss(QDialog& dialog) {
+    dialog.close();
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+}
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void overwriteNeedsAButton_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Có") << true;
+        QTest::newRow("Không") << false;
+    }
+    void overwriteNeedsAButton() {
+        QFETCH(bool, yes);
+        TOverwrite dialog(vietnamese);
+        dialog.edit_ten->setText(QStringLiteral("/tmp/a.tbl"));
+        dialog.show();
+        QVERIFY(!dialog.click);
+        QCOMPARE(dialog.tenTep->text(), QStringLiteral("Đã có tệp:"));
+        QCOMPARE(dialog.Label2->text(), QStringLiteral("Ghi chèn?"));
+        QCOMPARE(dialog.CoButton->text(), QStringLiteral("Có"));
+        QCOMPARE(dialog.KhongButton->text(), QStringLiteral("Không"));
+        tryToDismiss(dialog);
+        QTest::mouseClick(yes ? dialog.CoButton : dialog.KhongButton, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), yes ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        // Shown again, it asks afresh.
+        dialog.show();
+        QVERIFY(!dialog.click);
+        tryToDismiss(dialog);
+        dialog.KhongButton->click();
+    }
+
+    void saveQuestionNeedsAButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Có") << "CoButton" << int(tavo::ui::SaveAnswer::Yes);
+        QTest::newRow("Không") << "KhongButton" << int(tavo::ui::SaveAnswer::No);
+        QTest::newRow("Thôi bỏ") << "ThoiBoButton" << int(tavo::ui::SaveAnswer::Cancel);
+    }
+    void saveQuestionNeedsAButton() {
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        TCoKhongThoibo dialog(english);
+        dialog.show();
+        QCOMPARE(dialog.Question->text(), QStringLiteral("Save file?"));
+        QCOMPARE(dialog.ThoiBoButton->text(), QStringLiteral("Cancel"));
+        tryToDismiss(dialog);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(int(dialog.answer()), answer);
+    }
+
+    void saveQuestionTexts() {
+        TCoKhongThoibo dialog(vietnamese);
+        dialog.show();
+        QCOMPARE(dialog.Question->text(), QStringLiteral("Lưu tệp?"));
+        QCOMPARE(dialog.CoButton->text(), QStringLiteral("Có"));
+        QCOMPARE(dialog.KhongButton->text(), QStringLiteral("Không"));
+        QCOMPARE(dialog.ThoiBoButton->text(), QStringLiteral("Thôi bỏ"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("TAVO"));
+        dialog.ThoiBoButton->click();
+    }
+
+    void busyDialogCloseBoxMeansWait() {
+        QString language = vietnamese();
+        TCloseTAVO dialog([&language] { return language; });
+        dialog.show();
+        QCOMPARE(dialog.Label1->text(), QStringLiteral("Chương trình đang bận!"));
+        QCOMPARE(dialog.WaitBttn->text(), QStringLiteral("Chờ"));
+        QCOMPARE(dialog.IgnoreBttn->text(),
+                 QStringLiteral("Ra khỏi chương trình (các dữ liệu chưa lưu sẽ mất)"));
+        dialog.close();
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!dialog.choseExit());
+
+        language = english();
+        dialog.show();
+        QCOMPARE(dialog.Label1->text(), QStringLiteral("The program is busy!"));
+        QCOMPARE(dialog.IgnoreBttn->text(), QStringLiteral("Exit (unsaved data will be lost!)"));
+        dialog.IgnoreBttn->click();
+        QVERIFY(dialog.choseExit());
+        dialog.show();
+        dialog.WaitBttn->click();
+        QVERIFY(!dialog.choseExit());
+    }
+
+    void sysInfoLines() {
+        VolumeFacts volume;
+        volume.name = QStringLiteral("DATA");
+        volume.fileSystemType = QStringLiteral("ext4");
+        volume.type = DriveType::Fixed;
+        volume.caseSensitive = true;
+        volume.preservesCase = true;
+        volume.nameMax = 255;
+        volume.bytesTotal = 1234567890;
+        volume.bytesAvailable = 7000;
+        SystemFacts system;
+        system.memoryLoadPercent = 42;
+        system.freePhysical = 1000;
+        system.totalPhysical = 4000;
+        system.homeFolder = QStringLiteral("/home/u");
+        system.tempFolder = QStringLiteral("/tmp");
+        system.programFolder = QStringLiteral("/opt/tavo");
+        system.screen = QSize(1400, 900);
+        system.osName = QStringLiteral("Debian GNU/Linux 12");
+        system.version = QStringLiteral("6.1");
+        system.build = QStringLiteral("#1 SMP");
+        const QStringList expected = {
+            "DRIVE INFORMATION",
+            "...supports case sensitive file names",
+            "...preserves the case of filenames when it places a name on disk",
+            "...supports long file names",
+            "Volumen name: DATA",
+            "Address of name of file system: ext4",
+            "Drive type: Fixed disk",
+            "Total memory: 1234,57 MB",
+            "Free memory: 0,01 MB",
+            "*******",
+            "SYSTEM INFORMATION",
+            "Percent of memory in use: 42%",
+            "Free physical memory: 1000 Bytes",
+            "Total user bytes of address space: not known",
+            "Free user bytes: not known",
+            "Physical memory (RAM): 4000 Bytes",
+            "Home directory: /home/u",
+            "Temporary directory: /tmp",
+            "Program directory: /opt/tavo",
+            "Graphic solution: 1400x900",
+            "Operating system: Debian GNU/Linux 12",
+            "Version: 6.1",
+            "Build number: #1 SMP",
+        };
+        QCOMPARE(tavo::shell::sysInfoLines(volume, system, QLatin1Char(',')), expected);
+
+        volume.caseSensitive.reset();
+        volume.preservesCase = false;
+        volume.nameMax = 8;
+        const QStringList unknown = tavo::shell::sysInfoLines(volume, system, QLatin1Char('.'));
+        QCOMPARE(unknown.mid(0, 3),
+                 QStringList({"DRIVE INFORMATION", "...case sensitivity of file names: not known",
+                              "Volumen name: DATA"}));
+    }
+
+    void sysInfoWindow() {
+        QString language = vietnamese();
+        QFont chosen(QStringLiteral("DejaVu Sans"), 20);
+        TSysInfo::Sources sources;
+        sources.language = [&language] { return language; };
+        sources.chooseFont = [&chosen](const QFont&) { return std::optional<QFont>(chosen); };
+        sources.decimalSeparator = [] { return QLatin1Char('.'); };
+        sources.programFolder = QStringLiteral("/opt/tavo");
+        TSysInfo dialog(sources);
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("TAVO - Veltaro"));
+        QCOMPARE(dialog.Panel1->text(), QStringLiteral("THÔNG TIN VỀ MÁY"));
+        QCOMPARE(dialog.OKBttn->text(), QStringLiteral("Đóng lại"));
+        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("ABC"));
+        QVERIFY(dialog.DriveComboBox1->count() > 0);
+        const QStringList lines = dialog.Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("DRIVE INFORMATION"));
+        QVERIFY(lines.contains(QStringLiteral("Program directory: /opt/tavo")));
+        dialog.BitBtn1->click();
+        QCOMPARE(dialog.Memo1->font().family(), chosen.family());
+        dialog.OKBttn->click();
+        QVERIFY(!dialog.isVisible());
+
+        language = english();
+        dialog.show();
+        QCOMPARE(dialog.Panel1->text(), QStringLiteral("SYSTEM INFORMATION"));
+        QCOMPARE(dialog.OKBttn->text(), QStringLiteral("Close"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> makeDialogsTest() {
+    return std::make_unique<DialogsTest>();
+}
+
+#include "tst_dialogs.moc"

@@ -1,0 +1,238 @@
+// Opening documents: the window kind by extension, reuse of the active child, files of
+// another kind, the new-window commands and the document named on the command line.
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+#include "file_filters.h"
+#include "shell_fixture.h"
+#include "suites.h"
+
+using namespace tavo::shell;
+using namespace tavo::shell::testing;
+using tavo::ui::ChildKind;
+using tavo::ui::FileChoice;
+
+Q_DECLARE_METATYPE(ChildKind)
+
+namespace {
+
+// Stands in for the system's viewer of files of another kind.
+class ViewerRecorder : public QObject {
+    Q_OBJECT
+  public:
+    ViewerRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "show"); }
+    ~ViewerRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList shown;
+  public slots:
+    void show(const QUrl& url) { shown << url.toLocalFile(); }
+};
+
+void answerOpen(ShellFixture& shell, const QString& path) {
+    shell.prompts.openAnswers.push_back(FileChoice{path, 1});
+}
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void openDispatch_data() {
+        QTest::addColumn<int>("active");  // -1: no child open
+        QTest::addColumn<bool>("keep");   // the active child's answer to CheckSaveFile
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QStringList>("activeCalls");
+        QTest::addColumn<int>("newKind");  // -1: no new window
+        const int none = -1;
+        const auto kind = [](ChildKind k) { return int(k); };
+        QTest::newRow("no child, diagram in capitals")
+            << none << true << "/d/MODEL.VEC" << 12 << QStringList() << kind(ChildKind::Diagram);
+        QTest::newRow("no child, text model")
+            << none << true << "m.ptm" << 12 << QStringList() << kind(ChildKind::Text);
+        QTest::newRow("no child, bitmap")
+            << none << true << "p.Bmp" << 12 << QStringList() << kind(ChildKind::Graph);
+        QTest::newRow("table into the active table")
+            << kind(ChildKind::Table) << true << "t.TBL" << 3
+            << QStringList({"check", "open t.TBL"}) << none;
+        QTest::newRow("table kept by the active table")
+            << kind(ChildKind::Table) << false << "t.tbl" << 3 << QStringList({"check"}) << none;
+        QTest::newRow("diagram beside an active table")
+            << kind(ChildKind::Table) << true << "d.vec" << 3 << QStringList()
+            << kind(ChildKind::Diagram);
+        QTest::newRow("diagram kept by the active diagram")
+            << kind(ChildKind::Diagram) << false << "d.vec" << 1 << QStringList({"check"}) << none;
+        QTest::newRow("diagram into the active diagram")
+            << kind(ChildKind::Diagram) << true << "d.vec" << 1
+            << QStringList({"check", "open d.vec"}) << none;
+        QTest::newRow("text into the active text window, which asks itself")
+            << kind(ChildKind::Text) << false << "m.txt" << 8 << QStringList({"open m.txt"})
+            << none;
+        QTest::newRow("graph into the active graph window")
+            << kind(ChildKind::Graph) << false << "g.stm" << 2 << QStringList({"open g.stm"})
+            << none;
+    }
+    void openDispatch() {
+        QFETCH(int, active);
+        QFETCH(bool, keep);
+        QFETCH(QString, path);
+        QFETCH(int, filter);
+        QFETCH(QStringList, activeCalls);
+        QFETCH(int, newKind);
+        ShellFixture shell;
+        FakeChild* child = active < 0 ? nullptr : shell.open(ChildKind(active));
+        if (child) {
+            child->calls.clear();
+            child->mayGoOn = keep;
+        }
+        answerOpen(shell, path);
+        shell.form->OpenButtonClick();
+        QCOMPARE(shell.prompts.openDialogs.size(), std::size_t(1));
+        QCOMPARE(shell.prompts.openDialogs[0].filterIndex, filter);
+        if (child) QCOMPARE(child->calls.filter(QRegularExpression("^(check|open)")), activeCalls);
+        const std::size_t made = child ? 2 : 1;
+        QCOMPARE(shell.factory.made.size(), newKind < 0 ? made - 1 : made);
+        if (newKind >= 0) {
+            FakeChild* created = shell.factory.made.back();
+            QCOMPARE(int(created->kind()), newKind);
+            QCOMPARE(created->calls.filter(QStringLiteral("open")), QStringList({"open " + path}));
+        }
+    }
+
+    void openDialogOptions() {
+        ShellFixture shell;
+        answerOpen(shell, QStringLiteral("/x/a.tbl"));
+        shell.form->OpenButtonClick();
+        shell.form->OpenButtonClick();  // cancelled
+        shell.form->LanguageButtonClick();
+        shell.form->NewOpenTableWindowClick();  // cancelled
+        const auto& asked = shell.prompts.openDialogs;
+        QCOMPARE(asked.size(), std::size_t(3));
+        QCOMPARE(asked[0].title, QStringLiteral("Mở tệp"));
+        QCOMPARE(asked[0].directory, shell.form->RootPath);
+        QCOMPARE(asked[0].filters, fileFilters(FileDialogKind::Open));
+        QCOMPARE(asked[0].fileName, QString());
+        QCOMPARE(asked[1].fileName, QStringLiteral("/x/a.tbl"));
+        QCOMPARE(asked[1].filterIndex, 3);
+        QCOMPARE(asked[2].title, QStringLiteral("Open a file"));
+        QCOMPARE(asked[2].fileName, QString());
+        QCOMPARE(asked[2].filterIndex, 3);
+        QCOMPARE(shell.factory.made.size(), std::size_t(1));
+    }
+
+    void fileOfAnotherKindGoesToTheViewer() {
+        ViewerRecorder viewer;
+        ShellFixture shell;
+        QPointer<FakeChild> child = shell.open(ChildKind::Text);
+        answerOpen(shell, QStringLiteral("/data/report.xls"));
+        shell.form->OpenButtonClick();
+        shell.settle();
+        QVERIFY(!child);
+        QCOMPARE(viewer.shown, QStringList({"/data/report.xls"}));
+        QVERIFY(shell.prompts.messages.empty());
+    }
+
+    void fileOfAnotherKindWhileAChildStays() {
+        ViewerRecorder viewer;
+        ShellFixture shell;
+        shell.form->LanguageButtonClick();
+        FakeChild* child = shell.open(ChildKind::Diagram);
+        child->mayGoOn = false;
+        answerOpen(shell, QStringLiteral("/data/notes.doc"));
+        shell.form->OpenButtonClick();
+        QCOMPARE(shell.form->childCount(), 1);
+        QVERIFY(viewer.shown.isEmpty());
+        QCOMPARE(
+            shell.prompts.messages,
+            std::vector<QString>({QStringLiteral("Please close all windows then open again")}));
+    }
+
+    void newWindowWithFile_data() {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<bool>("activatedAgain");
+        QTest::newRow("table read") << "NewOpenTableWindowClick" << 3 << false << true << true;
+        QTest::newRow("table unreadable")
+            << "NewOpenTableWindowClick" << 3 << true << false << false;
+        QTest::newRow("graph read") << "NewOpenGraphWindowClick" << 2 << false << true << true;
+        QTest::newRow("graph unreadable")
+            << "NewOpenGraphWindowClick" << 2 << true << false << false;
+        QTest::newRow("diagram read") << "NewOpenDiagramWindowClick" << 1 << false << true << false;
+        QTest::newRow("diagram unreadable")
+            << "NewOpenDiagramWindowClick" << 1 << true << false << false;
+        QTest::newRow("text unreadable stays")
+            << "NewOpenTextWindowClick" << 7 << true << true << false;
+    }
+    void newWindowWithFile() {
+        QFETCH(QString, slot);
+        QFETCH(int, filter);
+        QFETCH(bool, fails);
+        QFETCH(bool, staysOpen);
+        QFETCH(bool, activatedAgain);
+        ShellFixture shell;
+        shell.form->setCreateOpenError(true);
+        shell.factory.nextOpenFails = fails;
+        answerOpen(shell, QStringLiteral("/f/doc"));
+        QVERIFY(QMetaObject::invokeMethod(shell.form.get(), slot.toLatin1().constData()));
+        shell.settle();
+        QCOMPARE(shell.prompts.openDialogs.back().filterIndex, filter);
+        QCOMPARE(shell.factory.made.size(), std::size_t(1));
+        QCOMPARE(bool(shell.factory.made[0]), staysOpen);
+        QCOMPARE(shell.form->childCount(), staysOpen ? 1 : 0);
+        if (staysOpen) {
+            const QStringList calls = shell.factory.made[0]->calls;
+            QCOMPARE(calls.count(QStringLiteral("activate")), activatedAgain ? 2 : 1);
+            QVERIFY(calls.contains(QStringLiteral("open /f/doc")));
+        }
+    }
+
+    void newWindows() {
+        ShellFixture shell;
+        shell.form->phaseortime = QStringLiteral("time");
+        shell.open(ChildKind::Graph);
+        QCOMPARE(shell.form->phaseortime, QString());
+        QVERIFY(shell.factory.made.back()->calls.contains(QStringLiteral("new")));
+        shell.factory.unknown = {ChildKind::Diagram};
+        shell.form->NewDiagramWindowClick();
+        answerOpen(shell, QStringLiteral("/f/d.vec"));
+        shell.form->OpenButtonClick();
+        QCOMPARE(shell.factory.made.size(), std::size_t(1));
+        QCOMPARE(shell.form->childCount(), 1);
+        shell.form->engine().flags.SFBusy = true;
+        shell.form->NewTableWindowClick();
+        QCOMPARE(shell.factory.made.size(), std::size_t(1));
+        QCOMPARE(shell.prompts.busyShown, 1);
+    }
+
+    void commandLineDocuments_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("diagram") << "/data/Model.vec" << int(ChildKind::Diagram);
+        QTest::newRow("table in capitals") << "/data/RESULTS.TBL" << int(ChildKind::Table);
+        QTest::newRow("bitmap") << "/data/p.bmp" << int(ChildKind::Graph);
+        QTest::newRow("rich text goes to a text window") << "/data/m.rtf" << int(ChildKind::Text);
+        QTest::newRow("another kind") << "/data/m.doc" << -1;
+        QTest::newRow("no document") << "" << -1;
+    }
+    void commandLineDocuments() {
+        QFETCH(QString, document);
+        QFETCH(int, kind);
+        QStringList arguments{QStringLiteral("tavo")};
+        if (!document.isEmpty()) arguments << document;
+        ShellFixture shell(arguments);
+        shell.settle();
+        QCOMPARE(shell.factory.made.size(), std::size_t(kind < 0 ? 0 : 1));
+        if (kind < 0) return;
+        QCOMPARE(int(shell.factory.made[0]->kind()), kind);
+        QVERIFY(shell.factory.made[0]->calls.contains("open " + document));
+        QCOMPARE(shell.prompts.saveQuestions, 0);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> makeDocumentsTest() {
+    return std::make_unique<DocumentsTest>();
+}
+
+#include "tst_documents.moc"

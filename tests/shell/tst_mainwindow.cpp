@@ -1,0 +1,400 @@
+// The main window on its own: its state at start, the toolbar key list, the language
+// switch, the busy check, the clock, printing and the engine's host.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "aboutbox.h"
+#include "shell_fixture.h"
+#include "size_spin_edit.h"
+#include "suites.h"
+
+using namespace tavo::shell;
+using namespace tavo::shell::testing;
+using tavo::ui::ChildKind;
+
+namespace {
+
+const char* const kKeyButtons[] = {"SaveButton", "SelectallButton", "FindButton",  "ReplaceButton",
+                                   "CutButton",  "CopyButton",      "PasteButton", "DeleteButton",
+                                   "UndoButton", "ClearButton"};
+
+QStringList enabledKeyButtons(const tsimform& form) {
+    QStringList on;
+    for (const char* name : kKeyButtons) {
+        if (form.findChild<QToolButton*>(QLatin1String(name))->isEnabled())
+            on << QLatin1String(name);
+    }
+    return on;
+}
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startState() {
+        ShellFixture shell;
+        tsimform& form = *shell.form;
+        QVERIFY(form.windowState() & Qt::WindowMaximized);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Veltaro"));
+        QCOMPARE(form.engine().language, std::string("Vietnamese"));
+        QCOMPARE(form.LanguageButton->text(), QStringLiteral("E"));
+        QVERIFY(form.LanguageButton->font().bold());
+        QCOMPARE(form.LanguageButton->font().pixelSize(), 16);
+        QCOMPARE(form.LanguageButton->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(form.LanguageButton->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+        QCOMPARE(enabledKeyButtons(form), QStringList());
+        QVERIFY(form.SpinEdit1->isHidden());
+        QVERIFY(form.SpinEdit2->isHidden());
+        QVERIFY(form.YScale->text().isEmpty());
+        QVERIFY(form.XScale->text().isEmpty());
+        QCOMPARE(form.TrackBar1->value(), 10);
+        QCOMPARE(form.TrackBar1->maximum(), 10);
+        QVERIFY(!form.TrackBar1->isEnabled());
+        QVERIFY(!form.GraphBttn->isEnabled());
+        QVERIFY(!form.Graph1->isEnabled());
+        QCOMPARE(form.RootPath, QCoreApplication::applicationDirPath());
+        for (int panel = 0; panel < 4; ++panel) {
+            const int width =
+                form.findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel))->width();
+            QCOMPARE(width, panel == 0 ? 180 : 120);
+        }
+    }
+
+    void menuItems_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<bool>("enabled");
+        const auto row = [](const char* name, const char* caption, QKeySequence key, bool enabled) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << key
+                                << enabled;
+        };
+        row("Cascade2", "Xếp chồng", {}, false);
+        row("Tile2", "Xếp ô", {}, false);
+        row("Arrangeicons2", "Sắp xếp biểu tượng", {}, false);
+        row("dangbieutuong", "Đưa hết về dạng biểu tượng", {}, false);
+        row("dangcuaso", "Đưa hết về dạng cửa sổ", {}, false);
+        row("Next2", "Cửa sổ sau", {}, false);
+        row("Previous1", "Cửa sổ trước", {}, false);
+        row("Close2", "Đóng cửa sổ con hiện hành", {}, false);
+        row("Closeall2", "Đóng hết các cửa sổ con", {}, false);
+        row("Exit2", "Ra khỏi chương trình", {}, true);
+        row("Mtp1", "Mở tệp", Qt::Key_F3, true);
+        row("Lutp1", "Lưu tệp", Qt::Key_F2, false);
+        row("Luvotp1", "Lưu vào tệp", Qt::Key_F4, false);
+        row("Chnhmyin1", "Chỉnh máy in", {}, true);
+        row("In1", "In", {}, true);
+        row("NewOpenTextWindow", "Tạo cửa sổ mới/Mở tệp", {}, true);
+        row("NewGraphWindow", "Tạo cửa sổ mới", {}, true);
+        row("Smphng1", "Sơ đồ mô phỏng", {}, true);
+        row("exporttotext", "Lưu dưới dạng tệp văn bản", {}, false);
+        row("Exporttoexcel", "Lưu dưới dạng tệp excel", {}, false);
+        row("saotoanbo", "Sao toàn bộ ra bảng trung chuyển", {}, false);
+        row("Runmodel1", "Chạy mô hình", {}, true);
+        row("Graph1", "Vẽ đồ thị", {}, false);
+        row("Contents1", "Nội dung", Qt::Key_F1, true);
+        row("Sysinfo1", "Thông tin về máy", Qt::Key_F11, true);
+        row("About1", "Tác giả", Qt::Key_F12, true);
+    }
+    void menuItems() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(bool, enabled);
+        ShellFixture shell;
+        const QAction* action = shell.form->findChild<QAction*>(name);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+        QCOMPARE(action->isEnabled(), enabled);
+    }
+
+    void toolbarOrder() {
+        ShellFixture shell;
+        const auto* bar = shell.form->findChild<QToolBar*>(QStringLiteral("ToolBar"));
+        QStringList names;
+        for (QAction* action : bar->actions()) {
+            const QWidget* widget = bar->widgetForAction(action);
+            if (widget && !widget->objectName().isEmpty()) names << widget->objectName();
+        }
+        QCOMPARE(
+            names,
+            QStringList({"OpenButton",         "SaveButton", "SelectallButton", "FindButton",
+                         "ReplaceButton",      "FontButton", "ColorButton",     "PrintButton",
+                         "PrinterSetupButton", "CutButton",  "DeleteButton",    "PasteButton",
+                         "UndoButton",         "CopyButton", "ClearButton",     "RunButton",
+                         "LanguageButton",     "TrackBar1",  "GraphBttn",       "SizeControls"}));
+        QStringList sizes;
+        const QLayout* row = bar->findChild<QWidget*>(QStringLiteral("SizeControls"))->layout();
+        for (int i = 0; i < row->count(); ++i) {
+            if (const QWidget* widget = row->itemAt(i)->widget()) sizes << widget->objectName();
+        }
+        QCOMPARE(sizes, QStringList({"YScale", "SpinEdit1", "XScale", "SpinEdit2"}));
+        QCOMPARE(shell.form->OpenButton->toolTip(), QStringLiteral("Mở tệp"));
+        QCOMPARE(shell.form->TrackBar1->toolTip(), QStringLiteral("Điều chỉnh vận tốc vẽ đồ thị"));
+        QCOMPARE(shell.form->SpinEdit1->toolTip(), QStringLiteral("Tăng/Giảm chiều cao đồ thị"));
+        QCOMPARE(shell.form->SpinEdit2->toolTip(), QStringLiteral("Tăng/Giảm bề ngang đồ thị"));
+        QVERIFY(!shell.form->SaveButton->icon().isNull());
+    }
+
+    void keyListSwitchesControls_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<bool>("sizes");
+        QTest::newRow("empty") << "" << QStringList() << false;
+        QTest::newRow("selectall") << "selectall" << QStringList({"SelectallButton"}) << false;
+        QTest::newRow("spin2 alone") << "spin2" << QStringList() << true;
+        QTest::newRow("table with unsaved data")
+            << "spin1,spin2,copy,save" << QStringList({"SaveButton", "CopyButton"}) << true;
+        QTest::newRow("text window")
+            << "save,undo,cut,copy,delete,selectall,find,replace,clear,paste"
+            << QStringList(std::begin(kKeyButtons), std::end(kKeyButtons)) << false;
+    }
+    void keyListSwitchesControls() {
+        QFETCH(QString, list);
+        QFETCH(QStringList, enabled);
+        QFETCH(bool, sizes);
+        ShellFixture shell;
+        tsimform& form = *shell.form;
+        form.buttonvisible(
+            QStringLiteral("save,sel,find,replace,cut,copy,paste,delete,clear,undo,spin1"));
+        form.TrackBar1->setValue(3);
+        form.buttonvisible(list);
+        QCOMPARE(enabledKeyButtons(form), enabled);
+        QCOMPARE(form.Lutp1->isEnabled(), enabled.contains(QStringLiteral("SaveButton")));
+        QCOMPARE(form.SpinEdit1->isHidden(), !sizes);
+        QCOMPARE(form.SpinEdit2->isHidden(), !sizes);
+        QCOMPARE(form.YScale->text(), sizes ? QStringLiteral("y") : QString());
+        QCOMPARE(form.XScale->text(), sizes ? QStringLiteral("x") : QString());
+        // Without a graph window active the speed slider is off and at full speed.
+        QVERIFY(!form.TrackBar1->isEnabled());
+        QCOMPARE(form.TrackBar1->value(), 10);
+    }
+
+    void speedSliderFollowsAGraphWindow() {
+        ShellFixture shell;
+        shell.open(ChildKind::Graph);
+        shell.form->buttonvisible(QStringLiteral("spin1,spin2,paste"));
+        QVERIFY(shell.form->TrackBar1->isEnabled());
+        shell.form->buttonvisible(QStringLiteral("copy,paste"));
+        QVERIFY(!shell.form->TrackBar1->isEnabled());
+    }
+
+    void languageSwitchesAtOnceAndBack() {
+        ShellFixture shell;
+        tsimform& form = *shell.form;
+        FakeChild* child = shell.open(ChildKind::Text);
+        form.LanguageButtonClick();
+        QCOMPARE(form.engine().language, std::string("English"));
+        QCOMPARE(form.LanguageButton->text(), QStringLiteral("V"));
+        QCOMPARE(form.Childwindows2->title(), QStringLiteral("Child windows"));
+        QCOMPARE(form.Closeall2->text(), QStringLiteral("Close all windows"));
+        QCOMPARE(form.Tablewindow1->title(), QStringLiteral("Table window"));
+        QCOMPARE(form.About1->text(), QStringLiteral("Author"));
+        QCOMPARE(form.FindButton->toolTip(), QStringLiteral("Searching"));
+        QCOMPARE(form.LanguageButton->toolTip(), QStringLiteral("Language"));
+        QCOMPARE(form.GraphBttn->toolTip(), QStringLiteral("Draw a graph"));
+        QCOMPARE(form.texts().editor.KhongTimThayStr, QStringLiteral("Could not find string: "));
+        QCOMPARE(form.texts().graph.LoiMoTep, QStringLiteral("Error opening file!"));
+        QCOMPARE(form.texts().diagram.DiagramWindowCaption,
+                 QStringLiteral("Simulation Diagram - "));
+        QCOMPARE(form.texts().about.AboutCaption, QStringLiteral("TAVO - Author"));
+        QCOMPARE(form.engine().terms.dfName, std::string("No name"));
+        QCOMPARE(form.engine().messages.DeNghiDongHetCuaSoCon,
+                 std::string("Please close all windows then open again"));
+        QCOMPARE(child->calls.count(QStringLiteral("language")), 1);
+
+        form.LanguageButtonClick();
+        QCOMPARE(form.LanguageButton->text(), QStringLiteral("E"));
+        QCOMPARE(form.Childwindows2->title(), QStringLiteral("Cửa sổ con"));
+        QCOMPARE(form.FindButton->toolTip(), QStringLiteral("Tìm kiếm"));
+        QCOMPARE(form.texts().diagram.DiagramWindowCaption, QStringLiteral("Sơ đồ mô phỏng - "));
+        QCOMPARE(form.engine().terms.dfName, std::string("Không tên"));
+    }
+
+    void languageSwitchIsAllowedWhileBusy() {
+        ShellFixture shell;
+        shell.form->engine().flags.BFBusy = true;
+        shell.form->LanguageButtonClick();
+        QCOMPARE(shell.prompts.busyShown, 0);
+        QCOMPARE(shell.form->LanguageButton->text(), QStringLiteral("V"));
+    }
+
+    void readyRefusesWhileBusy_data() {
+        QTest::addColumn<int>("flag");
+        QTest::newRow("run") << 0;
+        QTest::newRow("table") << 1;
+        QTest::newRow("graph") << 2;
+    }
+    void readyRefusesWhileBusy() {
+        QFETCH(int, flag);
+        ShellFixture shell;
+        tsimform& form = *shell.form;
+        FakeChild* child = shell.open(ChildKind::Graph);
+        tavo::RunFlags& flags = form.engine().flags;
+        (flag == 0 ? flags.SFBusy : flag == 1 ? flags.RFBusy : flags.BFBusy) = true;
+        form.CopyButtonClick();
+        QCOMPARE(shell.prompts.busyShown, 1);
+        QVERIFY(!child->calls.contains(QStringLiteral("copy")));
+        QCOMPARE(shell.exits, 0);
+        QVERIFY(!flags.idle());
+        QCOMPARE(form.childCount(), 1);
+
+        shell.prompts.busyAnswers.push_back(true);
+        QVERIFY(!form.Ready());
+        QCOMPARE(shell.exits, 1);
+
+        flags = tavo::RunFlags{};
+        form.CopyButtonClick();
+        QCOMPARE(shell.prompts.busyShown, 2);
+        QVERIFY(child->calls.contains(QStringLiteral("copy")));
+    }
+
+    void closingAsksReady() {
+        ShellFixture shell;
+        shell.form->show();
+        shell.form->engine().flags.SFBusy = true;
+        QVERIFY(!shell.form->close());
+        QVERIFY(shell.form->isVisible());
+        QCOMPARE(shell.prompts.busyShown, 1);
+        shell.form->engine().flags.SFBusy = false;
+        QVERIFY(shell.form->close());
+    }
+
+    void startRequests() {
+        ShellFixture shell({QStringLiteral("tavo"), QStringLiteral("/data/Model.PTM")});
+        QStringList shown;
+        shell.prompts.dialogScripts.push_back([&shown](QDialog& dialog) {
+            shown << dialog.objectName() << static_cast<TAboutBox&>(dialog).Version->text();
+            return int(QDialog::Accepted);
+        });
+        shell.settle();
+        QCOMPARE(shown,
+                 QStringList({"TAboutBox", "Phiên bản " + QCoreApplication::applicationVersion()}));
+        QCOMPARE(shell.factory.made.size(), std::size_t(1));
+        QCOMPARE(shell.factory.made[0]->kind(), ChildKind::Text);
+        QCOMPARE(shell.factory.made[0]->calls.filter(QStringLiteral("open")),
+                 QStringList({"open /data/Model.PTM"}));
+    }
+
+    void commandLineDocumentOfAnotherKindIsNotOpened() {
+        ShellFixture shell({QStringLiteral("tavo"), QStringLiteral("notes.xls")});
+        shell.settle();
+        QVERIFY(shell.factory.made.empty());
+        QVERIFY(shell.prompts.messages.empty());
+    }
+
+    void clockAndStartPane() {
+        ShellFixture shell;
+        tsimform& form = *shell.form;
+        for (int i = 0; i < 3599; ++i) form.Timer1Timer();
+        QCOMPARE(form.statusText(0), QStringLiteral("Thời gian làm việc: 00:59:59"));
+        QVERIFY(form.startPaneVisible());
+        QPointer<FakeChild> child = shell.open(ChildKind::Table);
+        form.LanguageButtonClick();
+        form.Timer1Timer();
+        QCOMPARE(form.statusText(0), QStringLiteral("Working time: 01:00:00"));
+        QVERIFY(!form.startPaneVisible());
+        form.Close2Click();
+        shell.settle();
+        QVERIFY(!child);
+        form.Timer1Timer();
+        QVERIFY(form.startPaneVisible());
+    }
+
+    void printsTheMainWindowToPdf() {
+        ShellFixture shell;
+        shell.form->resize(800, 600);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("main.pdf"));
+        shell.form->printer().setOutputFileName(pdf);
+        shell.form->PrintButtonClick();  // the print dialog is cancelled
+        QCOMPARE(shell.prompts.printDialogs, 1);
+        QVERIFY(!QFile::exists(pdf));
+        shell.prompts.printAnswers.push_back(true);
+        shell.form->PrintButtonClick();
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QVERIFY(file.size() > 1000);
+    }
+
+    void printGoesToTheActiveChild() {
+        ShellFixture shell;
+        FakeChild* child = shell.open(ChildKind::Table);
+        shell.form->PrintButtonClick();
+        QCOMPARE(shell.prompts.printDialogs, 0);
+        QVERIFY(child->calls.contains(QStringLiteral("print")));
+    }
+
+    void progressLeavesNothingBehind() {
+        ShellFixture shell;
+        shell.form->progress();
+        QVERIFY(shell.form->findChildren<QProgressBar*>().isEmpty());
+    }
+
+    void hostSideOfTheEngine() {
+        ShellFixture shell;
+        tsimform& form = *shell.form;
+        tavo::Host& host = form;
+        host.showMessage("Lỗi công thức!");
+        QCOMPARE(shell.prompts.messages, std::vector<QString>({QStringLiteral("Lỗi công thức!")}));
+        host.setStatusText(3, std::string("Tính toán mô hình..."));
+        QCOMPARE(form.statusText(3), QStringLiteral("Tính toán mô hình..."));
+        host.setWorking(true);
+        QVERIFY(!form.SpinEdit1->isEnabled());
+        QVERIFY(!form.SpinEdit2->isEnabled());
+        host.setWorking(false);
+        QVERIFY(form.SpinEdit1->isEnabled());
+        host.setGraphCommandEnabled(true);
+        QVERIFY(form.Graph1->isEnabled());
+        QVERIFY(form.GraphBttn->isEnabled());
+        host.setGraphCommandEnabled(false);
+        QVERIFY(form.Graph1->isEnabled());
+        QVERIFY(!form.GraphBttn->isEnabled());
+
+        shell.open(ChildKind::Graph);
+        form.buttonvisible(QStringLiteral("spin1,spin2"));
+        form.TrackBar1->setValue(4);
+        host.sensitivityAborted();
+        QVERIFY(form.SpinEdit1->isHidden());
+        QVERIFY(form.SpinEdit2->isHidden());
+        QVERIFY(form.YScale->text().isEmpty());
+        QVERIFY(form.XScale->text().isEmpty());
+        QCOMPARE(form.TrackBar1->value(), 10);
+        QVERIFY(!form.TrackBar1->isEnabled());
+    }
+
+    void fontAndColourWithoutAChild() {
+        ShellFixture shell;
+        tsimform& form = *shell.form;
+        const QFont before = QApplication::font();
+        QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+        shell.prompts.fontAnswers.push_back(chosen);
+        form.FontButtonClick();
+        QCOMPARE(form.font().family(), chosen.family());
+        QCOMPARE(QApplication::font().family(), chosen.family());
+        QApplication::setFont(before);
+
+        shell.prompts.colorAnswers.push_back(QColor(Qt::red));
+        form.ColorButtonClick();
+        QCOMPARE(form.drawingColor(), QColor(Qt::red));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> makeMainWindowTest() {
+    return std::make_unique<MainWindowTest>();
+}
+
+#include "tst_mainwindow.moc"
