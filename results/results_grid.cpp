@@ -23,9 +23,8 @@ ResultsGrid::ResultsGrid(QWidget* parent)
     setWordWrap(false);
     top_->setDefaultSectionSize(defaultColWidth_);
     left_->setDefaultSectionSize(defaultRowHeight_);
-    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        corner->installEventFilter(this);
-    }
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_) corner_->installEventFilter(this);
 }
 
 std::int32_t ResultsGrid::RowCount() const {
@@ -136,8 +135,9 @@ void ResultsGrid::cellsWritten() {
 }
 
 bool ResultsGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint) {
-        paintCorner(*static_cast<QWidget*>(watched));
+    // The view also filters its scroll bars' events; only the corner is drawn here.
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        paintCorner(*corner_);
         return true;
     }
     return QTableView::eventFilter(watched, event);

@@ -54,6 +54,7 @@ class ResultsGrid : public QTableView {
     CellModel* cells_;
     FixedHeader* top_;
     FixedHeader* left_;
+    QWidget* corner_ = nullptr;
     int defaultRowHeight_ = 24;
     int defaultColWidth_ = 64;
 };
