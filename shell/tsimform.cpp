@@ -30,6 +30,7 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
           std::_Exit(0);
       }) {
     setObjectName(QStringLiteral("simform"));
+    setWindowIcon(QIcon(QStringLiteral(":/tavo/tavo.png")));
     engine_.host = this;
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ClientArea"));
@@ -47,7 +48,10 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
 tsimform::~tsimform() {
     // The frame's windows outlive this object's own members while QWidget tears down.
     mdi_->disconnect(this);
-    for (const auto& entry : children_) entry.first->disconnect(this);
+    for (const auto& [window, child] : children_) {
+        window->disconnect(this);
+        child->widget()->disconnect(this);
+    }
     for (ui::ChildWindow* child : ownedChildren_) delete child;
 }
 
