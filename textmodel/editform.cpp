@@ -62,7 +62,14 @@ void TEditForm::setModified(bool modified) {
     RichEdit1->document()->setModified(modified);
 }
 QString TEditForm::text() const {
-    return RichEdit1->toPlainText();
+    // The raw text, not toPlainText(), which would turn no-break spaces into blanks and so
+    // change a file that is only opened and saved again.
+    QString text = RichEdit1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.remove(QChar(0xFDD0));
+    text.remove(QChar(0xFDD1));
+    return text;
 }
 
 void TEditForm::setText(const QString& text) {

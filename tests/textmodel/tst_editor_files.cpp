@@ -165,6 +165,20 @@ class EditorFilesTest : public QObject {
         QVERIFY(f.frame.scripted().saveDialogs.empty());
     }
 
+    void openAndSaveKeepEveryCharacter() {
+        EditorFixture f;
+        const QString path = dir_->filePath(QStringLiteral("m.txt"));
+        const QByteArray bytes(
+            "a\xC2\xA0"
+            "b\t\xE2\x80\x8B"
+            "c\n\nd\n");  // no-break and zero-width spaces
+        writeFile(path, bytes);
+        f.form->Open(path);
+        f.form->setModified(true);
+        f.form->Save1Click();
+        QCOMPARE(readFile(path), bytes);
+    }
+
     void saveOfUntitledAsksForName() {
         EditorFixture f;
         f.type(QStringLiteral("a"));
