@@ -1,13 +1,17 @@
 #include "window_factory.h"
 
+#include "editform.h"
+#include "resultsform.h"
+
 namespace tavo::app {
 
 ui::ChildWindow* ProgramWindowFactory::create(ui::ChildKind kind, ui::MainFrame& frame) {
-    (void)frame;
     switch (kind) {
         case ui::ChildKind::Text:
-        case ui::ChildKind::Diagram:
+            return new textmodel::TEditForm(frame);
         case ui::ChildKind::Table:
+            return new results::TResultsForm(frame);
+        case ui::ChildKind::Diagram:
         case ui::ChildKind::Graph:
             break;
     }

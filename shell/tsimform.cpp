@@ -13,6 +13,7 @@
 #include "aboutbox.h"
 #include "qtprompts.h"
 #include "start_pane.h"
+#include "tdefinefileio.h"
 #include "tsysinfo.h"
 
 namespace tavo::shell {
@@ -84,6 +85,7 @@ void tsimform::formcreate() {
 void tsimform::createDialogs() {
     AboutBox = new TAboutBox([this]() -> const ui::AboutTexts& { return texts_.about; },
                              [this](const QString& text) { prompts_->message(text); }, this);
+    DefineFileIO = new TDefineFileIO(*this, this);
     TSysInfo::Sources sources;
     sources.language = [this] { return language(); };
     sources.chooseFont = [this](const QFont& font) { return prompts_->chooseFont(font); };

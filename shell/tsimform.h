@@ -35,6 +35,7 @@ namespace tavo::shell {
 class SizeSpinEdit;
 class StartPane;
 class TAboutBox;
+class TDefineFileIO;
 class TSysInfo;
 
 class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
@@ -110,6 +111,7 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
 
     QTimer* Timer1;
     TAboutBox* AboutBox = nullptr;
+    TDefineFileIO* DefineFileIO = nullptr;
     TSysInfo* SysInfo = nullptr;
 
   public slots:

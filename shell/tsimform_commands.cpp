@@ -9,9 +9,11 @@
 
 #include "aboutbox.h"
 #include "prompts.h"
+#include "run_command.h"
 #include "size_spin_edit.h"
 #include "spin_rules.h"
 #include "start_pane.h"
+#include "storedata.h"
 #include "tsimform.h"
 #include "tsysinfo.h"
 
@@ -136,9 +138,14 @@ void tsimform::setSpinEdits(int vertical, int horizontal) {
 }
 
 // The run command belongs to the model runner, which fills these in.
-void tsimform::runmodel1click() {}
+void tsimform::runmodel1click() {
+    runModel(*this, *DefineFileIO, [this] { results::storedata(*this); });
+}
 
-void tsimform::runbuttonclick() {}
+void tsimform::runbuttonclick() {
+    if (!Ready()) return;
+    runmodel1click();
+}
 
 void tsimform::Contents1Click() {
     if (!Ready()) return;

@@ -1,0 +1,132 @@
+#include "tdefinefileio.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "file_filters.h"
+#include "mainframe.h"
+#include "prompts.h"
+
+namespace tavo::shell {
+
+namespace {
+
+bool vietnamese(ui::MainFrame& frame) {
+    return isVietnamese(frame.engine().language);
+}
+
+QString text(ui::MainFrame& frame, const char* vi, const char* en) {
+    return QString::fromUtf8(vietnamese(frame) ? vi : en);
+}
+
+}  // namespace
+
+TDefineFileIO::TDefineFileIO(ui::MainFrame& frame, QWidget* parent)
+    : QDialog(parent), frame_(frame) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    DocTuTepLabel = new QLabel(this);
+    Edit1 = new QLineEdit(QStringLiteral("*.ptm"), this);
+    Search = new QPushButton(this);
+    GhiVaoLabel = new QLabel(this);
+    Edit2 = new QLineEdit(this);
+    StoreIn = new QPushButton(this);
+    LuuKQ = new QGroupBox(this);
+    RadioButton1 = new QRadioButton(LuuKQ);
+    RadioButton2 = new QRadioButton(LuuKQ);
+    RadioButton1->setChecked(true);
+    OKButton = new QPushButton(this);
+    CancelBttn = new QPushButton(this);
+    OKButton->setDefault(true);
+
+    auto* choices = new QHBoxLayout(LuuKQ);
+    choices->addWidget(RadioButton1);
+    choices->addWidget(RadioButton2);
+    choices->addStretch();
+    auto* modelRow = new QHBoxLayout;
+    modelRow->addWidget(Edit1, 1);
+    modelRow->addWidget(Search);
+    auto* tableRow = new QHBoxLayout;
+    tableRow->addWidget(Edit2, 1);
+    tableRow->addWidget(StoreIn);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelBttn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DocTuTepLabel);
+    layout->addLayout(modelRow);
+    layout->addWidget(GhiVaoLabel);
+    layout->addLayout(tableRow);
+    layout->addWidget(LuuKQ);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setFixedSize(478, 274);
+
+    connect(Search, &QPushButton::clicked, this, &TDefineFileIO::SearchClick);
+    connect(StoreIn, &QPushButton::clicked, this, &TDefineFileIO::StoreInClick);
+    connect(OKButton, &QPushButton::clicked, this, &TDefineFileIO::OKButtonClick);
+    connect(CancelBttn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TDefineFileIO::showEvent(QShowEvent* event) {
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TDefineFileIO::FormActivate() {
+    setWindowTitle(text(frame_, "Xác định tệp", "Define files"));
+    DocTuTepLabel->setText(text(frame_, "Đọc mô hình từ tệp", "Read model from"));
+    Search->setText(text(frame_, "Tìm", "Search"));
+    GhiVaoLabel->setText(text(frame_, "Ghi kết quả vào:", "Save results to:"));
+    Edit2->setText(text(frame_, "Kết quả.tbl", "Results.tbl"));
+    LuuKQ->setTitle(text(frame_, "Lưu kết quả", "Save results"));
+    RadioButton1->setText(text(frame_, "Có", "Yes"));
+    RadioButton2->setText(text(frame_, "Không", "No"));
+    StoreIn->setText(text(frame_, "Tìm", "Search"));
+    OKButton->setText(text(frame_, "Thực hiện", "Excecute"));
+    CancelBttn->setText(text(frame_, "Thôi bỏ", "Cancel"));
+}
+
+void TDefineFileIO::SearchClick() {
+    ui::FileDialogOptions options;
+    options.title =
+        text(frame_, "Chọn tệp mô hình dạng văn bản", "Choose the plain text model file");
+    options.fileName = QStringLiteral("*.ptm");
+    options.filters = fileFilters(FileDialogKind::Open);
+    options.filterIndex = FilterTextModel;
+    options.directory = frame_.rootPath();
+    if (const auto choice = frame_.prompts().openFileName(options)) {
+        frame_.engine().settings.modelfile = choice->path.toStdString();
+        Edit1->setText(choice->path);
+    }
+}
+
+void TDefineFileIO::StoreInClick() {
+    ui::FileDialogOptions options;
+    options.title = text(frame_, "Xác định tệp lưu kết quả", "Define file to save the results");
+    options.fileName = QStringLiteral("*.tbl");
+    options.filters = fileFilters(FileDialogKind::Save);
+    options.filterIndex = FilterTable;
+    options.directory = frame_.rootPath();
+    if (const auto choice = frame_.prompts().saveFileName(options)) {
+        frame_.engine().settings.storefile = choice->path.toStdString();
+        Edit2->setText(choice->path);
+    }
+}
+
+void TDefineFileIO::OKButtonClick() {
+    RunSettings& settings = frame_.engine().settings;
+    settings.modelfile = Edit1->text().toStdString();
+    settings.storefile = Edit2->text().toStdString();
+    settings.cancel = false;
+    settings.saveresults = RadioButton1->isChecked();
+    accept();
+}
+
+}  // namespace tavo::shell

@@ -1,0 +1,48 @@
+#pragma once
+// The run command's dialog: which model file to read, which table file receives the
+// results, and whether they are saved.
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tavo::ui {
+class MainFrame;
+}
+
+namespace tavo::shell {
+
+class TDefineFileIO : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TDefineFileIO(ui::MainFrame& frame, QWidget* parent = nullptr);
+
+    QLabel* DocTuTepLabel;
+    QLineEdit* Edit1;
+    QPushButton* Search;
+    QLabel* GhiVaoLabel;
+    QLineEdit* Edit2;
+    QGroupBox* LuuKQ;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QPushButton* StoreIn;
+    QPushButton* OKButton;
+    QPushButton* CancelBttn;
+
+  public slots:
+    void SearchClick();
+    void StoreInClick();
+    void OKButtonClick();
+    void FormActivate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    ui::MainFrame& frame_;
+};
+
+}  // namespace tavo::shell

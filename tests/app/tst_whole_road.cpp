@@ -1,0 +1,203 @@
+// The program as a modeller uses it: a model typed in a text window, saved, run with the
+// run command, tabulated and saved as a table file; documents named on the command line.
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "editform.h"
+#include "example_model.h"
+#include "limited_text_edit.h"
+#include "ptm_file.h"
+#include "results_grid.h"
+#include "resultsform.h"
+#include "scripted_prompts.h"
+#include "table_file.h"
+#include "tdefinefileio.h"
+#include "tsimform.h"
+#include "window_factory.h"
+
+using namespace tavo;
+
+namespace {
+
+// Types the lines into the widget key by key, Return between them.
+void typeLines(QWidget* widget, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClicks(widget, QString::fromStdString(lines[i]));
+    }
+}
+
+// Fills the run dialog as the user would and presses its execute button.
+std::function<int(QDialog&)> defineFiles(const QString& model, const QString& table, bool save) {
+    return [=](QDialog& dialog) {
+        auto& files = static_cast<shell::TDefineFileIO&>(dialog);
+        files.Edit1->setText(model);
+        files.Edit2->setText(table);
+        (save ? files.RadioButton1 : files.RadioButton2)->setChecked(true);
+        files.OKButtonClick();
+        return static_cast<int>(QDialog::Accepted);
+    };
+}
+
+Table readTableFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return readTable(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
+}
+
+}  // namespace
+
+class WholeRoadTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<shell::tsimform> start(QStringList arguments = {QStringLiteral("tavo")}) {
+        auto form = std::make_unique<shell::tsimform>(factory, &prompts, arguments);
+        form->setExitHandler([] { QFAIL("the program tried to end"); });
+        prompts.dialogScripts.push_back([](QDialog& about) {
+            about.hide();
+            return static_cast<int>(QDialog::Accepted);
+        });
+        QCoreApplication::processEvents();  // the start requests
+        return form;
+    }
+
+    app::ProgramWindowFactory factory;
+    ui::ScriptedPrompts prompts;
+    QTemporaryDir dir;
+
+private slots:
+    void init() { prompts = ui::ScriptedPrompts(); }
+
+    void aTypedModelIsSavedRunTabulatedAndStored() {
+        auto form = start();
+        form->NewTextWindowClick();
+        auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
+        QVERIFY(editor);
+        typeLines(editor->RichEdit1, exampleModelLines());
+        QVERIFY(editor->isModified());
+
+        const QString modelPath = dir.filePath(QStringLiteral("logistic"));
+        prompts.saveFileAnswers.push_back(ui::FileChoice{modelPath, 1});
+        form->SaveButtonClick();
+        QVERIFY(QFile::exists(modelPath + QStringLiteral(".ptm")));
+        QVERIFY(!editor->isModified());
+
+        const QString tablePath = dir.filePath(QStringLiteral("results"));
+        prompts.dialogScripts.push_back(defineFiles(modelPath + QStringLiteral(".ptm"), tablePath, true));
+        form->runmodel1click();
+        QVERIFY2(prompts.messages.empty(), qPrintable(prompts.messages.empty() ? QString() : prompts.messages.front()));
+
+        auto* table = dynamic_cast<results::TResultsForm*>(form->activeChild());
+        QVERIFY(table);
+        QCOMPARE(table->StringGrid1->RowCount(), 14);
+        QCOMPARE(table->StringGrid1->ColCount(), 8);
+        QCOMPARE(table->StringGrid1->Cells(2, 5), QStringLiteral("12.97"));
+        QCOMPARE(table->StringGrid1->Cells(0, 1), QStringLiteral("Bước tính toán"));
+        QVERIFY(table->saved);
+        QVERIFY(form->Graph1->isEnabled());
+        QVERIFY(form->GraphBttn->isEnabled());
+        QVERIFY(form->engine().settings.run);
+
+        const Table stored = readTableFile(tablePath + QStringLiteral(".tbl"));
+        QCOMPARE(stored.rowCount, 14);
+        QCOMPARE(QString::fromStdString(stored.cell(2, 5)), QStringLiteral("12.97"));
+        QCOMPARE(stored.fixedRows, 4);
+    }
+
+    void anExistingTableIsKeptUnlessTheUserAgrees() {
+        auto form = start();
+        const QString modelPath = dir.filePath(QStringLiteral("kept.ptm"));
+        const Bytes model = writePtmLines(exampleModelLines());
+        QFile modelFile(modelPath);
+        QVERIFY(modelFile.open(QIODevice::WriteOnly));
+        modelFile.write(reinterpret_cast<const char*>(model.data()), static_cast<qint64>(model.size()));
+        modelFile.close();
+        const QString tablePath = dir.filePath(QStringLiteral("kept.tbl"));
+        QFile existing(tablePath);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("old");
+        existing.close();
+
+        prompts.dialogScripts.push_back(defineFiles(modelPath, tablePath, true));
+        prompts.yesNoAnswers.push_back(false);
+        form->runbuttonclick();
+        QCOMPARE(prompts.warnings.size(), size_t(1));
+        QCOMPARE(prompts.warnings.front(), QStringLiteral("Đã có tệp: \"") + tablePath + QStringLiteral("\"! Thay thế?"));
+        auto* table = dynamic_cast<results::TResultsForm*>(form->activeChild());
+        QVERIFY(table);
+        QVERIFY(table->Modified);
+        QVERIFY(!table->saved);
+        QFile check(tablePath);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("old"));
+    }
+
+    void aMissingModelOrABrokenOneMakesNoTable() {
+        auto form = start();
+        prompts.dialogScripts.push_back(defineFiles(dir.filePath(QStringLiteral("none.ptm")), QString(), false));
+        form->runmodel1click();
+        QCOMPARE(prompts.messages.back(), QStringLiteral("Không đọc được tệp mô hình!"));
+        QCOMPARE(form->childCount(), 0);
+
+        const QString broken = dir.filePath(QStringLiteral("broken.ptm"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a model");
+        file.close();
+        prompts.dialogScripts.push_back(defineFiles(broken, QString(), false));
+        form->runmodel1click();
+        QCOMPARE(prompts.messages.back(), QStringLiteral("Lỗi tệp mô hình!"));
+        QCOMPARE(form->childCount(), 0);
+        QVERIFY(!form->GraphBttn->isEnabled());
+    }
+
+    void aCancelledRunDialogDoesNothing() {
+        auto form = start();
+        form->runmodel1click();
+        QVERIFY(prompts.messages.empty());
+        QCOMPARE(form->childCount(), 0);
+    }
+
+    void theRunCommandWaitsWhileTheProgramIsBusy() {
+        auto form = start();
+        form->engine().flags.RFBusy = true;
+        form->runbuttonclick();
+        QCOMPARE(prompts.busyShown, 1);
+        form->engine().flags.RFBusy = false;
+    }
+
+    void documentsOnTheCommandLineOpenInTheirWindows() {
+        const QString modelPath = dir.filePath(QStringLiteral("Start.PTM"));
+        const Bytes model = writePtmLines(exampleModelLines());
+        QFile file(modelPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(model.data()), static_cast<qint64>(model.size()));
+        file.close();
+        auto form = start({QStringLiteral("tavo"), modelPath});
+        auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
+        QVERIFY(editor);
+        QCOMPARE(editor->lineCount(), 13);
+        QVERIFY(editor->text().startsWith(QStringLiteral("[*]STARTTIME=0")));
+
+        const QString tablePath = dir.filePath(QStringLiteral("start.tbl"));
+        const Bytes table = writeTable(Table{2, 2, 1, 1, {"a", "b", "c", "d"}});
+        QFile tableFile(tablePath);
+        QVERIFY(tableFile.open(QIODevice::WriteOnly));
+        tableFile.write(reinterpret_cast<const char*>(table.data()), static_cast<qint64>(table.size()));
+        tableFile.close();
+        auto second = start({QStringLiteral("tavo"), tablePath});
+        auto* grid = dynamic_cast<results::TResultsForm*>(second->activeChild());
+        QVERIFY(grid);
+        QCOMPARE(grid->StringGrid1->Cells(1, 1), QStringLiteral("Thời gian"));
+        QCOMPARE(grid->StringGrid1->Cells(1, 0), QStringLiteral("b"));
+    }
+};
+
+QTEST_MAIN(WholeRoadTest)
+#include "tst_whole_road.moc"
