@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
@@ -63,8 +64,12 @@ void QtPrompts::message(const QString& text) {
 }
 
 bool QtPrompts::warningYesNo(const QString& text) {
-    return QMessageBox::warning(parent_, QCoreApplication::applicationName(), text,
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    const bool vietnamese = language() == QStringLiteral("Vietnamese");
+    box.button(QMessageBox::Yes)->setText(vietnamese ? QStringLiteral("Có") : QStringLiteral("Yes"));
+    box.button(QMessageBox::No)->setText(vietnamese ? QStringLiteral("Không") : QStringLiteral("No"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool QtPrompts::overwrite(const QString& path) {

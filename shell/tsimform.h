@@ -194,6 +194,7 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     QMdiSubWindow* windowOf(const ui::ChildWindow* child) const;
     bool isOpen(const ui::ChildWindow* child) const;
     void subWindowActivated(QMdiSubWindow* window);
+    void placeNewWindow(QMdiSubWindow* window);
     void forgetWindow(QMdiSubWindow* window);
     void closeAllChildren();
     void rebuildWindowList();

@@ -1,4 +1,5 @@
 // The child windows in the frame: adding, counting, activating, arranging and closing.
+#include <algorithm>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,10 +20,24 @@ void tsimform::addChild(ChildWindow* child) {
     if (dynamic_cast<QWidget*>(child) == nullptr) ownedChildren_.insert(child);
     connect(window, &QObject::destroyed, this, [this, window] { forgetWindow(window); });
     connect(child->widget(), &QWidget::windowTitleChanged, this, &tsimform::rebuildWindowList);
+    placeNewWindow(window);
     window->show();
     mdi_->setActiveSubWindow(window);
     menucuasocon(0);
     rebuildWindowList();
+}
+
+// A new child takes a good part of the frame, as a document window should, and comes a
+// little below and to the right of the one before, as when cascading.
+void tsimform::placeNewWindow(QMdiSubWindow* window) {
+    const QSize area = mdi_->viewport()->size();
+    const QSize size =
+        QSize(std::max(480, area.width() * 3 / 5), std::max(320, area.height() * 3 / 5)).boundedTo(area);
+    constexpr int kStep = 24;
+    const int room = std::min(area.width() - size.width(), area.height() - size.height()) / kStep + 1;
+    const int place = static_cast<int>(children_.size() - 1) % std::max(1, room);
+    window->resize(size);
+    window->move(place * kStep, place * kStep);
 }
 
 void tsimform::childClosed(ChildWindow* child) {
