@@ -1,4 +1,5 @@
 #include "answer_dialog.h"
+#include "language.h"
 
 #include <QPushButton>
 
@@ -18,7 +19,7 @@ void AnswerDialog::reject() {
 
 void AnswerDialog::showEvent(QShowEvent* event) {
     click = false;
-    setTexts(language_ && language_() == QStringLiteral("Vietnamese"));
+    setTexts(language_ && ui::isVietnamese(language_()));
     QDialog::showEvent(event);
 }
 

@@ -1,4 +1,5 @@
 #include "menu_texts.h"
+#include "language.h"
 
 namespace tavo::shell {
 
@@ -10,7 +11,7 @@ struct Row {
 };
 
 std::vector<NamedText> pick(const std::vector<Row>& rows, const QString& language) {
-    const bool vi = language == QStringLiteral("Vietnamese");
+    const bool vi = ui::isVietnamese(language);
     std::vector<NamedText> texts;
     texts.reserve(rows.size());
     for (const Row& row : rows) {

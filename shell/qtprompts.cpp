@@ -13,6 +13,7 @@
 #include "tclosetavo.h"
 #include "tcokhongthoibo.h"
 #include "toverwrite.h"
+#include "language.h"
 
 namespace tavo::shell {
 
@@ -66,7 +67,7 @@ void QtPrompts::message(const QString& text) {
 bool QtPrompts::warningYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, parent_);
-    const bool vietnamese = language() == QStringLiteral("Vietnamese");
+    const bool vietnamese = ui::isVietnamese(language());
     box.button(QMessageBox::Yes)->setText(vietnamese ? QStringLiteral("Có") : QStringLiteral("Yes"));
     box.button(QMessageBox::No)->setText(vietnamese ? QStringLiteral("Không") : QStringLiteral("No"));
     return box.exec() == QMessageBox::Yes;

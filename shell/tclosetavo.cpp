@@ -1,4 +1,5 @@
 #include "tclosetavo.h"
+#include "language.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -35,7 +36,7 @@ TCloseTAVO::TCloseTAVO(std::function<QString()> language, QWidget* parent)
 }
 
 void TCloseTAVO::showEvent(QShowEvent* event) {
-    const bool vi = language_ && language_() == QStringLiteral("Vietnamese");
+    const bool vi = language_ && ui::isVietnamese(language_());
     Label1->setText(vi ? QStringLiteral("Chương trình đang bận!")
                        : QStringLiteral("The program is busy!"));
     WaitBttn->setText(vi ? QStringLiteral("Chờ") : QStringLiteral("Wait"));

@@ -16,6 +16,7 @@
 #include "storedata.h"
 #include "tsimform.h"
 #include "tsysinfo.h"
+#include "language.h"
 
 namespace tavo::shell {
 
@@ -149,7 +150,7 @@ void tsimform::runbuttonclick() {
 
 void tsimform::Contents1Click() {
     if (!Ready()) return;
-    WebBrowser1->showDocument(QUrl(language() == QStringLiteral("Vietnamese")
+    WebBrowser1->showDocument(QUrl(ui::isVietnamese(language())
                                        ? QStringLiteral("qrc:/tavo/help_vi.html")
                                        : QStringLiteral("qrc:/tavo/help_en.html")));
     closeAllChildren();

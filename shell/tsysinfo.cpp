@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "sysinfo_facts.h"
+#include "language.h"
 
 namespace tavo::shell {
 
@@ -65,7 +66,7 @@ void TSysInfo::listVolumes() {
 }
 
 void TSysInfo::showEvent(QShowEvent* event) {
-    const bool vi = sources_.language && sources_.language() == QStringLiteral("Vietnamese");
+    const bool vi = sources_.language && ui::isVietnamese(sources_.language());
     setWindowTitle(QStringLiteral("TAVO - Veltaro"));
     Panel1->setText(vi ? QStringLiteral("THÔNG TIN VỀ MÁY") : QStringLiteral("SYSTEM INFORMATION"));
     OKBttn->setText(vi ? QStringLiteral("Đóng lại") : QStringLiteral("Close"));

@@ -1,15 +1,11 @@
 #include "texts_about.h"
 
+#include "language.h"
+
 namespace tavo::ui {
 
-namespace {
-bool vietnamese(const QString& language) {
-    return language == QStringLiteral("Vietnamese");
-}
-}  // namespace
-
 void ThuatNguCauTuVEAboutUnit(AboutTexts& t, const QString& language) {
-    const bool vi = vietnamese(language);
+    const bool vi = isVietnamese(language);
     t.AboutCaption = vi ? QStringLiteral("TAVO - Tác giả") : QStringLiteral("TAVO - Author");
     t.AboutDescription = vi ? QStringLiteral("Mô hình hóa và mô phỏng động lực học hệ thống")
                             : QStringLiteral("System dynamics modelling and simulation");
@@ -22,7 +18,7 @@ void ThuatNguCauTuVEAboutUnit(AboutTexts& t, const QString& language) {
 
 void ThongBaoVEAboutUnit(AboutTexts& t, const QString& language) {
     t.AboutDaSaoThongTin =
-        vietnamese(language) ? QStringLiteral("Đã sao thông tin phiên bản vào bảng trung chuyển.")
+        isVietnamese(language) ? QStringLiteral("Đã sao thông tin phiên bản vào bảng trung chuyển.")
                              : QStringLiteral("The version details were copied to the clipboard.");
 }
 

@@ -1,11 +1,10 @@
 #include "texts_diagram.h"
 
+#include "language.h"
+
 namespace tavo::ui {
 
 namespace {
-bool vietnamese(const QString& language) {
-    return language == QStringLiteral("Vietnamese");
-}
 
 QString pick(bool vi, const char* vietnameseText, const char* englishText) {
     return QString::fromUtf8(vi ? vietnameseText : englishText);
@@ -13,7 +12,7 @@ QString pick(bool vi, const char* vietnameseText, const char* englishText) {
 }  // namespace
 
 void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, const QString& language) {
-    const bool vi = vietnamese(language);
+    const bool vi = isVietnamese(language);
     t.DiagramWindowCaption = pick(vi, "Sơ đồ mô phỏng - ", "Simulation Diagram - ");
     t.StatebuttonHint = pick(vi, "Yếu tố trạng thái", "State element");
     t.VarButtonHint = pick(vi, "Yếu tố trung gian", "Intermediate element");
@@ -48,7 +47,7 @@ void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, const QString& language) {
 }
 
 void ThongBaoVESysElements(DiagramTexts& t, const QString& language) {
-    const bool vi = vietnamese(language);
+    const bool vi = isVietnamese(language);
     t.LoiMoTep = pick(vi, "Lỗi mở tệp!", "Error opening file!");
     t.KhongLienKetVoiHang =
         pick(vi, "Không liên kết với hằng được", "Can not link to a constant element...");

@@ -1,15 +1,11 @@
 #include "texts_editor.h"
 
+#include "language.h"
+
 namespace tavo::ui {
 
-namespace {
-bool vietnamese(const QString& language) {
-    return language == QStringLiteral("Vietnamese");
-}
-}  // namespace
-
 void ThuatNguCauTuVEEditorWindow(EditorTexts& t, const QString& language) {
-    const bool vi = vietnamese(language);
+    const bool vi = isVietnamese(language);
     t.EditorWindowCaption = vi ? QStringLiteral("Cửa sổ mô hình dạng văn bản - ")
                                : QStringLiteral("Plain text model window - ");
     t.statusbar1SoDong = vi ? QStringLiteral("Số dòng: ") : QStringLiteral("Row count: ");
@@ -28,7 +24,7 @@ void ThuatNguCauTuVEEditorWindow(EditorTexts& t, const QString& language) {
 }
 
 void ThongBaoVEEditorUnit(EditorTexts& t, const QString& language) {
-    const bool vi = vietnamese(language);
+    const bool vi = isVietnamese(language);
     t.KhongTimThayStr = vi ? QStringLiteral("Không tìm thấy dãy ký tự: ")
                            : QStringLiteral("Could not find string: ");
     t.KhongMoDuocTep =

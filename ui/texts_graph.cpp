@@ -1,15 +1,11 @@
 #include "texts_graph.h"
 
+#include "language.h"
+
 namespace tavo::ui {
 
-namespace {
-bool vietnamese(const QString& language) {
-    return language == QStringLiteral("Vietnamese");
-}
-}  // namespace
-
 void ThuatNguCauTuVEsimbitmapWindow(GraphTexts& t, const QString& language) {
-    const bool vi = vietnamese(language);
+    const bool vi = isVietnamese(language);
     t.simformsimbitmapCaption =
         vi ? QStringLiteral("Cửa sổ đồ thị - ") : QStringLiteral("Graph window - ");
     t.simformsimbitmapCaptionNoName =
@@ -37,7 +33,7 @@ void ThuatNguCauTuVEsimbitmapWindow(GraphTexts& t, const QString& language) {
 }
 
 void ThongBaoVESimBitmap(GraphTexts& t, const QString& language) {
-    const bool vi = vietnamese(language);
+    const bool vi = isVietnamese(language);
     t.LoiMoTep = vi ? QStringLiteral("Lỗi mở tệp!") : QStringLiteral("Error opening file!");
     t.LoiLuuTep = vi ? QStringLiteral("Lỗi lưu tệp!") : QStringLiteral("Error saving file!");
     t.LoiVeDoThiThoiGian = vi ? QStringLiteral("Lỗi vẽ đồ thị thời gian!")

@@ -1,13 +1,11 @@
 #include "texts_results.h"
 
+#include "language.h"
+
 namespace tavo::ui {
 
-namespace {
-bool vietnamese(const QString& language) { return language == QStringLiteral("Vietnamese"); }
-}  // namespace
-
 void ThuatNguCauTuVEResultsUnit(ResultsTexts& t, const QString& language) {
-    const bool vi = vietnamese(language);
+    const bool vi = isVietnamese(language);
     t.ResultsFormCaption = vi ? QStringLiteral("Cửa sổ bảng - ") : QStringLiteral("Table window - ");
     t.SaveDialog1titleLuDangexcel =
         vi ? QStringLiteral("TAVO - Lưu dưới dạng tệp Excel") : QStringLiteral("TAVO - Save in Excel format");
@@ -20,7 +18,7 @@ void ThuatNguCauTuVEResultsUnit(ResultsTexts& t, const QString& language) {
 }
 
 void ThongBaoVEResultsUnit(ResultsTexts& t, const QString& language) {
-    const bool vi = vietnamese(language);
+    const bool vi = isVietnamese(language);
     t.LoiLuuVaoTepExcel = vi ? QStringLiteral("Lỗi lưu vào tệp excel!") : QStringLiteral("Error saving to an excel file!");
     t.LoiLuuVaoTepVanBan =
         vi ? QStringLiteral("Lỗi lưu vào tệp văn bản!") : QStringLiteral("Error saving to a text file!");

@@ -7,32 +7,18 @@
 #include "results_fixture.h"
 #include "run.h"
 #include "storedata.h"
+#include "example_model.h"
 #include "suites.h"
 
 using tavo::results::TResultsForm;
 
 namespace {
-const std::vector<std::string> kExampleModel = {
-    "[*]STARTTIME=0",
-    "[*]ENDTIME=10",
-    "[*]TIMESTEP=1",
-    "CONSTANT_ELEMENTS",
-    "[*]r=0.3",
-    "[*]kcap=1000",
-    "LISTED_ELEMENTS",
-    "[*]temp=/-+-/0=20/5=25/10=22",
-    "INTERMEDIATE_ELEMENTS",
-    "[*]growth=if((temp>20))then(r*pop*(1-pop/kcap))else(0)",
-    "STATE_ELEMENTS",
-    "[*]pop=10",
-    "[**]biendong_pop=growth",
-};
 
 // A frame whose engine holds the example model, loaded and run.
 struct RunFixture {
     explicit RunFixture(const std::string& language = "Vietnamese") : frame(language) {
         frame.engine().settings.saveresults = false;
-        tavo::loadtextmodellines(frame.engine(), kExampleModel);
+        tavo::loadtextmodellines(frame.engine(), exampleModelLines());
         if (!frame.engine().flags.exitRUN) tavo::tinhtoanmohinh(frame.engine());
     }
     ~RunFixture() {
