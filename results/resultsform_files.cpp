@@ -117,8 +117,8 @@ bool TResultsForm::CheckSaveFile() {
     if (!Modified) return true;
     switch (frame_.prompts().saveQuestion()) {
         case ui::SaveAnswer::Yes:
-            Save();
-            return saved;
+            // A save that was cancelled or failed keeps the window open.
+            return Save();
         case ui::SaveAnswer::No:
             return true;
         case ui::SaveAnswer::Cancel:

@@ -2,6 +2,7 @@
 // run command, tabulated and saved as a table file; documents named on the command line.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,43 @@ private slots:
         form->runbuttonclick();
         QCOMPARE(prompts.busyShown, 1);
         form->engine().flags.RFBusy = false;
+    }
+
+    void theRunDialogSearchesAndSpeaksTheLanguage() {
+        auto form = start();
+        shell::TDefineFileIO& files = *form->DefineFileIO;
+        files.show();
+        QCOMPARE(files.windowTitle(), QStringLiteral("Xác định tệp"));
+        QCOMPARE(files.Edit2->text(), QStringLiteral("Kết quả.tbl"));
+        QCOMPARE(files.Edit1->text(), QStringLiteral("*.ptm"));
+
+        prompts.openAnswers.push_back(ui::FileChoice{QStringLiteral("/models/a.ptm"), 7});
+        files.SearchClick();
+        QCOMPARE(prompts.openDialogs.back().filterIndex, 7);
+        QCOMPARE(prompts.openDialogs.back().fileName, QStringLiteral("*.ptm"));
+        QCOMPARE(prompts.openDialogs.back().title, QStringLiteral("Chọn tệp mô hình dạng văn bản"));
+        QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
+        QCOMPARE(form->engine().settings.modelfile, std::string("/models/a.ptm"));
+
+        prompts.saveFileAnswers.push_back(ui::FileChoice{QStringLiteral("/models/out.tbl"), 3});
+        files.StoreInClick();
+        QCOMPARE(prompts.saveDialogs.back().filterIndex, 3);
+        QCOMPARE(prompts.saveDialogs.back().fileName, QStringLiteral("*.tbl"));
+        QCOMPARE(files.Edit2->text(), QStringLiteral("/models/out.tbl"));
+        files.hide();
+
+        // Shown again in English: the table name is proposed anew, the model path kept.
+        form->LanguageButtonClick();
+        files.show();
+        QCOMPARE(files.windowTitle(), QStringLiteral("Define files"));
+        QCOMPARE(files.OKButton->text(), QStringLiteral("Excecute"));
+        QCOMPARE(files.Edit2->text(), QStringLiteral("Results.tbl"));
+        QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
+        files.RadioButton2->setChecked(true);
+        files.OKButtonClick();
+        QVERIFY(!form->engine().settings.saveresults);
+        QVERIFY(!form->engine().settings.cancel);
+        QCOMPARE(form->engine().settings.storefile, std::string("Results.tbl"));
     }
 
     void documentsOnTheCommandLineOpenInTheirWindows() {
