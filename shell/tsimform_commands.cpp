@@ -138,7 +138,6 @@ void tsimform::setSpinEdits(int vertical, int horizontal) {
     SpinEdit2->setValueQuietly(horizontal);
 }
 
-// The run command belongs to the model runner, which fills these in.
 void tsimform::runmodel1click() {
     runModel(*this, *DefineFileIO, [this] { results::storedata(*this); });
 }
