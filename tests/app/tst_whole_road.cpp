@@ -16,6 +16,7 @@
 #include "resultsform.h"
 #include "scripted_prompts.h"
 #include "table_file.h"
+#include "test_files.h"
 #include "tdefinefileio.h"
 #include "tsimform.h"
 #include "window_factory.h"
@@ -45,9 +46,7 @@ std::function<int(QDialog&)> defineFiles(const QString& model, const QString& ta
 }
 
 Table readTableFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readFile(path);
     return readTable(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
 }
 
@@ -114,16 +113,9 @@ private slots:
     void anExistingTableIsKeptUnlessTheUserAgrees() {
         auto form = start();
         const QString modelPath = dir.filePath(QStringLiteral("kept.ptm"));
-        const Bytes model = writePtmLines(exampleModelLines());
-        QFile modelFile(modelPath);
-        QVERIFY(modelFile.open(QIODevice::WriteOnly));
-        modelFile.write(reinterpret_cast<const char*>(model.data()), static_cast<qint64>(model.size()));
-        modelFile.close();
+        QVERIFY(writeFile(modelPath, toByteArray(writePtmLines(exampleModelLines()))));
         const QString tablePath = dir.filePath(QStringLiteral("kept.tbl"));
-        QFile existing(tablePath);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("old");
-        existing.close();
+        QVERIFY(writeFile(tablePath, "old"));
 
         prompts.dialogScripts.push_back(defineFiles(modelPath, tablePath, true));
         prompts.yesNoAnswers.push_back(false);
@@ -134,9 +126,7 @@ private slots:
         QVERIFY(table);
         QVERIFY(table->Modified);
         QVERIFY(!table->saved);
-        QFile check(tablePath);
-        QVERIFY(check.open(QIODevice::ReadOnly));
-        QCOMPARE(check.readAll(), QByteArray("old"));
+        QCOMPARE(readFile(tablePath), QByteArray("old"));
     }
 
     void aMissingModelOrABrokenOneMakesNoTable() {
@@ -147,10 +137,7 @@ private slots:
         QCOMPARE(form->childCount(), 0);
 
         const QString broken = dir.filePath(QStringLiteral("broken.ptm"));
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a model");
-        file.close();
+        QVERIFY(writeFile(broken, "not a model"));
         prompts.dialogScripts.push_back(defineFiles(broken, QString(), false));
         form->runmodel1click();
         QCOMPARE(prompts.messages.back(), QStringLiteral("Lỗi tệp mô hình!"));
@@ -212,11 +199,7 @@ private slots:
 
     void documentsOnTheCommandLineOpenInTheirWindows() {
         const QString modelPath = dir.filePath(QStringLiteral("Start.PTM"));
-        const Bytes model = writePtmLines(exampleModelLines());
-        QFile file(modelPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(model.data()), static_cast<qint64>(model.size()));
-        file.close();
+        QVERIFY(writeFile(modelPath, toByteArray(writePtmLines(exampleModelLines()))));
         auto form = start({QStringLiteral("tavo"), modelPath});
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
@@ -224,11 +207,7 @@ private slots:
         QVERIFY(editor->text().startsWith(QStringLiteral("[*]STARTTIME=0")));
 
         const QString tablePath = dir.filePath(QStringLiteral("start.tbl"));
-        const Bytes table = writeTable(Table{2, 2, 1, 1, {"a", "b", "c", "d"}});
-        QFile tableFile(tablePath);
-        QVERIFY(tableFile.open(QIODevice::WriteOnly));
-        tableFile.write(reinterpret_cast<const char*>(table.data()), static_cast<qint64>(table.size()));
-        tableFile.close();
+        QVERIFY(writeFile(tablePath, toByteArray(writeTable(Table{2, 2, 1, 1, {"a", "b", "c", "d"}}))));
         auto second = start({QStringLiteral("tavo"), tablePath});
         auto* grid = dynamic_cast<results::TResultsForm*>(second->activeChild());
         QVERIFY(grid);

@@ -1,4 +1,5 @@
 #pragma once
+#include "test_files.h"
 // A table window in a fake main window; the window is freed with the fixture unless it
 // closed itself.
 #include <QCoreApplication>
@@ -46,12 +47,3 @@ struct TableFixture {
     QPointer<tavo::results::TResultsForm> form;
 };
 
-inline QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}

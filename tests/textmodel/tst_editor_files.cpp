@@ -5,24 +5,14 @@
 #include "editor_fixture.h"
 #include "ptm_file.h"
 #include "suites.h"
+#include "test_files.h"
 
 using tavo::ui::FileChoice;
 using tavo::ui::SaveAnswer;
 
 namespace {
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 QByteArray container(const std::vector<std::string>& lines) {
-    const tavo::Bytes bytes = tavo::writePtmLines(lines);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
+    return toByteArray(tavo::writePtmLines(lines));
 }
 const QString kCaption = QStringLiteral("Cửa sổ mô hình dạng văn bản - ");
 }  // namespace
@@ -91,7 +81,7 @@ class EditorFilesTest : public QObject {
     void saveAsPreselectsTypeOfTheFile() {
         EditorFixture f;
         const QString path = dir_->filePath(QStringLiteral("notes.txt"));
-        writeFile(path, "a\n");
+        QVERIFY(writeFile(path, "a\n"));
         f.form->Open(path);
         f.type(QStringLiteral("b"));
         f.form->Saveas1Click();
@@ -115,7 +105,7 @@ class EditorFilesTest : public QObject {
         QFETCH(bool, confirm);
         EditorFixture f;
         const QString path = dir_->filePath(QStringLiteral("old.txt"));
-        writeFile(path, "old\n");
+        QVERIFY(writeFile(path, "old\n"));
         f.type(QStringLiteral("new"));
         f.frame.scripted().saveFileAnswers.push_back(FileChoice{path, 2});
         f.frame.scripted().overwriteAnswers.push_back(confirm);
@@ -154,7 +144,7 @@ class EditorFilesTest : public QObject {
     void saveWritesOnlyWhenModified() {
         EditorFixture f;
         const QString path = dir_->filePath(QStringLiteral("m.ptm"));
-        writeFile(path, container({"a"}));
+        QVERIFY(writeFile(path, container({"a"})));
         f.form->Open(path);
         f.form->Save1Click();
         QCOMPARE(f.frame.progressCount, 1);  // the open's only
@@ -172,7 +162,7 @@ class EditorFilesTest : public QObject {
             "a\xC2\xA0"
             "b\t\xE2\x80\x8B"
             "c\n\nd\n");  // no-break and zero-width spaces
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         f.form->Open(path);
         f.form->setModified(true);
         f.form->Save1Click();
@@ -199,7 +189,7 @@ class EditorFilesTest : public QObject {
         QFETCH(QByteArray, bytes);
         EditorFixture f;
         const QString path = dir_->filePath(name);
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
 
         f.form->Open(path);
 
@@ -239,7 +229,7 @@ class EditorFilesTest : public QObject {
         QFETCH(QString, message);
         EditorFixture f;
         const QString path = dir_->filePath(name);
-        if (!bytes.isEmpty()) writeFile(path, bytes);
+        if (!bytes.isEmpty()) QVERIFY(writeFile(path, bytes));
         f.type(QStringLiteral("kept"));
         f.frame.scripted().saveQuestionAnswers.push_back(SaveAnswer::No);
 
@@ -256,7 +246,7 @@ class EditorFilesTest : public QObject {
     void openAsksFirstAndCancelKeepsText() {
         EditorFixture f;
         const QString path = dir_->filePath(QStringLiteral("m.txt"));
-        writeFile(path, "other\n");
+        QVERIFY(writeFile(path, "other\n"));
         f.type(QStringLiteral("mine"));
         f.frame.scripted().saveQuestionAnswers.push_back(SaveAnswer::Cancel);
         f.form->Open(path);
@@ -294,7 +284,7 @@ class EditorFilesTest : public QObject {
         EditorFixture f;
         const QString path = dir_->filePath(QStringLiteral("c.ptm"));
         if (hasFile) {
-            writeFile(path, container({"old"}));
+            QVERIFY(writeFile(path, container({"old"})));
             f.form->Open(path);
         }
         if (modified) f.type(QStringLiteral("new"));
@@ -315,7 +305,7 @@ class EditorFilesTest : public QObject {
     void checkSaveFileDeclinedOverwriteKeepsName() {
         EditorFixture f;
         const QString path = dir_->filePath(QStringLiteral("taken.ptm"));
-        writeFile(path, container({"old"}));
+        QVERIFY(writeFile(path, container({"old"})));
         f.type(QStringLiteral("new"));
         f.frame.scripted().saveQuestionAnswers.push_back(SaveAnswer::Yes);
         f.frame.scripted().saveFileAnswers.push_back(FileChoice{path, 1});
