@@ -107,8 +107,12 @@ void TResultsForm::FormDeactivate() {
     frame_.setTableExportsEnabled(false);
 }
 
+bool TResultsForm::FormCloseQuery() {
+    return frame_.Ready() && CheckSaveFile();
+}
+
 void TResultsForm::closeEvent(QCloseEvent* event) {
-    if (!frame_.Ready() || !CheckSaveFile()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }

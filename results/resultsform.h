@@ -30,6 +30,7 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     void save() override;
     void saveAs() override { SaveAs(); }
     bool CheckSaveFile() override;
+    bool FormCloseQuery() override;
     void newDocument() override;
     int openFilterIndex() const override { return 3; }
     void copy() override;
@@ -44,6 +45,9 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     // False when the table was not written (cancelled or failed).
     bool Save();
     bool SaveAs();
+    // The run's table saved to the store file: as Save, but a failure is left to the
+    // caller, which reports it as a failure of the whole run; `failure` says what failed.
+    bool storeResults(const QString& path, QString& failure);
     void copyall();
     void exporttotextfile();
     void exporttoexel();
@@ -72,7 +76,9 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
 
   private:
     bool untitled() const { return PathName == untitledName_; }
-    bool writeTableFile();
+    // Writes PathName (".tbl" added when missing); on failure nothing is shown and
+    // `failure`, when given, names the file and the reason.
+    bool writeTableFile(QString* failure = nullptr);
     void readTableFile(const QString& name);
     // A name from the save dialog with the given title, preset name and type; empty when
     // cancelled.

@@ -68,7 +68,7 @@ void TResultsForm::Open(const QString& AName) {
     endWork();
 }
 
-bool TResultsForm::writeTableFile() {
+bool TResultsForm::writeTableFile(QString* failure) {
     if (ui::lowerAscii(ui::fileNamePart(PathName).right(4)) != kTbl) PathName += kTbl;
     const Bytes bytes =
         writeTable(StringGrid1->cells().table(), [this](std::int32_t) { yieldToInterface(); });
@@ -77,7 +77,7 @@ bool TResultsForm::writeTableFile() {
         file.write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        frame_.prompts().message(frame_.texts().results.ResultsUnitLoiLuuTep);
+        if (failure) *failure = PathName + QStringLiteral(": ") + file.errorString();
         return false;
     }
     setCaption();
@@ -87,9 +87,22 @@ bool TResultsForm::writeTableFile() {
     return true;
 }
 
+bool TResultsForm::storeResults(const QString& path, QString& failure) {
+    PathName = path;
+    const bool written = writeTableFile(&failure);
+    Toolbarmanagement();
+    return written;
+}
+
 bool TResultsForm::Save() {
     beginWork(QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep));
-    const bool written = untitled() ? SaveAs() : writeTableFile();
+    bool written = false;
+    if (untitled()) {
+        written = SaveAs();
+    } else {
+        written = writeTableFile();
+        if (!written) frame_.prompts().message(frame_.texts().results.ResultsUnitLoiLuuTep);
+    }
     endWork();
     Toolbarmanagement();
     return written;

@@ -40,8 +40,15 @@ TResultsForm* storedata(ui::MainFrame& frame) {
     Engine& engine = frame.engine();
     frame.setStatusText(3, QString::fromStdString(engine.terms.StatusBar3DuaKQRaBang));
     yieldToInterface(frame);
+    const auto fail = [&](const QString& detail) {
+        frame.prompts().messageWithDetail(QString::fromStdString(engine.messages.LoiDuaKetQuaRaBang),
+                                          detail);
+        engine.flags.exitRUN = true;
+        endFill(frame);
+    };
+    TResultsForm* form = nullptr;
     try {
-        auto* form = new TResultsForm(frame);
+        form = new TResultsForm(frame);
         frame.addChild(form);
         form->setWindowTitle(frame.texts().results.ResultsFormCaption +
                              ui::fileNamePart(form->PathName));
@@ -53,17 +60,18 @@ TResultsForm* storedata(ui::MainFrame& frame) {
         if (engine.settings.saveresults) {
             frame.setStatusText(3, QString::fromStdString(engine.terms.StatusBar3LuuKQVaoTep));
             form->yieldToInterface();
-            form->PathName = QString::fromStdString(engine.settings.storefile);
-            form->Save();
+            QString failure;
+            if (!form->storeResults(QString::fromStdString(engine.settings.storefile), failure)) {
+                fail(failure);
+                return nullptr;
+            }
         }
         form->empty = false;
         form->Toolbarmanagement();
         endFill(frame);
         return form;
-    } catch (const std::exception&) {
-        frame.prompts().message(QString::fromStdString(engine.messages.LoiDuaKetQuaRaBang));
-        engine.flags.exitRUN = true;
-        endFill(frame);
+    } catch (const std::exception& error) {
+        fail(QString::fromUtf8(error.what()));
         return nullptr;
     }
 }

@@ -59,8 +59,13 @@ QString QtPrompts::language() const {
 }
 
 void QtPrompts::message(const QString& text) {
+    messageWithDetail(text, QString());
+}
+
+void QtPrompts::messageWithDetail(const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
                     parent_);
+    box.setInformativeText(detail);
     box.exec();
 }
 

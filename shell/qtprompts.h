@@ -20,6 +20,7 @@ class QtPrompts : public ui::Prompts {
     QtPrompts(ui::MainFrame& frame, QWidget* parent);
 
     void message(const QString& text) override;
+    void messageWithDetail(const QString& text, const QString& detail) override;
     bool warningYesNo(const QString& text) override;
     bool overwrite(const QString& path) override;
     ui::SaveAnswer saveQuestion() override;

@@ -111,6 +111,11 @@ void tsimform::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Every child is asked before any closes: a refusal keeps every window and its work.
+    if (!childrenAgreeToClose()) {
+        event->ignore();
+        return;
+    }
     closeAllChildren();
     if (childCount() > 0) {
         event->ignore();

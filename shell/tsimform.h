@@ -197,6 +197,8 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     void placeNewWindow(QMdiSubWindow* window);
     void forgetWindow(QMdiSubWindow* window);
     void closeAllChildren();
+    bool childrenAgreeToClose();
+    void bringToFront(QMdiSubWindow* window);
     void rebuildWindowList();
     void postCloseChildRequest();
 

@@ -137,12 +137,37 @@ void tsimform::rebuildWindowList() {
     windowListSeparator_->setVisible(!windowListActions_.isEmpty());
 }
 
-// Delphi-style z-order: the frame's list runs from the topmost window down, and Qt's
-// stacking order from the bottom up.
+// The frame's list runs from the topmost window down, and Qt's stacking order from the
+// bottom up; closing all goes from the last in the list to the first. Each window comes to
+// the front before it closes, so that the user sees which document a save question means.
 void tsimform::closeAllChildren() {
     for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::StackingOrder)) {
-        if (childOf(window)) window->close();
+        if (!childOf(window)) continue;
+        bringToFront(window);
+        window->close();
     }
+}
+
+bool tsimform::childrenAgreeToClose() {
+    const QList<QMdiSubWindow*> bottomUp = mdi_->subWindowList(QMdiArea::StackingOrder);
+    std::vector<ChildWindow*> agreed;
+    for (auto it = bottomUp.rbegin(); it != bottomUp.rend(); ++it) {
+        ChildWindow* child = childOf(*it);
+        if (!child) continue;
+        bringToFront(*it);
+        if (!child->FormCloseQuery()) {
+            for (ChildWindow* asked : agreed) asked->agreeToClose(false);
+            return false;
+        }
+        child->agreeToClose(true);
+        agreed.push_back(child);
+    }
+    return true;
+}
+
+void tsimform::bringToFront(QMdiSubWindow* window) {
+    if (window->isMinimized()) window->showNormal();
+    mdi_->setActiveSubWindow(window);
 }
 
 void tsimform::Cascade2Click() {

@@ -13,6 +13,7 @@
 #include "mainframe.h"
 #include "prompts.h"
 #include "search_dialog.h"
+#include "text_printing.h"
 #include "texts.h"
 
 namespace tavo::textmodel {
@@ -111,8 +112,12 @@ void TEditForm::languageChanged() {
     FormActivate();
 }
 
+bool TEditForm::FormCloseQuery() {
+    return frame_.Ready() && CheckSaveFile();
+}
+
 void TEditForm::closeEvent(QCloseEvent* event) {
-    if (!frame_.Ready() || !CheckSaveFile()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
@@ -167,8 +172,7 @@ void TEditForm::applyColor(const QColor& color) {
 void TEditForm::Print1Click() {
     QPrinter& printer = frame_.printer();
     if (!frame_.prompts().printDialog(printer)) return;
-    printer.setDocName(PathName);
-    RichEdit1->document()->print(&printer);
+    printText(*RichEdit1->document(), RichEdit1->font(), PathName, printer);
 }
 
 }  // namespace tavo::textmodel

@@ -30,6 +30,7 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     void save() override { Save1Click(); }
     void saveAs() override { Saveas1Click(); }
     bool CheckSaveFile() override;
+    bool FormCloseQuery() override;
     int openFilterIndex() const override { return 8; }
     void selectAll() override;
     void find() override { findbuttonclick(); }

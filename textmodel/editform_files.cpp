@@ -19,9 +19,12 @@ const QStringList kSaveFilters = {QStringLiteral("TAVO plain text model (*.ptm)"
                                   QStringLiteral("Plain text (*.txt)"),
                                   QStringLiteral("All file (*.*)")};
 
+// The lines a person sees: a final line break ends the last line and starts no empty one.
 QStringList textLines(const QString& text) {
     if (text.isEmpty()) return {};
-    return text.split(QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    return lines;
 }
 }  // namespace
 

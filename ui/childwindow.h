@@ -31,6 +31,12 @@ public:
     virtual void saveAs() {}
     // Asks whether to keep unsaved work; true when the caller may go on.
     virtual bool CheckSaveFile() { return true; }
+    // The close query: whether the window may close now (the busy check, then
+    // CheckSaveFile).
+    virtual bool FormCloseQuery() = 0;
+    // The frame asks every child's close query before it closes any, so that a refusal
+    // keeps every window; the children that agreed then close without asking again.
+    void agreeToClose(bool agreed) { closeAgreed_ = agreed; }
     // Fills a window made by a "new window" command (a table numbers its header cells).
     virtual void newDocument() {}
     // The filter the open dialog preselects while this child is active (1 to 12).
@@ -58,6 +64,13 @@ public:
         (void)which;
         return value;
     }
+
+  protected:
+    // What a close event asks: nothing once the frame had the query answered.
+    bool mayClose() { return closeAgreed_ || FormCloseQuery(); }
+
+  private:
+    bool closeAgreed_ = false;
 };
 
 }  // namespace tavo::ui

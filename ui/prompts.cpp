@@ -4,6 +4,10 @@
 
 namespace tavo::ui {
 
+void Prompts::messageWithDetail(const QString& text, const QString& detail) {
+    message(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
+}
+
 int Prompts::execDialog(QDialog& dialog) { return dialog.exec(); }
 
 }  // namespace tavo::ui

@@ -33,6 +33,9 @@ public:
     virtual ~Prompts() = default;
     // A plain message box.
     virtual void message(const QString& text) = 0;
+    // A message box whose main text is `text` and whose second, smaller text says where
+    // or why it happened. Without a detail it is the plain message box.
+    virtual void messageWithDetail(const QString& text, const QString& detail);
     // A warning with Yes and No; true for Yes.
     virtual bool warningYesNo(const QString& text) = 0;
     // The overwrite question for an existing file; true when the user confirms.

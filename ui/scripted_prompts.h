@@ -12,7 +12,14 @@ namespace tavo::ui {
 
 class ScriptedPrompts : public Prompts {
 public:
-    void message(const QString& text) override { messages.push_back(text); }
+    void message(const QString& text) override {
+        messages.push_back(text);
+        details.emplace_back();
+    }
+    void messageWithDetail(const QString& text, const QString& detail) override {
+        messages.push_back(text);
+        details.push_back(detail);
+    }
     bool warningYesNo(const QString& text) override {
         warnings.push_back(text);
         return take(yesNoAnswers, false);
@@ -74,6 +81,7 @@ public:
 
     // What was asked.
     std::vector<QString> messages;
+    std::vector<QString> details;  // one per message, empty for a plain one
     std::vector<QString> warnings;
     std::vector<QString> overwriteAsked;
     int saveQuestions = 0;

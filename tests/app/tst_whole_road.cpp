@@ -2,6 +2,7 @@
 // run command, tabulated and saved as a table file; documents named on the command line.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -108,6 +109,91 @@ private slots:
         QCOMPARE(stored.rowCount, 14);
         QCOMPARE(QString::fromStdString(stored.cell(2, 5)), QStringLiteral("12.97"));
         QCOMPARE(stored.fixedRows, 4);
+    }
+
+    // Enter after the last line, as most people type, adds no empty line to the model:
+    // neither in the container nor in plain text, and the model runs.
+    void aFinalLineBreakStartsNoEmptyLine_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("container") << QStringLiteral("final.ptm");
+        QTest::newRow("plain text") << QStringLiteral("final.txt");
+    }
+    void aFinalLineBreakStartsNoEmptyLine() {
+        QFETCH(QString, name);
+        auto form = start();
+        form->NewTextWindowClick();
+        auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
+        QVERIFY(editor);
+        typeLines(editor->RichEdit1, exampleModelLines());
+        QTest::keyClick(editor->RichEdit1, Qt::Key_Return);
+        const QString modelPath = dir.filePath(name);
+        prompts.saveFileAnswers.push_back(ui::FileChoice{modelPath, 3});
+        form->SaveButtonClick();
+
+        const QByteArray bytes = readFile(modelPath);
+        const bool ptm = name.endsWith(QStringLiteral(".ptm"));
+        const std::vector<std::string> lines =
+            ptm ? readPtmLines(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())))
+                : splitTextLines(std::string_view(bytes.constData(), bytes.size()));
+        QCOMPARE(lines, exampleModelLines());
+        if (!ptm) return;
+
+        prompts.dialogScripts.push_back(defineFiles(modelPath, QString(), false));
+        form->runmodel1click();
+        QVERIFY2(prompts.messages.empty(),
+                 qPrintable(prompts.messages.empty() ? QString() : prompts.messages.front()));
+        QVERIFY(form->GraphBttn->isEnabled());
+    }
+
+    void anUnsavableResultsTableFailsTheRun() {
+        auto form = start();
+        const QString modelPath = dir.filePath(QStringLiteral("unsavable.ptm"));
+        QVERIFY(writeFile(modelPath, toByteArray(writePtmLines(exampleModelLines()))));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("afile")), "x"));
+
+        prompts.dialogScripts.push_back(
+            defineFiles(modelPath, dir.filePath(QStringLiteral("afile/results.tbl")), true));
+        form->runmodel1click();
+
+        QCOMPARE(prompts.messages, std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
+        QVERIFY(!form->GraphBttn->isEnabled());
+        QVERIFY(!form->Graph1->isEnabled());
+        QVERIFY(!form->engine().settings.run);
+        QVERIFY(!form->engine().flags.RFBusy);
+        QCOMPARE(form->childCount(), 1);
+    }
+
+    // No, Cancel, No: the exit is cancelled and no window loses its text.
+    void aCancelledExitKeepsEveryText() {
+        auto form = start();
+        form->show();
+        std::vector<QPointer<textmodel::TEditForm>> editors;
+        for (const char* text : {"first", "second", "third"}) {
+            form->NewTextWindowClick();
+            auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
+            QVERIFY(editor);
+            QTest::keyClicks(editor->RichEdit1, QString::fromLatin1(text));
+            editors.emplace_back(editor);
+        }
+        prompts.saveQuestionAnswers = {ui::SaveAnswer::No, ui::SaveAnswer::Cancel,
+                                       ui::SaveAnswer::No};
+        form->close();
+        QCoreApplication::processEvents();
+
+        QVERIFY(form->isVisible());
+        QCOMPARE(prompts.saveQuestions, 2);
+        QCOMPARE(form->childCount(), 3);
+        QCOMPARE(editors[0]->text(), QStringLiteral("first"));
+        QCOMPARE(editors[1]->text(), QStringLiteral("second"));
+        QCOMPARE(editors[2]->text(), QStringLiteral("third"));
+        for (const auto& editor : editors) QVERIFY(editor->isModified());
+
+        prompts.saveQuestionAnswers = {ui::SaveAnswer::No, ui::SaveAnswer::No, ui::SaveAnswer::No};
+        form->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(prompts.saveQuestions, 5);
     }
 
     void anExistingTableIsKeptUnlessTheUserAgrees() {

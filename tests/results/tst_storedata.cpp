@@ -142,6 +142,32 @@ class StoreDataTest : public QObject {
         QCOMPARE(f.cell(2, 13), std::string());
     }
 
+    // The store file's folder is a plain file, so no one, not even root, can write there.
+    void unwritableStoreFileFailsTheRun() {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("plain")), "x"));
+        RunFixture f;
+        f.frame.engine().settings.saveresults = true;
+        const QString store = dir.filePath(QStringLiteral("plain/results.tbl"));
+        f.frame.engine().settings.storefile = store.toStdString();
+
+        QVERIFY(!tavo::results::storedata(f.frame));
+
+        QCOMPARE(f.frame.scripted().messages,
+                 std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
+        QVERIFY(f.frame.scripted().details.at(0).startsWith(store));
+        QVERIFY(f.frame.engine().flags.exitRUN);
+        QVERIFY(!f.frame.engine().flags.RFBusy);
+        QVERIFY(!f.frame.working);
+        QCOMPARE(f.frame.status[3], QString());
+        QVERIFY(!f.frame.graphEnabled);
+        // The window keeps the whole table, still to be saved.
+        QCOMPARE(f.frame.children.size(), 1u);
+        QVERIFY(!f.cell(2, 13).empty());
+        QVERIFY(f.table()->Modified);
+        QVERIFY(!f.table()->saved);
+    }
+
     void runWithoutOtherElements() {
         RunFixture f;
         auto& model = f.frame.engine().model;

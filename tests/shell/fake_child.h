@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "childwindow.h"
@@ -49,6 +50,11 @@ class FakeChild : public QWidget, public ui::ChildWindow {
         calls << QStringLiteral("check");
         return mayGoOn;
     }
+    bool FormCloseQuery() override {
+        calls << QStringLiteral("closeQuery");
+        if (onCloseQuery) onCloseQuery();
+        return mayGoOn;
+    }
     void newDocument() override { calls << QStringLiteral("new"); }
     void copy() override { calls << QStringLiteral("copy"); }
     void print() override { calls << QStringLiteral("print"); }
@@ -63,10 +69,11 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     QStringList calls;
     bool mayGoOn = true;     // the answer of CheckSaveFile and of the close query
     bool openFails = false;  // Open sets createopenerror
+    std::function<void()> onCloseQuery;
 
   protected:
     void closeEvent(QCloseEvent* event) override {
-        if (!mayGoOn) {
+        if (!mayClose()) {
             event->ignore();
             return;
         }

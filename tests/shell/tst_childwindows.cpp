@@ -122,6 +122,40 @@ class ChildWindowsTest : public QObject {
         QVERIFY(!form.isVisible());
     }
 
+    // Closing the program asks every child, the one asked in front; the first refusal
+    // keeps every window, and only when all agreed do they close, without a second question.
+    void exitAsksEveryChildBeforeAnyCloses() {
+        ShellFixture shell;
+        tsimform& form = *shell.form;
+        std::vector<QPointer<FakeChild>> children;
+        QStringList asked;
+        for (ChildKind kind : {ChildKind::Text, ChildKind::Table, ChildKind::Diagram}) {
+            FakeChild* child = shell.open(kind);
+            child->onCloseQuery = [&form, &asked, child] {
+                asked << child->windowTitle();
+                QCOMPARE(form.activeChild(), child);
+            };
+            children.emplace_back(child);
+        }
+        children[1]->mayGoOn = false;
+        form.show();
+
+        form.Exit2Click();
+        shell.settle();
+        QVERIFY(form.isVisible());
+        QCOMPARE(asked, QStringList({"fake 1", "fake 2"}));
+        for (const auto& child : children) QVERIFY(child);
+        QCOMPARE(form.childCount(), 3);
+
+        asked.clear();
+        children[1]->mayGoOn = true;
+        form.Exit2Click();
+        shell.settle();
+        QCOMPARE(asked, QStringList({"fake 2", "fake 1", "fake 0"}));
+        QVERIFY(!form.isVisible());
+        for (const auto& child : children) QVERIFY(!child);
+    }
+
     void closeCommandsAskReady() {
         ShellFixture shell;
         QPointer<FakeChild> child = shell.open(ChildKind::Text);

@@ -7,3 +7,4 @@ std::unique_ptr<QObject> makeSaveRulesTest();
 std::unique_ptr<QObject> makeEditorFilesTest();
 std::unique_ptr<QObject> makeEditorToolbarTest();
 std::unique_ptr<QObject> makeEditorSearchTest();
+std::unique_ptr<QObject> makeEditorPrintingTest();
