@@ -15,16 +15,19 @@
 #include "ptm_file.h"
 #include "run.h"
 #include "text_utils.h"
+#include "workbook.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tavo-run MODEL [--table OUT.tbl] [--csv OUT.csv] [--lang vi|en] [--decimal-separator C]\n";
+    "usage: tavo-run MODEL [--table OUT.tbl] [--csv OUT.csv] [--xlsx OUT.xlsx] [--lang vi|en]\n"
+    "                [--decimal-separator C]\n";
 
 struct Options {
     std::string model;
     std::optional<std::string> table;
     std::optional<std::string> csv;
+    std::optional<std::string> xlsx;
     std::string language = "English";
     std::string separator = ".";
 };
@@ -46,7 +49,8 @@ std::optional<Options> parse(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool takesValue =
-            arg == "--table" || arg == "--csv" || arg == "--lang" || arg == "--decimal-separator";
+            arg == "--table" || arg == "--csv" || arg == "--xlsx" || arg == "--lang" ||
+            arg == "--decimal-separator";
         if (takesValue) {
             if (i + 1 >= argc) return std::nullopt;
             const std::string value = argv[++i];
@@ -54,6 +58,8 @@ std::optional<Options> parse(int argc, char* argv[]) {
                 options.table = value;
             } else if (arg == "--csv") {
                 options.csv = value;
+            } else if (arg == "--xlsx") {
+                options.xlsx = value;
             } else if (arg == "--lang") {
                 if (value != "vi" && value != "en") return std::nullopt;
                 options.language = value == "vi" ? "Vietnamese" : "English";
@@ -114,7 +120,7 @@ int main(int argc, char* argv[]) {
     tavo::tinhtoanmohinh(engine);
     if (engine.flags.exitRUN) return 1;
 
-    if (!options->table && !options->csv) return 0;
+    if (!options->table && !options->csv && !options->xlsx) return 0;
     const tavo::Table table = tavo::ResultLayout(engine.model, engine.terms, engine.decimalSeparator).table();
     const bool vietnamese = tavo::isVietnamese(engine.language);
     if (options->table) {
@@ -122,5 +128,10 @@ int main(int argc, char* argv[]) {
         if (!writeOutput(*options->table, std::string(tbl.begin(), tbl.end()), vietnamese)) return 1;
     }
     if (options->csv && !writeOutput(*options->csv, tavo::tableToCsv(table), vietnamese)) return 1;
+    if (options->xlsx) {
+        const std::optional<tavo::Bytes> book = tavo::workbookBytes(table, engine.decimalSeparator);
+        if (!book || !writeOutput(*options->xlsx, std::string(book->begin(), book->end()), vietnamese))
+            return 1;
+    }
     return 0;
 }

@@ -10,7 +10,7 @@
 #include "resultsform.h"
 #include "rtf_writer.h"
 #include "texts.h"
-#include "xlsx_writer.h"
+#include "workbook.h"
 
 namespace tavo::results {
 
@@ -20,11 +20,12 @@ RtfFont rtfFontOf(const QFont& font) {
     return {info.family().toStdString(), std::max(2, qRound(info.pointSizeF() * 2))};
 }
 
-bool writeWhole(const QString& path, const std::string& bytes) {
+template <typename Buffer>
+bool writeWhole(const QString& path, const Buffer& bytes) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) &&
-           file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-               static_cast<qint64>(bytes.size()) &&
+           file.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
            file.commit();
 }
 }  // namespace
@@ -50,17 +51,20 @@ void TResultsForm::exporttotextfile() {
     endWork();
 }
 
+// The workbook is Office Open XML, so its name ends in ".xlsx", whatever was typed.
 void TResultsForm::exporttoexel() {
     const ui::ResultsTexts& texts = frame_.texts().results;
-    const QString chosen = askFileName(texts.SaveDialog1titleLuDangexcel,
-                                       ui::changeFileExt(PathName, QStringLiteral(".xls")), 3);
+    const QString xlsx = QStringLiteral(".xlsx");
+    const QString chosen =
+        askFileName(texts.SaveDialog1titleLuDangexcel, ui::changeFileExt(PathName, xlsx), 3);
     if (chosen.isEmpty()) return;
-    const QString name = ui::changeFileExt(chosen, QStringLiteral(".xls"));
+    const QString name = ui::changeFileExt(chosen, xlsx);
     beginWork(texts.SimFormStatusBar1Panels3Xuatraexcel);
-    if (!writeWorkbook(StringGrid1->cells().table(), name,
-                       [this](std::int32_t) { yieldToInterface(); })) {
+    const std::optional<Bytes> workbook =
+        workbookBytes(StringGrid1->cells().table(), frame_.engine().decimalSeparator,
+                      [this](std::int32_t) { yieldToInterface(); });
+    if (!workbook || !writeWhole(name, *workbook))
         frame_.prompts().message(texts.LoiLuuVaoTepExcel);
-    }
     frame_.progress();
     endWork();
 }

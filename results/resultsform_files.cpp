@@ -15,7 +15,7 @@ namespace tavo::results {
 namespace {
 const QStringList kTableFilters = {
     QStringLiteral("TAVO table (*.tbl)"), QStringLiteral("Rich text (*.rtf)"),
-    QStringLiteral("MS excel (*.xls)"), QStringLiteral("All files (*.*)")};
+    QStringLiteral("MS excel (*.xlsx)"), QStringLiteral("All files (*.*)")};
 const QString kTbl = QStringLiteral(".tbl");
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "example_model.h"
 #include "ptm_file.h"
 #include "table_file.h"
+#include "zip_member.h"
 
 namespace fs = std::filesystem;
 using namespace tavo;
@@ -73,6 +74,21 @@ TEST_F(TavoRunTest, WritesTheResultsTableAsTblAndCsv) {
     EXPECT_EQ(table.cell(0, 1), "Calculation step");
     EXPECT_EQ(readFile(dir / "out.csv"), tableToCsv(table));
     EXPECT_EQ(fs::status(dir / "out.tbl").permissions() & fs::perms::others_read, fs::perms::others_read);
+}
+
+// The same cells as the table window's workbook, with the same writer: numbers as numbers.
+TEST_F(TavoRunTest, WritesTheResultsAsAWorkbook) {
+    const fs::path model = writeModel("model.ptm", exampleModelLines());
+    const Outcome o = run(model.string() + " --xlsx " + (dir / "out.xlsx").string() +
+                          " --decimal-separator ,");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::string book = readFile(dir / "out.xlsx");
+    const std::vector<std::uint8_t> bytes(book.begin(), book.end());
+    const auto sheet = tavo::testing::zipMember(bytes, "xl/worksheets/sheet1.xml");
+    ASSERT_TRUE(sheet);
+    // Table row 5 (step 2, pop 12.97) is the sheet's row 6.
+    EXPECT_NE(sheet->find("<c r=\"C6\"><v>12.97</v></c>"), std::string::npos) << *sheet;
+    EXPECT_NE(sheet->find("<c r=\"A2\" t=\"s\">"), std::string::npos);
 }
 
 TEST_F(TavoRunTest, CsvToStandardOutputInVietnameseWithAComma) {

@@ -1,12 +1,11 @@
 #include <QFontInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "results_fixture.h"
 #include "rtf_writer.h"
 #include "suites.h"
+#include "zip_member.h"
 
 using tavo::ui::FileChoice;
 
@@ -66,11 +65,11 @@ QString rtfText(const QByteArray& rtf) {
     return text;
 }
 
-QByteArray unzipped(const QString& archive, const QString& member) {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, member});
-    unzip.waitForFinished();
-    return unzip.readAllStandardOutput();
+QByteArray unzipped(const QString& archive, const char* member) {
+    const QByteArray zip = readFile(archive);
+    const auto text = tavo::testing::zipMember(
+        std::vector<std::uint8_t>(zip.begin(), zip.end()), member);
+    return text ? QByteArray::fromStdString(*text) : QByteArray();
 }
 
 const Rows kVietnamese = {
@@ -156,41 +155,45 @@ class ExportsTest : public QObject {
         QVERIFY(f.idle());
     }
 
-    void workbookHoldsEveryColumn() {
-        // 30 columns: beyond the 26 that have one-letter names.
+    // The workbook is named .xlsx whatever was typed, holds every column, and keeps the
+    // numbers of the user's format as numbers.
+    void workbookHoldsEveryCellWithNumbersAsNumbers_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no extension") << QStringLiteral("book");
+        QTest::newRow("old extension") << QStringLiteral("book.xls");
+    }
+    void workbookHoldsEveryCellWithNumbersAsNumbers() {
+        QFETCH(QString, typed);
         Rows rows(3);
         for (int c = 0; c < 30; ++c) {
             rows[0].push_back(std::to_string(c));
             rows[1].push_back(c == 0 ? "Bước tính toán" : "tên " + std::to_string(c));
-            rows[2].push_back(c == 29 ? "cuối" : "");
+            rows[2].push_back(c == 29 ? "1,5" : "");
         }
         TableFixture f;
+        f.frame.engine().decimalSeparator = ",";
         f.fill(rows, 1, 1);
-        f.frame.scripted().saveFileAnswers.push_back(
-            FileChoice{dir_->filePath(QStringLiteral("book")), 1});
+        f.frame.scripted().saveFileAnswers.push_back(FileChoice{dir_->filePath(typed), 1});
 
         f.form->exportExcel();
 
         const auto& dialog = f.frame.scripted().saveDialogs.at(0);
         QCOMPARE(dialog.title, QStringLiteral("TAVO - Lưu dưới dạng tệp Excel"));
-        QCOMPARE(dialog.fileName, QStringLiteral("Không tên.xls"));
+        QCOMPARE(dialog.fileName, QStringLiteral("Không tên.xlsx"));
         QCOMPARE(dialog.filterIndex, 3);
+        QCOMPARE(dialog.filters.at(2), QStringLiteral("MS excel (*.xlsx)"));
         QVERIFY(f.frame.scripted().messages.empty());
         QCOMPARE(f.frame.progressCount, 1);
         QVERIFY(f.idle());
-        const QString book = dir_->filePath(QStringLiteral("book.xls"));
-        QVERIFY(readFile(book).startsWith("PK"));
-        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
-            QSKIP("unzip is not installed");
-        const QString strings =
-            QString::fromUtf8(unzipped(book, QStringLiteral("xl/sharedStrings.xml")));
-        for (const char* text :
-             {"<t>Bước tính toán</t>", "<t>tên 29</t>", "<t>cuối</t>", "<t>29</t>"})
+        const QString book = dir_->filePath(QStringLiteral("book.xlsx"));
+        QVERIFY(!QFile::exists(dir_->filePath(QStringLiteral("book.xls"))));
+        const QString strings = QString::fromUtf8(unzipped(book, "xl/sharedStrings.xml"));
+        for (const char* text : {"<t>Bước tính toán</t>", "<t>tên 29</t>"})
             QVERIFY2(strings.contains(QString::fromUtf8(text)), text);
-        const QByteArray sheet = unzipped(book, QStringLiteral("xl/worksheets/sheet1.xml"));
-        QVERIFY(sheet.contains("<c r=\"A1\" t=\"s\">"));
+        const QByteArray sheet = unzipped(book, "xl/worksheets/sheet1.xml");
+        QVERIFY(sheet.contains("<c r=\"A1\"><v>0</v></c>"));
         QVERIFY(sheet.contains("<c r=\"AD2\" t=\"s\">"));
-        QVERIFY(sheet.contains("<c r=\"AD3\" t=\"s\">"));
+        QVERIFY(sheet.contains("<c r=\"AD3\"><v>1.5</v></c>"));
         QVERIFY(!sheet.contains("<c r=\"A3\""));
         QCOMPARE(sheet.count("<c r="), 61);
     }

@@ -202,7 +202,7 @@ class TableFilesTest : public QObject {
         QCOMPARE(dialog.filterIndex, 1);
         QCOMPARE(dialog.directory, dir_->path());
         QCOMPARE(dialog.filters, (QStringList{"TAVO table (*.tbl)", "Rich text (*.rtf)",
-                                              "MS excel (*.xls)", "All files (*.*)"}));
+                                              "MS excel (*.xlsx)", "All files (*.*)"}));
         QCOMPARE(readFile(dir_->filePath(QStringLiteral("out.tbl"))), kExample);
         QVERIFY(!QFile::exists(dir_->filePath(QStringLiteral("out.xls"))));
         QVERIFY(f.idle());
