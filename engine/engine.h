@@ -15,6 +15,7 @@ struct RunFlags {
     bool BFBusy = false;  // a graph draws, reads or writes; a whole sensitivity analysis
     bool exitRUN = false;  // the load or the run failed
     bool sensisimulating = false;
+    bool sensipause = false;  // the sensitivity analysis waits for a click to go on
     std::string sensiname;
     double sensimin = 0;
 

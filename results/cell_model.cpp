@@ -1,5 +1,7 @@
 #include "cell_model.h"
 
+#include <algorithm>
+
 namespace tavo::results {
 
 CellModel::CellModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -53,6 +55,20 @@ void CellModel::rowChanged(std::int32_t row) {
     const int viewRow = row - table_.fixedRows;
     if (table_.fixedCols > 0) emit headerDataChanged(Qt::Vertical, viewRow, viewRow);
     if (columnCount() > 0) emit dataChanged(index(viewRow, 0), index(viewRow, columnCount() - 1));
+}
+
+void CellModel::moveColumn(std::int32_t from, std::int32_t to) {
+    if (from == to || from < 0 || to < 0 || from >= table_.colCount || to >= table_.colCount)
+        return;
+    for (std::int32_t r = 0; r < table_.rowCount; ++r) {
+        auto first = table_.cells.begin() + static_cast<std::ptrdiff_t>(r) * table_.colCount;
+        if (from < to) {
+            std::rotate(first + from, first + from + 1, first + to + 1);
+        } else {
+            std::rotate(first + to, first + from, first + from + 1);
+        }
+    }
+    allChanged();
 }
 
 void CellModel::allChanged() {

@@ -28,6 +28,8 @@ class CellModel : public QAbstractTableModel {
     void setCell(std::int32_t col, std::int32_t row, std::string text);
     void setRow(std::int32_t row, std::vector<std::string> cells);
     void rowChanged(std::int32_t row);
+    // The whole column `from` goes to position `to`; the columns between shift by one.
+    void moveColumn(std::int32_t from, std::int32_t to);
     void allChanged();
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -3,11 +3,30 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 #include "cell_model.h"
 #include "fixed_header.h"
 
 namespace tavo::results {
+
+namespace {
+
+// The grid's lines are drawn by the cells, two pixels wide, as the fixed cells draw theirs.
+class GridLineDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        paintGridLines(*painter, option.rect, option.palette.color(QPalette::Mid));
+    }
+};
+
+// Room around a cell's text: the text's left margin, its right margin and the grid line.
+constexpr int kTextPadding = 3 + 2 + kGridLineWidth + 1;
+
+}  // namespace
 
 ResultsGrid::ResultsGrid(QWidget* parent)
     : QTableView(parent),
@@ -21,8 +40,13 @@ ResultsGrid::ResultsGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
+    setShowGrid(false);
+    setItemDelegate(new GridLineDelegate(this));
     top_->setDefaultSectionSize(defaultColWidth_);
     left_->setDefaultSectionSize(defaultRowHeight_);
+    top_->setSectionsMovable(true);
+    connect(top_, &QHeaderView::sectionMoved, this, &ResultsGrid::columnDragged);
+    connect(left_, &FixedHeader::spanHandleDoubleClicked, this, &ResultsGrid::fitColumn);
     corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner_) corner_->installEventFilter(this);
 }
@@ -92,6 +116,42 @@ void ResultsGrid::setColWidth(std::int32_t col, int width) {
     std::vector<int> widths = left_->spans();
     widths[static_cast<std::size_t>(col)] = width;
     left_->setSpans(std::move(widths));
+}
+
+int ResultsGrid::widestTextWidth(std::int32_t col) const {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (std::int32_t r = 0; r < RowCount(); ++r) {
+        const std::string& text = cells_->cell(col, r);
+        if (!text.empty())
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)));
+    }
+    return widest + kTextPadding;
+}
+
+int ResultsGrid::sizeHintForColumn(int viewColumn) const {
+    return widestTextWidth(viewColumn + cells_->fixedCols());
+}
+
+void ResultsGrid::fitColumn(std::int32_t col) {
+    if (col >= 0 && col < ColCount()) setColWidth(col, widestTextWidth(col));
+}
+
+void ResultsGrid::columnDragged(int logicalIndex, int oldVisualIndex, int newVisualIndex) {
+    (void)logicalIndex;
+    // The header keeps its sections in their places; the cells move instead, so that
+    // copying, saving and exporting see the columns in the order the user made.
+    std::vector<int> widths;
+    for (int visual = 0; visual < top_->count(); ++visual)
+        widths.push_back(top_->sectionSize(top_->logicalIndex(visual)));
+    {
+        const QSignalBlocker blocker(top_);
+        top_->moveSection(newVisualIndex, oldVisualIndex);
+    }
+    const std::int32_t fixed = cells_->fixedCols();
+    cells_->moveColumn(oldVisualIndex + fixed, newVisualIndex + fixed);
+    for (int section = 0; section < top_->count(); ++section)
+        top_->resizeSection(section, widths[static_cast<std::size_t>(section)]);
 }
 
 CellRange ResultsGrid::Selection() const {

@@ -45,8 +45,18 @@ class ResultsGrid : public QTableView {
     // Every cell may have changed.
     void cellsWritten();
 
+    // The width that shows the widest text of a column, fixed rows included.
+    int widestTextWidth(std::int32_t col) const;
+    // Fits a column to its widest text, as a double click on its border does.
+    void fitColumn(std::int32_t col);
+
+  protected:
+    int sizeHintForColumn(int viewColumn) const override;
+
   private:
     void matchSpans();
+    // A column dragged to another place takes its cells and its width along.
+    void columnDragged(int logicalIndex, int oldVisualIndex, int newVisualIndex);
     bool rowInView(std::int32_t row) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintCorner(QWidget& corner) const;

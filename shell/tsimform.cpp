@@ -71,7 +71,9 @@ void tsimform::formcreate() {
     setWindowState(windowState() | Qt::WindowMaximized);
     engine_.settings.run = false;
     engine_.flags.sensisimulating = false;
+    engine_.flags.sensipause = false;
     buttonvisible(QString());
+    setCursor(handCursor());
     QMetaObject::invokeMethod(this, &tsimform::doaboutrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::dowebrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::doopenrequest, Qt::QueuedConnection);

@@ -50,6 +50,95 @@ class TableWindowTest : public QObject {
         QCOMPARE(grid.verticalHeader()->sizeHint().width(), 64);
     }
 
+    // Grid lines are two pixels wide, in the body as in the fixed cells.
+    void gridLinesAreTwoPixelsWide() {
+        TableFixture f;
+        f.fill({{"0", "1", "2"}, {"a", "b", "c"}, {"d", "e", "f"}}, 1, 1);
+        auto& grid = *f.form->StringGrid1;
+        grid.resize(400, 200);
+        const QImage image = grid.grab().toImage();
+        const QRgb line = grid.palette().color(QPalette::Mid).rgb();
+        // The border between body columns 1 and 2, halfway down the first body row.
+        const int header = grid.verticalHeader()->width() + grid.frameWidth();
+        const int top = grid.horizontalHeader()->height() + grid.frameWidth();
+        const int x = header + grid.colWidth(1);
+        const int y = top + grid.rowHeight(1) / 2;
+        QCOMPARE(image.pixel(x - 1, y), line);
+        QCOMPARE(image.pixel(x - 2, y), line);
+        QVERIFY(image.pixel(x - 3, y) != line);
+        // The bottom border of the fixed row above that cell.
+        const int fixedBottom = grid.frameWidth() + grid.rowHeight(0);
+        QCOMPARE(image.pixel(header + 10, fixedBottom - 1), line);
+        QCOMPARE(image.pixel(header + 10, fixedBottom - 2), line);
+        QVERIFY(image.pixel(header + 10, fixedBottom - 3) != line);
+    }
+
+    // Every border can be dragged: body columns and rows through the headers, fixed rows
+    // and columns across the headers' depth.
+    void bordersOfFixedRowsAndColumnsCanBeDragged() {
+        TableFixture f;
+        f.fill({{"0", "1", "2"}, {"a", "b", "c"}, {"d", "e", "f"}}, 2, 1);
+        auto& grid = *f.form->StringGrid1;
+        grid.resize(400, 300);
+        grid.show();
+        QWidget* top = grid.horizontalHeader()->viewport();
+        QTest::mousePress(top, Qt::LeftButton, {}, QPoint(20, 24));
+        QTest::mouseMove(top, QPoint(20, 40));
+        QTest::mouseRelease(top, Qt::LeftButton, {}, QPoint(20, 40));
+        QCOMPARE(grid.rowHeight(0), 40);
+        QCOMPARE(grid.rowHeight(1), 24);
+
+        QWidget* left = grid.verticalHeader()->viewport();
+        QTest::mousePress(left, Qt::LeftButton, {}, QPoint(64, 5));
+        QTest::mouseMove(left, QPoint(100, 5));
+        QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(100, 5));
+        QCOMPARE(grid.colWidth(0), 100);
+
+        // A body column: its border in the top header.
+        const int border = grid.horizontalHeader()->sectionViewportPosition(0) + grid.colWidth(1) - 1;
+        QTest::mousePress(top, Qt::LeftButton, {}, QPoint(border, 10));
+        QTest::mouseMove(top, QPoint(border + 30, 10));
+        QTest::mouseRelease(top, Qt::LeftButton, {}, QPoint(border + 30, 10));
+        QCOMPARE(grid.colWidth(1), 94);
+    }
+
+    // A column dragged elsewhere takes its cells and width: copying and saving see the
+    // new order.
+    void columnsCanBeReordered() {
+        TableFixture f;
+        f.fill({{"0", "1", "2", "3"}, {"t", "a", "b", "c"}, {"u", "d", "e", "f"}}, 1, 1);
+        auto& grid = *f.form->StringGrid1;
+        grid.setColWidth(1, 70);
+        grid.horizontalHeader()->moveSection(0, 2);  // what dragging the header does
+        QCOMPARE(f.cell(1, 1), std::string("b"));
+        QCOMPARE(f.cell(2, 1), std::string("c"));
+        QCOMPARE(f.cell(3, 1), std::string("a"));
+        QCOMPARE(f.cell(3, 0), std::string("1"));
+        QCOMPARE(grid.colWidth(3), 70);
+        QCOMPARE(grid.colWidth(1), 64);
+        QCOMPARE(grid.horizontalHeader()->visualIndex(0), 0);
+    }
+
+    // A double click on a column's border fits it to its widest text, fixed cells too.
+    void doubleClickOnABorderFitsTheColumn() {
+        TableFixture f;
+        const std::string wide = "a rather long name of an element";
+        f.fill({{"0", "1", "2"}, {"step", wide, "b"}, {"x", "y", "z"}}, 2, 1);
+        auto& grid = *f.form->StringGrid1;
+        grid.resize(400, 300);
+        grid.show();
+        const int widest = QFontMetrics(grid.font()).horizontalAdvance(QString::fromStdString(wide));
+        QWidget* top = grid.horizontalHeader()->viewport();
+        QTest::mouseDClick(top, Qt::LeftButton, {}, QPoint(grid.colWidth(1) - 1, 10));
+        QVERIFY(grid.colWidth(1) > widest);
+        QVERIFY(grid.colWidth(1) < widest + 20);
+
+        f.form->StringGrid1->setCell(0, 2, QString::fromStdString(wide));
+        QTest::mouseDClick(grid.verticalHeader()->viewport(), Qt::LeftButton, {},
+                           QPoint(grid.colWidth(0), 5));
+        QVERIFY(grid.colWidth(0) > widest);
+    }
+
     void newDocumentNumbersTheHeaderCells() {
         TableFixture f;
         f.form->newDocument();

@@ -62,6 +62,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!form.GraphBttn->isEnabled());
         QVERIFY(!form.Graph1->isEnabled());
         QCOMPARE(form.RootPath, QCoreApplication::applicationDirPath());
+        QCOMPARE(form.cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!form.engine().flags.sensipause);
         for (int panel = 0; panel < 4; ++panel) {
             const int width =
                 form.findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel))->width();
