@@ -1,14 +1,11 @@
 // tavo-run: runs a text model without a window and writes the results table that the run
 // command would show.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "file_bridge.h"
 #include "file_output.h"
 #include "layout.h"
 #include "loader.h"
@@ -79,14 +76,6 @@ std::optional<Options> parse(int argc, char* argv[]) {
     return options;
 }
 
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 bool endsWithTxt(const std::string& path) {
     const std::string lower = tavo::lowerAscii(path);
     return lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".txt") == 0;
@@ -106,15 +95,16 @@ int main(int argc, char* argv[]) {
     engine.decimalSeparator = options->separator;
     engine.host = &host;
 
-    const auto bytes = readWhole(options->model);
-    if (!bytes || std::filesystem::is_directory(options->model)) {
+    const std::optional<QByteArray> bytes =
+        tavo::ui::readWholeFile(QString::fromLocal8Bit(options->model));
+    if (!bytes) {
         host.showMessage(engine.messages.KhongDocDuocTepMoHinh);
         return 1;
     }
     if (endsWithTxt(options->model)) {
-        tavo::loadtextmodellines(engine, tavo::splitTextLines(*bytes));
+        tavo::loadtextmodellines(engine, tavo::splitTextLines(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))));
     } else {
-        tavo::loadtextmodel(engine, std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+        tavo::loadtextmodel(engine, tavo::ui::byteSpan(*bytes));
     }
     if (engine.flags.exitRUN) return 1;
     tavo::tinhtoanmohinh(engine);

@@ -43,18 +43,6 @@ void TResultsForm::yieldToInterface() {
     results::yieldToInterface(frame_);
 }
 
-void TResultsForm::beginWork(const QString& activity) {
-    frame_.engine().flags.RFBusy = true;
-    frame_.setWorking(true);
-    frame_.setStatusText(3, activity);
-}
-
-void TResultsForm::endWork() {
-    frame_.setStatusText(3, QString());
-    frame_.engine().flags.RFBusy = false;
-    frame_.setWorking(false);
-}
-
 void TResultsForm::setCaption() {
     setWindowTitle(frame_.texts().results.ResultsFormCaption + ui::fileNamePart(PathName));
 }

@@ -83,9 +83,6 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     // A name from the save dialog with the given title, preset name and type; empty when
     // cancelled.
     QString askFileName(const QString& title, const QString& name, int filterIndex);
-    // Busy flag, spin edits, cursor and status panel 3 around a long operation.
-    void beginWork(const QString& activity);
-    void endWork();
 
     ui::MainFrame& frame_;
     QString untitledName_;

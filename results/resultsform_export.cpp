@@ -1,8 +1,9 @@
 // Exporting the table window as rich text and as a workbook.
 #include <QFontInfo>
-#include <QSaveFile>
 
+#include "busy_guard.h"
 #include "cell_model.h"
+#include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
 #include "prompts.h"
@@ -20,35 +21,23 @@ RtfFont rtfFontOf(const QFont& font) {
     return {info.family().toStdString(), std::max(2, qRound(info.pointSizeF() * 2))};
 }
 
-template <typename Buffer>
-bool writeWhole(const QString& path, const Buffer& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-           file.commit();
-}
 }  // namespace
 
 void TResultsForm::exporttotextfile() {
     const ui::ResultsTexts& texts = frame_.texts().results;
     const QString chosen = askFileName(texts.SaveDialog1titleLuDangTXT,
                                        ui::changeFileExt(PathName, QStringLiteral(".rtf")), 2);
-    if (chosen.isEmpty()) {
-        endWork();
-        return;
-    }
+    if (chosen.isEmpty()) return;
     const QString name = ui::changeFileExt(chosen, QStringLiteral(".rtf"));
     if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return;
-    beginWork(texts.SimFormStatusBar1Panels3XuatraTXT);
+    const ui::BusyGuard busy(frame_, &RunFlags::RFBusy, texts.SimFormStatusBar1Panels3XuatraTXT);
     const std::string rtf = tableToRtf(StringGrid1->cells().table(), rtfFontOf(StringGrid1->font()),
                                        [this](std::int32_t) { yieldToInterface(); });
-    if (writeWhole(name, rtf)) {
+    if (ui::writeFileAtomically(name, QByteArray::fromStdString(rtf))) {
         frame_.progress();
     } else {
         frame_.prompts().message(texts.LoiLuuVaoTepVanBan);
     }
-    endWork();
 }
 
 // The workbook is Office Open XML, so its name ends in ".xlsx", whatever was typed.
@@ -59,14 +48,13 @@ void TResultsForm::exporttoexel() {
         askFileName(texts.SaveDialog1titleLuDangexcel, ui::changeFileExt(PathName, xlsx), 3);
     if (chosen.isEmpty()) return;
     const QString name = ui::changeFileExt(chosen, xlsx);
-    beginWork(texts.SimFormStatusBar1Panels3Xuatraexcel);
+    const ui::BusyGuard busy(frame_, &RunFlags::RFBusy, texts.SimFormStatusBar1Panels3Xuatraexcel);
     const std::optional<Bytes> workbook =
         workbookBytes(StringGrid1->cells().table(), frame_.engine().decimalSeparator,
                       [this](std::int32_t) { yieldToInterface(); });
-    if (!workbook || !writeWhole(name, *workbook))
+    if (!workbook || !ui::writeFileAtomically(name, *workbook))
         frame_.prompts().message(texts.LoiLuuVaoTepExcel);
     frame_.progress();
-    endWork();
 }
 
 }  // namespace tavo::results

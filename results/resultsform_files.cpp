@@ -1,8 +1,8 @@
 // Reading and writing the table window's .tbl file.
-#include <QFile>
-#include <QSaveFile>
 
+#include "busy_guard.h"
 #include "cell_model.h"
+#include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
 #include "prompts.h"
@@ -31,12 +31,9 @@ QString TResultsForm::askFileName(const QString& title, const QString& name, int
 }
 
 void TResultsForm::readTableFile(const QString& name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) throw EReadError(std::string(kStreamReadError));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    TableReader reader({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                        static_cast<std::size_t>(bytes.size())});
+    const std::optional<QByteArray> bytes = ui::readWholeFile(name);
+    if (!bytes) throw EReadError(std::string(kStreamReadError));
+    TableReader reader(ui::byteSpan(*bytes));
     const Table counts = reader.readHeader();
     StringGrid1->setSize(counts.rowCount, counts.colCount);
     showCounts();
@@ -57,7 +54,8 @@ void TResultsForm::readTableFile(const QString& name) {
 }
 
 void TResultsForm::Open(const QString& AName) {
-    beginWork(QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep));
+    const ui::BusyGuard busy(frame_, &RunFlags::RFBusy,
+                             QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep));
     try {
         readTableFile(AName);
     } catch (const std::exception&) {
@@ -65,21 +63,13 @@ void TResultsForm::Open(const QString& AName) {
         frame_.prompts().message(frame_.texts().results.ResultsUnitLoiMoTep);
         frame_.setCreateOpenError(true);
     }
-    endWork();
 }
 
 bool TResultsForm::writeTableFile(QString* failure) {
     if (ui::lowerAscii(ui::fileNamePart(PathName).right(4)) != kTbl) PathName += kTbl;
     const Bytes bytes =
         writeTable(StringGrid1->cells().table(), [this](std::int32_t) { yieldToInterface(); });
-    QSaveFile file(PathName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        if (failure) *failure = PathName + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
+    if (!ui::writeFileAtomically(PathName, bytes, failure)) return false;
     setCaption();
     Modified = false;
     saved = true;
@@ -95,15 +85,18 @@ bool TResultsForm::storeResults(const QString& path, QString& failure) {
 }
 
 bool TResultsForm::Save() {
-    beginWork(QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep));
     bool written = false;
-    if (untitled()) {
-        written = SaveAs();
-    } else {
-        written = writeTableFile();
-        if (!written) frame_.prompts().message(frame_.texts().results.ResultsUnitLoiLuuTep);
+    {
+        const ui::BusyGuard busy(
+            frame_, &RunFlags::RFBusy,
+            QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep));
+        if (untitled()) {
+            written = SaveAs();
+        } else {
+            written = writeTableFile();
+            if (!written) frame_.prompts().message(frame_.texts().results.ResultsUnitLoiLuuTep);
+        }
     }
-    endWork();
     Toolbarmanagement();
     return written;
 }
@@ -114,10 +107,7 @@ bool TResultsForm::SaveAs() {
         askFileName(QString::fromStdString(frame_.engine().terms.savedialog1title), PathName, 1);
     if (chosen.isEmpty()) return false;
     const QString name = ui::changeFileExt(chosen, kTbl);
-    if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) {
-        endWork();
-        return false;
-    }
+    if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return false;
     PathName = name;
     return Save();
 }

@@ -1,8 +1,6 @@
 // Opening and saving the text model window's file.
-#include <QFile>
-#include <QSaveFile>
-
 #include "editform.h"
+#include "file_bridge.h"
 #include "file_names.h"
 #include "limited_text_edit.h"
 #include "mainframe.h"
@@ -29,9 +27,8 @@ QStringList textLines(const QString& text) {
 }  // namespace
 
 bool TEditForm::save(const QString& AFileName) {
-    QSaveFile file(AFileName);
     const QByteArray bytes = encodeModelText(textLines(text()), isPtmPath(AFileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!ui::writeFileAtomically(AFileName, bytes)) {
         frame_.prompts().message(frame_.texts().editor.LoiLuuTep);
         return false;
     }
@@ -43,14 +40,14 @@ void TEditForm::Open(const QString& AFileName) {
     // The file is read whole before anything changes, so that a file that cannot be read
     // leaves the window with its text and its name.
     QStringList lines;
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = ui::readWholeFile(AFileName);
+    if (!bytes) {
         frame_.prompts().message(frame_.texts().editor.KhongMoDuocTep + AFileName);
         frame_.setCreateOpenError(true);
         return;
     }
     try {
-        lines = decodeModelText(file.readAll(), isPtmPath(AFileName));
+        lines = decodeModelText(*bytes, isPtmPath(AFileName));
     } catch (const EReadError& error) {
         frame_.prompts().message(QString::fromUtf8(error.what()));
         frame_.setCreateOpenError(true);

@@ -1,5 +1,6 @@
 #include "model_file.h"
 
+#include "file_bridge.h"
 #include "file_names.h"
 #include "ptm_file.h"
 
@@ -18,15 +19,12 @@ QByteArray encodeModelText(const QStringList& lines, bool ptm) {
     std::vector<std::string> utf8;
     utf8.reserve(static_cast<std::size_t>(lines.size()));
     for (const QString& line : lines) utf8.push_back(line.toStdString());
-    const Bytes bytes = writePtmLines(utf8);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
+    return ui::toByteArray(writePtmLines(utf8));
 }
 
 QStringList decodeModelText(const QByteArray& bytes, bool ptm) {
     const std::vector<std::string> lines =
-        ptm ? readPtmLines({reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                            static_cast<std::size_t>(bytes.size())})
+        ptm ? readPtmLines(ui::byteSpan(bytes))
             : splitTextLines(
                   std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     QStringList result;

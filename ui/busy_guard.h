@@ -1,0 +1,36 @@
+#pragma once
+// Holds one of the busy flags for a long operation of a window: on creation it sets the
+// flag, the working cursor and the activity in status panel 3; when it goes out of scope,
+// by any road, it clears all three again.
+#include <QString>
+
+#include "engine.h"
+#include "mainframe.h"
+
+namespace tavo::ui {
+
+class BusyGuard {
+  public:
+    BusyGuard(MainFrame& frame, bool RunFlags::*flag, const QString& activity)
+        : frame_(frame), flag_(flag), outer_(!(frame.engine().flags.*flag)) {
+        if (!outer_) return;
+        frame_.engine().flags.*flag_ = true;
+        frame_.setWorking(true);
+        frame_.setStatusText(3, activity);
+    }
+    ~BusyGuard() {
+        if (!outer_) return;
+        frame_.setStatusText(3, QString());
+        frame_.engine().flags.*flag_ = false;
+        frame_.setWorking(false);
+    }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+  private:
+    MainFrame& frame_;
+    bool RunFlags::*flag_;
+    bool outer_;
+};
+
+}  // namespace tavo::ui

@@ -1,0 +1,27 @@
+#pragma once
+// The one road between the core's byte buffers and files: a file is read whole, and
+// written whole and atomically (a failed or interrupted write leaves the former file as
+// it was). Qt Core only, so that tavo-run shares it with the windows.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <span>
+
+#include "stream.h"
+
+namespace tavo::ui {
+
+// The core's bytes as Qt's, and back.
+QByteArray toByteArray(const Bytes& bytes);
+Bytes toBytes(const QByteArray& bytes);
+// A view of Qt's bytes for the core's readers; valid while `bytes` lives.
+std::span<const std::uint8_t> byteSpan(const QByteArray& bytes);
+
+// The whole file, or nothing; `error` then says why.
+std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
+
+// Replaces the file with `bytes` atomically; false when it failed, with `error` saying why.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool writeFileAtomically(const QString& path, const Bytes& bytes, QString* error = nullptr);
+
+}  // namespace tavo::ui
