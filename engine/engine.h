@@ -15,9 +15,12 @@ struct RunFlags {
     bool BFBusy = false;  // a graph draws, reads or writes; a whole sensitivity analysis
     bool exitRUN = false;  // the load or the run failed
     bool sensisimulating = false;
-    bool sensipause = false;  // the sensitivity analysis waits for a click to go on
+    bool sensipause = false;   // the sensitivity analysis waits for a click to go on
+    bool sensicancel = false;  // the sensitivity analysis is to be abandoned
     std::string sensiname;
-    double sensimin = 0;
+    double sensimin = 0;  // the varied value of the current run
+    double sensimax = 0;
+    double sensistep = 0;
 
     bool idle() const { return !SFBusy && !RFBusy && !BFBusy; }
 };

@@ -72,6 +72,8 @@ void tsimform::formcreate() {
     engine_.settings.run = false;
     engine_.flags.sensisimulating = false;
     engine_.flags.sensipause = false;
+    canvasFont_ = QFont(QStringLiteral("Times New Roman"));
+    canvasFont_.setPixelSize(16);
     buttonvisible(QString());
     setCursor(handCursor());
     QMetaObject::invokeMethod(this, &tsimform::doaboutrequest, Qt::QueuedConnection);

@@ -64,6 +64,18 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     QPrinter& printer() override { return printer_; }
     QString rootPath() const override { return RootPath; }
     QCursor handCursor() const override { return QCursor(Qt::PointingHandCursor); }
+    QColor drawingColor() const override { return drawingColor_; }
+    QString phaseortime() const override { return phaseortime_; }
+    void setPhaseortime(const QString& kind) override { phaseortime_ = kind; }
+    int drawingSpeed() const override;
+    int spinValue(int which) const override;
+    void setSpinHints(const QString& vertical, const QString& horizontal) override;
+    QFont canvasFont() const override { return canvasFont_; }
+    QColor canvasFontColor() const override { return canvasFontColor_; }
+    void setCanvasFont(const QFont& font, const QColor& color) override {
+        canvasFont_ = font;
+        canvasFontColor_ = color;
+    }
     void addChild(ui::ChildWindow* child) override;
     void childClosed(ui::ChildWindow* child) override;
 
@@ -79,13 +91,10 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     int childCount() const;
     QString statusText(int panel) const;
     bool startPaneVisible() const;
-    // The pen colour that the colour command sets; graphs draw with it.
-    QColor drawingColor() const { return drawingColor_; }
     // What ends the program when the busy dialog's exit button is chosen.
     void setExitHandler(std::function<void()> handler) { exitProgram_ = std::move(handler); }
 
     QString RootPath;
-    QString phaseortime;
 
     // Menus and their items.
     QMenu *Childwindows2, *Tp1, *TextEditor1, *Bitmapwindow1, *Smphng1, *Tablewindow1, *Model1,
@@ -246,6 +255,9 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     QAction* windowListSeparator_ = nullptr;
     QList<QAction*> windowListActions_;
     QColor drawingColor_ = Qt::black;
+    QString phaseortime_;
+    QFont canvasFont_;
+    QColor canvasFontColor_ = Qt::black;
     bool createopenerror_ = false;
     bool working_ = false;
     std::function<void()> exitProgram_;

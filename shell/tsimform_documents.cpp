@@ -77,7 +77,7 @@ void tsimform::showOtherDocument(const QString& path) {
 
 void tsimform::newWindow(ChildKind kind) {
     if (!Ready()) return;
-    if (kind == ChildKind::Graph) phaseortime.clear();
+    if (kind == ChildKind::Graph) phaseortime_.clear();
     if (ChildWindow* child = makeChild(kind)) child->newDocument();
 }
 

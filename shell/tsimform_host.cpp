@@ -92,7 +92,23 @@ void tsimform::setGraphCommandEnabled(bool enabled) {
     GraphBttn->setEnabled(enabled);
 }
 
+int tsimform::drawingSpeed() const {
+    return TrackBar1->value();
+}
+
+int tsimform::spinValue(int which) const {
+    return (which == 0 ? SpinEdit1 : SpinEdit2)->value();
+}
+
+void tsimform::setSpinHints(const QString& vertical, const QString& horizontal) {
+    SpinEdit1->setToolTip(vertical);
+    SpinEdit2->setToolTip(horizontal);
+}
+
 void tsimform::sensitivityAborted() {
+    if (ui::ChildWindow* child = activeChild()) {
+        if (child->kind() == ui::ChildKind::Graph) child->sensitivityAborted();
+    }
     SpinEdit1->hide();
     YScale->clear();
     SpinEdit2->hide();

@@ -24,6 +24,9 @@ public:
     virtual void FormDeactivate() {}
     // The language changed while this child was the active one.
     virtual void languageChanged() {}
+    // A sensitivity analysis drawing in this window failed: a graph window stops being
+    // redrawable (its childcanberesized becomes 0).
+    virtual void sensitivityAborted() {}
 
     // Documents.
     virtual void Open(const QString& path) { (void)path; }

@@ -1,7 +1,9 @@
 #pragma once
 // What a child window may ask of the main window. The main window implements it; window
 // tests implement it with a small fake.
+#include <QColor>
 #include <QCursor>
+#include <QFont>
 #include <QString>
 
 #include "engine.h"
@@ -49,6 +51,23 @@ public:
     virtual QString rootPath() const = 0;
     // The main window's hand cursor, used over grids.
     virtual QCursor handCursor() const = 0;
+
+    // The pen colour of the drawing surface that the colour command sets; graphs draw with
+    // it.
+    virtual QColor drawingColor() const = 0;
+    // The kind of graph last prepared: "time", "phase", or empty (a new graph window then
+    // starts as a plain picture).
+    virtual QString phaseortime() const = 0;
+    virtual void setPhaseortime(const QString& kind) = 0;
+    // The graph drawing speed slider, 0 (slowest) to 10 (at once).
+    virtual int drawingSpeed() const = 0;
+    // The two size spin edits: their values, and the hints the active child gives them.
+    virtual int spinValue(int which) const = 0;
+    virtual void setSpinHints(const QString& vertical, const QString& horizontal) = 0;
+    // The font (with its colour) of the diagram canvas, which the element dialogs take too.
+    virtual QFont canvasFont() const = 0;
+    virtual QColor canvasFontColor() const = 0;
+    virtual void setCanvasFont(const QFont& font, const QColor& color) = 0;
 
     // Shows a new child in the frame and counts it.
     virtual void addChild(ChildWindow* child) = 0;

@@ -188,9 +188,9 @@ class DocumentsTest : public QObject {
 
     void newWindows() {
         ShellFixture shell;
-        shell.form->phaseortime = QStringLiteral("time");
+        shell.form->setPhaseortime(QStringLiteral("time"));
         shell.open(ChildKind::Graph);
-        QCOMPARE(shell.form->phaseortime, QString());
+        QCOMPARE(shell.form->phaseortime(), QString());
         QVERIFY(shell.factory.made.back()->calls.contains(QStringLiteral("new")));
         shell.factory.unknown = {ChildKind::Diagram};
         shell.form->NewDiagramWindowClick();

@@ -63,6 +63,20 @@ class FakeFrame : public ui::MainFrame, public Host {
     }
     QString rootPath() const override { return root; }
     QCursor handCursor() const override { return QCursor(Qt::PointingHandCursor); }
+    QColor drawingColor() const override { return drawingColorValue; }
+    QString phaseortime() const override { return phaseortimeValue; }
+    void setPhaseortime(const QString& kind) override { phaseortimeValue = kind; }
+    int drawingSpeed() const override { return speed; }
+    int spinValue(int which) const override { return which == 0 ? spinVertical : spinHorizontal; }
+    void setSpinHints(const QString& vertical, const QString& horizontal) override {
+        spinHints = {vertical, horizontal};
+    }
+    QFont canvasFont() const override { return canvasFontValue; }
+    QColor canvasFontColor() const override { return canvasFontColorValue; }
+    void setCanvasFont(const QFont& font, const QColor& color) override {
+        canvasFontValue = font;
+        canvasFontColorValue = color;
+    }
     void addChild(ui::ChildWindow* child) override { children.push_back(child); }
     void childClosed(ui::ChildWindow* child) override {
         closed.push_back(child);
@@ -99,6 +113,12 @@ class FakeFrame : public ui::MainFrame, public Host {
     bool exportsEnabled = false;
     bool graphEnabled = false;
     QString root;
+    QColor drawingColorValue = Qt::black;
+    QString phaseortimeValue;
+    int speed = 10;
+    QStringList spinHints;
+    QFont canvasFontValue;
+    QColor canvasFontColorValue = Qt::black;
     std::vector<ui::ChildWindow*> children;
     std::vector<ui::ChildWindow*> closed;
     int processEventsCalls = 0;
