@@ -1,0 +1,21 @@
+#pragma once
+// The duplicate-name checks the element dialogs use before a name is written back.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "diagram.h"
+
+namespace tavo {
+
+// Whether `a` equals the VarName of an element other than `stt`, blanks and the case of
+// A to Z ignored. `ss` becomes `prefix` followed by the numbers of the matching elements
+// joined by "/" (the prefix alone when none matches).
+bool trungtenbien(const Diagram& d, std::string_view a, std::int32_t stt, std::string_view prefix,
+                  std::string& ss);
+
+// The same against every other element's Name.
+bool trungtenyeuto(const Diagram& d, std::string_view a, std::int32_t stt, std::string_view prefix,
+                   std::string& ss);
+
+}  // namespace tavo
