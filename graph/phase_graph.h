@@ -1,0 +1,18 @@
+#pragma once
+// The phase graph: the vertical series (param1) against the horizontal one (param2), from
+// element 1 on, with "+" at the start and "1" at the end.
+#include <QImage>
+
+#include "drawing_hooks.h"
+#include "graph_data.h"
+#include "graph_picture.h"
+
+namespace tavo::graph {
+
+// Draws on a fresh picture from createbmp with legend width 0 made with the data's
+// offsets. A constant series draws nothing; fewer than two elements, a horizontal series
+// shorter than the vertical one or a point beyond the coordinates fails.
+DrawOutcome phasegraph(QImage& picture, const GraphData& data, const DrawSettings& settings,
+                       DrawingHooks* hooks = nullptr);
+
+}  // namespace tavo::graph
