@@ -64,21 +64,12 @@ class PhaseGraphDrawer {
         return Point{*x, *y};
     }
 
-    // A step number has no decimals worth showing.
-    std::optional<std::string> horizontalText(double value) const {
-        return fixedText(value, data_.param2name == kRunstepName ? 0 : 4);
-    }
-
     bool writeAxisTexts() {
-        const std::optional<std::string> yMax = fixedText(yRange_.max, 4);
-        const std::optional<std::string> yMin = fixedText(yRange_.min, 4);
-        const std::optional<std::string> xMax = horizontalText(xRange_.max);
-        const std::optional<std::string> xMin = horizontalText(xRange_.min);
-        if (!yMax || !yMin || !xMax || !xMin) return false;
-        canvas_.textOut(0, 5, QString::fromStdString(data_.param1name + "(" + *yMax + ")"));
-        canvas_.textOut(h_ + 300, v_ + 325,
-                        QString::fromStdString(data_.param2name + "(" + *xMax + ")"));
-        canvas_.textOut(0, v_ + 325, QString::fromStdString(*yMin + "," + *xMin));
+        const std::optional<PhaseAxisTexts> texts = phaseAxisTexts(data_, yRange_, xRange_);
+        if (!texts) return false;
+        canvas_.textOut(0, 5, texts->top);
+        canvas_.textOut(h_ + 300, v_ + 325, texts->bottomRight);
+        canvas_.textOut(0, v_ + 325, texts->bottomLeft);
         return true;
     }
 
@@ -133,6 +124,19 @@ class PhaseGraphDrawer {
 };
 
 }  // namespace
+
+std::optional<PhaseAxisTexts> phaseAxisTexts(const GraphData& data, const SeriesRange& yRange,
+                                             const SeriesRange& xRange) {
+    const int xDecimals = data.param2name == kRunstepName ? 0 : 4;
+    const std::optional<std::string> yMax = fixedText(yRange.max, 4);
+    const std::optional<std::string> yMin = fixedText(yRange.min, 4);
+    const std::optional<std::string> xMax = fixedText(xRange.max, xDecimals);
+    const std::optional<std::string> xMin = fixedText(xRange.min, xDecimals);
+    if (!yMax || !yMin || !xMax || !xMin) return std::nullopt;
+    return PhaseAxisTexts{QString::fromStdString(data.param1name + "(" + *yMax + ")"),
+                          QString::fromStdString(data.param2name + "(" + *xMax + ")"),
+                          QString::fromStdString(*yMin + "," + *xMin)};
+}
 
 DrawOutcome phasegraph(QImage& picture, const GraphData& data, const DrawSettings& settings,
                        DrawingHooks* hooks) {

@@ -106,17 +106,11 @@ class TimeGraphDrawer {
 
     bool writeLegend(int o, const SeriesRange& own) {
         const std::optional<int> top = legendTop(o, points_);
-        const std::optional<std::string> low = fixedText(own.min, 3);
-        const std::optional<std::string> high = fixedText(own.max, 3);
-        const std::optional<std::string> constant = fixedText(own.max - kConstantMargin, 3);
-        if (!top || !low || !high || !constant) return false;
-        QString line = QLatin1Char('<') + QString::number(o) + QLatin1Char('>') +
-                       QString::fromStdString(data_.timegrname[static_cast<std::size_t>(o)]) +
-                       QStringLiteral(": ");
-        line += own.constant ? QString::fromStdString(*constant)
-                             : QString::fromStdString(*low + "<->" + *high);
+        const std::optional<QString> line =
+            legendLine(o, data_.timegrname[static_cast<std::size_t>(o)], own);
+        if (!top || !line) return false;
         canvas_.setFontColor(colour_);
-        canvas_.textOut(h_ + 390, *top, line);
+        canvas_.textOut(h_ + 390, *top, *line);
         canvas_.moveTo(h_ + 330, *top + 8);
         canvas_.lineTo(h_ + 380, *top + 8);
         return true;
@@ -161,6 +155,15 @@ class TimeGraphDrawer {
 };
 
 }  // namespace
+
+std::optional<QString> legendLine(int o, const std::string& name, const SeriesRange& range) {
+    const std::optional<std::string> low = fixedText(range.min, 3);
+    const std::optional<std::string> high = fixedText(range.max, 3);
+    const std::optional<std::string> constant = fixedText(range.max - kConstantMargin, 3);
+    if (!low || !high || !constant) return std::nullopt;
+    const std::string values = range.constant ? *constant : *low + "<->" + *high;
+    return QString::fromStdString("<" + std::to_string(o) + ">" + name + ": " + values);
+}
 
 DrawOutcome timegraph(QImage& picture, const GraphData& data, const DrawSettings& settings,
                       DrawingHooks* hooks) {
