@@ -1,5 +1,7 @@
 #include "stm_file.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace tavo::graph {
@@ -115,9 +117,10 @@ bool readPhaseSeries(StmParser& in, std::string& name, TRealArray& values) {
 
 bool offsetsAllowed(std::int32_t v, std::int32_t h) {
     const auto inRange = [](std::int32_t x) { return x >= kLeastOffset && x <= kGreatestOffset; };
-    return inRange(v) && inRange(h) &&
-           static_cast<std::int64_t>(v) * static_cast<std::int64_t>(h) <= kOffsetProductLimit &&
-           static_cast<std::int64_t>(v) * static_cast<std::int64_t>(h) >= -kOffsetProductLimit;
+    if (!inRange(v) || !inRange(h)) return false;
+    const std::int64_t product = std::llabs(std::int64_t{v} * h);
+    const std::int64_t slack = (std::max(std::llabs(v), std::llabs(h)) + 1) / 2;
+    return product <= kOffsetProductLimit + slack;
 }
 
 std::optional<Bytes> writeStm(const GraphData& data, const ValueCallback& beforeValue) {

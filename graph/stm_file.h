@@ -14,7 +14,8 @@
 namespace tavo::graph {
 
 // The offsets a picture may have: the range of the main window's size spin edits, whose
-// product they also keep within a limit.
+// product they also keep within a limit. The spin edits bring a value to the limit by
+// rounding, which may pass it by half the partner's value, so that much is allowed too.
 inline constexpr std::int32_t kLeastOffset = -200;
 inline constexpr std::int32_t kGreatestOffset = 10000;
 inline constexpr std::int64_t kOffsetProductLimit = 2'000'000;

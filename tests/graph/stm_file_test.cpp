@@ -184,6 +184,9 @@ TEST(StmFile, OffsetsMatchTheSpinEditLimits) {
     EXPECT_TRUE(offsetsAllowed(-200, 10000));
     EXPECT_TRUE(offsetsAllowed(200, 10000));
     EXPECT_FALSE(offsetsAllowed(201, 10000));
+    // 2,000,000 / 2999 = 666.9 comes to 667 in the spin edit, just past the limit.
+    EXPECT_TRUE(offsetsAllowed(667, 2999));
+    EXPECT_FALSE(offsetsAllowed(700, 2999));
     EXPECT_FALSE(offsetsAllowed(-201, 0));
     EXPECT_FALSE(offsetsAllowed(0, 10001));
 }
