@@ -1,0 +1,175 @@
+#include "time_graph.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fixed_text.h"
+#include "graph_geometry.h"
+#include "pen_canvas.h"
+
+namespace tavo::graph {
+
+namespace {
+
+class TimeGraphDrawer {
+  public:
+    TimeGraphDrawer(QImage& picture, const GraphData& data, const DrawSettings& settings,
+                    DrawingHooks* hooks)
+        : canvas_(picture),
+          data_(data),
+          settings_(settings),
+          hooks_(hooks),
+          v_(data.lastspinv),
+          h_(data.lastspinh),
+          points_(ui::fontPointSize(settings.font)) {
+        canvas_.setFont(settings.font);
+        canvas_.setFontColor(settings.fontColour);
+    }
+
+    bool draw() {
+        if (data_.timegrvalue.empty() || data_.timegrvalue.front().empty() ||
+            data_.timegrname.size() != data_.timegrvalue.size())
+            return false;
+        const std::optional<SeriesRange> common = commonRange(data_.timegrvalue);
+        if (!common) return false;
+        n_ = static_cast<std::int64_t>(data_.timegrvalue.front().size()) - 1;
+        for (std::size_t o = 0; o < data_.timegrvalue.size(); ++o)
+            if (!drawSeries(static_cast<int>(o), *common)) return false;
+        if (settings_.sensitivityCaption) {
+            canvas_.setFontColor(QColor(255, 0, 0));
+            canvas_.textOut(30, 5, *settings_.sensitivityCaption);
+        }
+        redrawFrame();
+        return drawAxisTexts();
+    }
+
+  private:
+    struct Point {
+        int x = 0;
+        int y = 0;
+    };
+
+    std::optional<Point> point(std::int64_t u, double value) const {
+        const std::optional<int> x = timeX(u, n_, h_);
+        const std::optional<int> y = timeY(value, top_, bottom_, v_);
+        if (!x || !y) return std::nullopt;
+        return Point{*x, *y};
+    }
+
+    bool drawSeries(int o, const SeriesRange& common) {
+        colour_ = seriesColour(o, settings_.drawingColour);
+        canvas_.setPenColor(colour_);
+        canvas_.setPenStyle(seriesPenStyle(o));
+        const TRealArray& values = data_.timegrvalue[static_cast<std::size_t>(o)];
+        const std::optional<SeriesRange> own = seriesRange(values);
+        if (!own) return false;
+        top_ = settings_.radioscale ? own->max : common.max;
+        bottom_ = settings_.radioscale ? own->min : common.min;
+        for (std::size_t u = 0; u < values.size(); ++u) {
+            if (hooks_) hooks_->beforePoint();
+            const std::optional<Point> p = point(static_cast<std::int64_t>(u), values[u]);
+            if (!p) return false;
+            if (u == 0)
+                canvas_.moveTo(p->x, p->y);
+            else if (settings_.animated())
+                animateSegment(*p);
+            else
+                canvas_.lineTo(p->x, p->y);
+            last_ = *p;
+            if (seriesLabelAt(static_cast<std::int64_t>(u), o, n_, settings_.animated()) &&
+                !writeLabel(o, u - 1, values[u - 1], *p))
+                return false;
+        }
+        return writeLegend(o, *own);
+    }
+
+    // The newest segment shows in the marker colour until the window has shown it.
+    void animateSegment(Point p) {
+        canvas_.setPenColor(markerColour(colour_));
+        canvas_.lineTo(p.x, p.y);
+        if (hooks_)
+            hooks_->segmentDrawn((kFullSpeed - std::clamp(settings_.speed, 0, kFullSpeed)) *
+                                 kTimeGraphDelayUnit);
+        canvas_.moveTo(last_.x, last_.y);
+        canvas_.setPenColor(colour_);
+        canvas_.lineTo(p.x, p.y);
+    }
+
+    bool writeLabel(int o, std::size_t previous, double value, Point p) {
+        const std::optional<Point> at = point(static_cast<std::int64_t>(previous), value);
+        if (!at) return false;
+        canvas_.setFontColor(colour_);
+        canvas_.textOut(at->x, at->y - 8, QString::number(o));
+        canvas_.moveTo(p.x, p.y);
+        return true;
+    }
+
+    bool writeLegend(int o, const SeriesRange& own) {
+        const std::optional<int> top = legendTop(o, points_);
+        const std::optional<QString> line =
+            legendLine(o, data_.timegrname[static_cast<std::size_t>(o)], own);
+        if (!top || !line) return false;
+        canvas_.setFontColor(colour_);
+        canvas_.textOut(h_ + 390, *top, *line);
+        canvas_.moveTo(h_ + 330, *top + 8);
+        canvas_.lineTo(h_ + 380, *top + 8);
+        return true;
+    }
+
+    void redrawFrame() {
+        canvas_.setPenColor(Qt::black);
+        canvas_.setPenStyle(ui::PenStyle::Solid);
+        canvas_.setPenWidth(2);
+        canvas_.moveTo(kPlotLeft, kPlotTop);
+        canvas_.lineTo(h_ + 309, kPlotTop);
+        canvas_.lineTo(h_ + 309, v_ + 309);
+        canvas_.lineTo(kPlotLeft, v_ + 309);
+        canvas_.lineTo(kPlotLeft, kPlotTop);
+        canvas_.setPenWidth(1);
+        canvas_.setFontColor(Qt::black);
+    }
+
+    bool drawAxisTexts() {
+        const std::optional<std::string> last = fixedText(static_cast<double>(n_), 0);
+        const std::optional<int> captionX = nearestInt((h_ + 280) / 2.0 + 30 - 25);
+        if (!last || !captionX) return false;
+        const int y = v_ + 325;
+        canvas_.textOut(h_ + 300, y, QString::fromStdString(*last));
+        canvas_.textOut(25, y, QStringLiteral("0"));
+        canvas_.textOut(*captionX, y, QString::fromUtf8(kStepAxisCaption));
+        return true;
+    }
+
+    ui::PenCanvas canvas_;
+    const GraphData& data_;
+    const DrawSettings& settings_;
+    DrawingHooks* hooks_;
+    const int v_;
+    const int h_;
+    const int points_;
+    std::int64_t n_ = 0;
+    double top_ = 0;
+    double bottom_ = 0;
+    QColor colour_;
+    Point last_;
+};
+
+}  // namespace
+
+std::optional<QString> legendLine(int o, const std::string& name, const SeriesRange& range) {
+    const std::optional<std::string> low = fixedText(range.min, 3);
+    const std::optional<std::string> high = fixedText(range.max, 3);
+    const std::optional<std::string> constant = fixedText(range.max - kConstantMargin, 3);
+    if (!low || !high || !constant) return std::nullopt;
+    const std::string values = range.constant ? *constant : *low + "<->" + *high;
+    return QString::fromStdString("<" + std::to_string(o) + ">" + name + ": " + values);
+}
+
+DrawOutcome timegraph(QImage& picture, const GraphData& data, const DrawSettings& settings,
+                      DrawingHooks* hooks) {
+    if (picture.isNull()) return DrawOutcome::Failed;
+    TimeGraphDrawer drawer(picture, data, settings, hooks);
+    return drawer.draw() ? DrawOutcome::Drawn : DrawOutcome::Failed;
+}
+
+}  // namespace tavo::graph

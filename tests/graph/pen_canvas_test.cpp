@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <array>
+
+#include "pen_canvas.h"
+#include "pixels.h"
+
+namespace tavo::ui {
+namespace {
+
+class PenCanvasTest : public testing::Test {
+  protected:
+    PenCanvasTest() : picture(60, 40, QImage::Format_RGB32) { picture.fill(Qt::white); }
+    QImage picture;
+};
+
+TEST_F(PenCanvasTest, LineStopsShortOfItsEndAndLeavesThePenThere) {
+    {
+        PenCanvas canvas(picture);
+        canvas.moveTo(5, 5);
+        canvas.lineTo(15, 5);
+        EXPECT_EQ(canvas.penPos(), QPoint(15, 5));
+        canvas.lineTo(15, 12);
+    }
+    EXPECT_EQ(countColour(picture, QRect(5, 5, 10, 1), kBlack), 10);
+    EXPECT_EQ(colourAt(picture, 4, 5), kWhite);
+    EXPECT_EQ(colourAt(picture, 15, 5), kBlack);  // painted by the second line
+    EXPECT_EQ(colourAt(picture, 15, 11), kBlack);
+    EXPECT_EQ(colourAt(picture, 15, 12), kWhite);
+}
+
+TEST_F(PenCanvasTest, DottedLineLeavesGaps) {
+    {
+        PenCanvas canvas(picture);
+        canvas.setPenStyle(PenStyle::Dotted);
+        canvas.setPenColor(kRed);
+        canvas.moveTo(0, 3);
+        canvas.lineTo(30, 3);
+    }
+    const int dots = countColour(picture, QRect(0, 3, 30, 1), kRed);
+    EXPECT_GT(dots, 5);
+    EXPECT_LT(dots, 25);
+}
+
+TEST_F(PenCanvasTest, ClearPenMovesWithoutPainting) {
+    {
+        PenCanvas canvas(picture);
+        canvas.setPenStyle(PenStyle::Clear);
+        canvas.moveTo(0, 3);
+        canvas.lineTo(30, 3);
+        EXPECT_EQ(canvas.penPos(), QPoint(30, 3));
+    }
+    EXPECT_FALSE(hasColour(picture, picture.rect(), kBlack));
+}
+
+TEST_F(PenCanvasTest, WidePenCoversTheCornersOfAFrame) {
+    {
+        PenCanvas canvas(picture);
+        canvas.setPenWidth(2);
+        canvas.moveTo(10, 10);
+        canvas.lineTo(40, 10);
+        canvas.lineTo(40, 30);
+        canvas.lineTo(10, 30);
+        canvas.lineTo(10, 10);
+    }
+    for (const QPoint corner : {QPoint(10, 10), QPoint(40, 10), QPoint(40, 30), QPoint(10, 30)})
+        EXPECT_EQ(colourAt(picture, corner.x(), corner.y()), kBlack)
+            << corner.x() << "," << corner.y();
+    EXPECT_EQ(colourAt(picture, 25, 20), kWhite);
+}
+
+TEST_F(PenCanvasTest, RectangleLeavesItsRightAndBottomEdgesOutside) {
+    {
+        PenCanvas canvas(picture);
+        canvas.setBrushColor(kBlue);
+        canvas.rectangle(10, 10, 20, 16);
+    }
+    EXPECT_EQ(colourAt(picture, 10, 10), kBlack);
+    EXPECT_EQ(colourAt(picture, 19, 15), kBlack);
+    EXPECT_EQ(colourAt(picture, 20, 15), kWhite);
+    EXPECT_EQ(colourAt(picture, 19, 16), kWhite);
+    EXPECT_EQ(colourAt(picture, 15, 13), kBlue);
+}
+
+TEST_F(PenCanvasTest, EllipseAndPolygonAreFilledWithTheBrush) {
+    {
+        PenCanvas canvas(picture);
+        canvas.setBrushColor(kBlue);
+        canvas.ellipse(0, 0, 21, 21);
+        const std::array<QPoint, 3> triangle = {QPoint(30, 5), QPoint(55, 5), QPoint(42, 30)};
+        canvas.polygon(triangle);
+    }
+    EXPECT_EQ(colourAt(picture, 10, 10), kBlue);
+    EXPECT_EQ(colourAt(picture, 1, 1), kWhite);
+    EXPECT_EQ(colourAt(picture, 42, 12), kBlue);
+    EXPECT_EQ(colourAt(picture, 31, 25), kWhite);
+}
+
+TEST_F(PenCanvasTest, TextOnSolidBrushPaintsItsCell) {
+    picture.fill(kBlue);
+    QSize extent;
+    {
+        PenCanvas canvas(picture);
+        canvas.setFontColor(kRed);
+        extent = canvas.textExtent(QStringLiteral("17"));
+        canvas.textOut(3, 4, QStringLiteral("17"));
+        EXPECT_EQ(canvas.penPos(), QPoint(3 + extent.width(), 4));
+    }
+    const QRect cell(QPoint(3, 4), extent);
+    EXPECT_EQ(countColour(picture, cell, kBlue), 0);
+    EXPECT_TRUE(hasColour(picture, cell, kRed));
+    EXPECT_TRUE(hasColour(picture, cell, kWhite));
+    EXPECT_EQ(colourAt(picture, 2, 4), kBlue);
+}
+
+TEST_F(PenCanvasTest, TextOnClearBrushKeepsWhatLiesBeneath) {
+    picture.fill(kBlue);
+    QSize extent;
+    {
+        PenCanvas canvas(picture);
+        canvas.setBrushStyle(BrushStyle::Clear);
+        canvas.setFontColor(kRed);
+        extent = canvas.textExtent(QStringLiteral("17"));
+        canvas.textOut(3, 4, QStringLiteral("17"));
+    }
+    const QRect cell(QPoint(3, 4), extent);
+    EXPECT_FALSE(hasColour(picture, cell, kWhite));
+    EXPECT_TRUE(hasColour(picture, cell, kRed));
+}
+
+TEST(FontSizes, PointsAreTakenAtNinetySixPixelsPerInch) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(12);
+    EXPECT_EQ(fontPixelSize(font), 16);
+    EXPECT_EQ(fontPointSize(font), 12);
+    font.setPixelSize(16);
+    EXPECT_EQ(fontPointSize(font), 12);
+}
+
+}  // namespace
+}  // namespace tavo::ui

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "graph_fixture.h"
+#include "pixels.h"
+
+namespace tavo::graph {
+namespace {
+
+struct Offsets {
+    int v;
+    int h;
+};
+
+class ConstantSeries : public testing::TestWithParam<Offsets> {
+  protected:
+    int v() const { return GetParam().v; }
+    int h() const { return GetParam().h; }
+    int lineY() const { return v() + 310 - static_cast<int>((v() + 280) / 300.0 * 150); }
+    Drawing draw() const {
+        return drawTime(timeData({"x"}, {TRealArray(11, 5.0)}, v(), h()), drawingIn(kBlue));
+    }
+};
+
+TEST_P(ConstantSeries, RunsThroughTheMiddleOfThePlotArea) {
+    const Drawing d = draw();
+    ASSERT_EQ(d.outcome, DrawOutcome::Drawn);
+    // The frame covers the first pixel, the label at step 10 the last part.
+    const int from = kPlotLeft + 2;
+    const int to = *timeX(8, 10, h());
+    EXPECT_EQ(countColour(d.picture, QRect(from, lineY(), to - from, 1), kBlue), to - from);
+    EXPECT_FALSE(hasColour(d.picture, QRect(from, lineY() - 1, to - from, 1), kBlue));
+    EXPECT_FALSE(hasColour(d.picture, QRect(from, lineY() + 1, to - from, 1), kBlue));
+}
+
+TEST_P(ConstantSeries, LegendLineAndPenSampleStandBesideThePlot) {
+    const Drawing d = draw();
+    const QRect legendArea(h() + 385, 25, 300, 25);
+    EXPECT_EQ(colourBounds(d.picture, legendArea, kBlue),
+              inkOf(QStringLiteral("<0>x: 5.000")).translated(h() + 390, 30));
+    EXPECT_EQ(countColour(d.picture, QRect(h() + 330, 38, 50, 1), kBlue), 50);
+    EXPECT_EQ(colourAt(d.picture, h() + 380, 38), kWhite);
+}
+
+TEST_P(ConstantSeries, StepAxisShowsZeroTheLastStepAndItsCaption) {
+    const Drawing d = draw();
+    const int y = v() + 325;
+    const int caption = *nearestInt((h() + 280) / 2.0 + 5);
+    EXPECT_TRUE(hasColour(d.picture, QRect(25, y, 8, 17), kBlack));
+    EXPECT_TRUE(hasColour(d.picture, QRect(h() + 300, y, 16, 17), kBlack));
+    EXPECT_TRUE(hasColour(d.picture, QRect(caption, y, 60, 17), kBlack));
+    EXPECT_FALSE(hasColour(d.picture, QRect(35, y, caption - 40, 17), kBlack));
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, ConstantSeries,
+                         testing::Values(Offsets{0, 0}, Offsets{40, 100}, Offsets{-200, -150}));
+
+TEST(TimeGraph, LegendLinesGiveEachSeriesRange) {
+    EXPECT_EQ(legendLine(0, "x", *seriesRange(TRealArray(5, 5.0))), QStringLiteral("<0>x: 5.000"));
+    EXPECT_EQ(legendLine(1, "big", *seriesRange(ramp(10, 1000))),
+              QStringLiteral("<1>big: 0.000<->1000.000"));
+    EXPECT_EQ(legendLine(12, "âm", SeriesRange{-0.5, 0.25, false}),
+              QStringLiteral("<12>âm: -0.500<->0.250"));
+}
+
+// Series 0 in blue rises from 0 to 10, series 1 from 0 to 1000.
+class Scales : public testing::Test {
+  protected:
+    Drawing draw(bool individual) const {
+        DrawSettings settings = drawingIn(kBlue);
+        settings.radioscale = individual;
+        return drawTime(timeData({"small", "big"}, {ramp(10, 10), ramp(10, 1000)}), settings);
+    }
+};
+
+TEST_F(Scales, CommonScaleKeepsTheSmallSeriesAtTheBottom) {
+    const Drawing d = draw(false);
+    EXPECT_FALSE(hasColour(d.picture, QRect(31, 31, 279, 260), kBlue));
+    EXPECT_TRUE(hasColour(d.picture, QRect(31, 31, 279, 40), kRed));
+}
+
+TEST_F(Scales, IndividualScalesSpanTheFullHeight) {
+    const Drawing d = draw(true);
+    EXPECT_TRUE(hasColour(d.picture, QRect(200, 31, 110, 40), kBlue));
+    EXPECT_TRUE(hasColour(d.picture, QRect(200, 31, 110, 40), kRed));
+}
+
+struct ExchangeCase {
+    QColor drawing;
+    QColor series0;
+    QColor series1;
+};
+
+class ColourExchange : public testing::TestWithParam<ExchangeCase> {};
+
+// Series 0 is constant (the middle line), series 1 rises from 0 to 10.
+TEST_P(ColourExchange, SeriesTakeTheirTableColours) {
+    const Drawing d = drawTime(timeData({"flat", "rise"}, {TRealArray(11, 1.0), ramp(10, 10)}),
+                               drawingIn(GetParam().drawing));
+    EXPECT_EQ(colourAt(d.picture, 100, 170), GetParam().series0);
+    EXPECT_EQ(colourAt(d.picture, *timeX(2, 10, 0), *timeY(2, 10, 0, 0)), GetParam().series1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingColours, ColourExchange,
+    testing::Values(ExchangeCase{kBlack, kBlack, kRed}, ExchangeCase{kRed, kRed, kBlack},
+                    ExchangeCase{QColor(255, 0, 255), QColor(255, 0, 255), kRed}));
+
+TEST(SeriesColours, TableAndExchangeRule) {
+    const QColor fuchsia(255, 0, 255);
+    EXPECT_EQ(seriesColour(0, fuchsia), fuchsia);
+    EXPECT_EQ(seriesColour(2, fuchsia), kBlack);
+    EXPECT_EQ(seriesColour(3, kBlack), QColor(128, 64, 64));
+    EXPECT_EQ(seriesColour(5, kBlack), QColor(0, 128, 192));
+    EXPECT_EQ(seriesColour(9, kBlack), QColor(0, 255, 64));
+    EXPECT_EQ(seriesColour(9, QColor(0, 255, 64)), kBlack);
+    // From series 10 on the colours come round again, dotted and never exchanged.
+    EXPECT_EQ(seriesColour(10, kRed), kRed);
+    EXPECT_EQ(seriesColour(11, kBlack), fuchsia);
+    EXPECT_EQ(seriesColour(18, kBlack), QColor(0, 255, 64));
+    EXPECT_EQ(seriesColour(25, kBlack), QColor(0, 255, 64));
+    EXPECT_EQ(seriesPenStyle(9), ui::PenStyle::Solid);
+    EXPECT_EQ(seriesPenStyle(10), ui::PenStyle::Dotted);
+}
+
+TEST(TimeGraph, SeriesTenIsDottedInTheColourOfSeriesOne) {
+    // Ten series at 0 lie on the bottom edge with a common scale; series 10 rises.
+    AofTRealArray values(10, TRealArray(11, 0.0));
+    values.push_back(ramp(10, 10));
+    ArrayOfStr names(11, "s");
+    DrawSettings settings;
+    settings.radioscale = false;
+    const Drawing d = drawTime(timeData(names, values), settings);
+    int red = 0;
+    int white = 0;
+    for (int k = 5; k < 25; ++k) {
+        const QColor c = colourAt(d.picture, 30 + k, 310 - k);
+        red += c == kRed;
+        white += c == kWhite;
+    }
+    EXPECT_GT(red, 3);
+    EXPECT_GT(white, 3);
+}
+
+struct LabelCase {
+    int n;
+    int speed;
+    std::vector<int> labelled;
+    std::vector<int> bare;
+};
+
+class SeriesLabels : public testing::TestWithParam<LabelCase> {};
+
+// A constant series in blue; the top-left corner of its label "0" stands 8 pixels above the
+// point before the labelled step.
+TEST_P(SeriesLabels, StandAtTheirSteps) {
+    const int n = GetParam().n;
+    DrawSettings settings = drawingIn(kBlue);
+    settings.speed = GetParam().speed;
+    RecordingHooks hooks;
+    const Drawing d = drawTime(timeData({"x"}, {TRealArray(static_cast<std::size_t>(n) + 1, 2.0)}),
+                               settings, &hooks);
+    ASSERT_EQ(d.outcome, DrawOutcome::Drawn);
+    const int y = *timeY(2, 152, -148, 0);
+    const QRect ink = inkOf(QStringLiteral("0"));
+    // Above the line, around where the label of step u would be.
+    const auto aboveLine = [&](int u) { return QRect(*timeX(u - 1, n, 0) - 4, y - 30, 20, 30); };
+    for (int u : GetParam().labelled) {
+        const QRect expected = ink.translated(*timeX(u - 1, n, 0), y - 8);
+        EXPECT_EQ(colourBounds(d.picture, aboveLine(u), kBlue), expected.intersected(aboveLine(u)))
+            << u;
+    }
+    for (int u : GetParam().bare) EXPECT_FALSE(hasColour(d.picture, aboveLine(u), kBlue)) << u;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SeriesLabels,
+                         testing::Values(LabelCase{100, 10, {10}, {20, 50, 90}},
+                                         LabelCase{400, 10, {10, 120, 200}, {60, 240, 300}},
+                                         LabelCase{400, 9, {10, 120, 240}, {60, 200, 300}}));
+
+TEST(TimeGraph, SensitivityCaptionStandsInRedAboveThePlot) {
+    DrawSettings settings;
+    settings.sensitivityCaption = sensitivityCaption(QStringLiteral("k"), 0.5, QStringLiteral(","));
+    EXPECT_EQ(*settings.sensitivityCaption, QStringLiteral("k=0,5"));
+    const GraphData data = timeData({"x"}, {ramp(10, 1)});
+    EXPECT_TRUE(hasColour(drawTime(data, settings).picture, QRect(30, 5, 40, 17), kRed));
+    EXPECT_FALSE(hasColour(drawTime(data).picture, QRect(0, 0, 400, 28), kRed));
+}
+
+TEST(TimeGraph, SingleStepFailsWithoutDrawing) {
+    const Drawing d = drawTime(timeData({"x"}, {{3.0}}));
+    EXPECT_EQ(d.outcome, DrawOutcome::Failed);
+    EXPECT_EQ(d.picture, createbmp(kFirstLegendWidth, 0, 0));
+}
+
+TEST(TimeGraph, DataThatCannotBeDrawnFails) {
+    EXPECT_EQ(drawTime(timeData({}, {})).outcome, DrawOutcome::Failed);
+    EXPECT_EQ(drawTime(timeData({"x"}, {{}})).outcome, DrawOutcome::Failed);
+    EXPECT_EQ(drawTime(timeData({"x"}, {ramp(4, 1), ramp(4, 1)})).outcome, DrawOutcome::Failed);
+    EXPECT_EQ(drawTime(timeData({"x", "y"}, {ramp(4, 1), {}})).outcome, DrawOutcome::Failed);
+    EXPECT_EQ(drawTime(timeData({"x"}, {{0, std::nan(""), 1}})).outcome, DrawOutcome::Failed);
+    QImage none;
+    EXPECT_EQ(timegraph(none, timeData({"x"}, {ramp(4, 1)}), {}), DrawOutcome::Failed);
+}
+
+TEST(TimeGraph, FullSpeedAsksBeforeEveryPointAndNeverWaits) {
+    RecordingHooks hooks;
+    drawTime(timeData({"a", "b"}, {ramp(20, 1), ramp(20, 2)}), {}, &hooks);
+    EXPECT_EQ(hooks.points, 42);
+    EXPECT_TRUE(hooks.delays.empty());
+}
+
+struct AnimationCase {
+    QColor drawing;
+    QColor marker;
+};
+
+class Animation : public testing::TestWithParam<AnimationCase> {};
+
+// A constant series: while the window is shown a segment, that segment alone is in the
+// marker colour; afterwards the whole line is in the series colour.
+TEST_P(Animation, NewestSegmentShowsInTheMarkerColour) {
+    DrawSettings settings = drawingIn(GetParam().drawing);
+    settings.speed = 4;
+    const int y = 170;
+    RecordingHooks hooks;
+    Drawing d{createbmp(kFirstLegendWidth, 0, 0), DrawOutcome::Failed};
+    const QImage& picture = d.picture;
+    int markedOnlyNewest = 0;
+    hooks.onSegment = [&](int k) {
+        const int from = *timeX(k - 1, 10, 0);
+        const int to = *timeX(k, 10, 0);
+        markedOnlyNewest +=
+            countColour(picture, QRect(from, y, to - from, 1), GetParam().marker) == to - from &&
+            countColour(picture, QRect(30, y, 280, 1), GetParam().marker) == to - from;
+    };
+    d.outcome = timegraph(d.picture, timeData({"x"}, {TRealArray(11, 1.0)}), settings, &hooks);
+    ASSERT_EQ(d.outcome, DrawOutcome::Drawn);
+    EXPECT_EQ(hooks.delays, std::vector<std::chrono::milliseconds>(10, 6 * kTimeGraphDelayUnit));
+    EXPECT_EQ(markedOnlyNewest, 10);
+    EXPECT_FALSE(hasColour(d.picture, QRect(30, y, 280, 1), GetParam().marker));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, Animation,
+                         testing::Values(AnimationCase{kBlack, kRed},
+                                         AnimationCase{kRed, markerColour(kRed)}));
+
+TEST(TimeGraph, RedrawLegendWidthFollowsTheFont) {
+    QFont font = defaultGraphFont();
+    font.setPointSize(20);
+    EXPECT_EQ(redrawLegendWidth(ui::fontPointSize(font)), 450);
+}
+
+}  // namespace
+}  // namespace tavo::graph
