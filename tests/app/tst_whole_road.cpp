@@ -13,6 +13,7 @@
 #include "example_model.h"
 #include "limited_text_edit.h"
 #include "ptm_file.h"
+#include "qt_suites.h"
 #include "results_grid.h"
 #include "resultsform.h"
 #include "scripted_prompts.h"
@@ -302,5 +303,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(WholeRoadTest)
+int main(int argc, char** argv) {
+    return tavo::testing::runSuites(argc, argv,
+                                    {[]() -> std::unique_ptr<QObject> { return std::make_unique<WholeRoadTest>(); }});
+}
+
 #include "tst_whole_road.moc"
