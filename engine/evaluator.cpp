@@ -14,7 +14,9 @@ namespace tavo {
 
 namespace {
 
-[[noreturn]] void fail(Message message) { throw EvalFailure{message}; }
+[[noreturn]] void fail(Message message) {
+    throw EvalFailure{message};
+}
 
 constexpr std::size_t npos = std::string_view::npos;
 
@@ -22,7 +24,9 @@ bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-bool isSign(char c) { return c == '+' || c == '-'; }
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
 
 // The sign pair rules: "+-" and "-+" give "-", "--" gives "+"; "++" stays.
 char combinedSign(char a, char b) {
@@ -32,15 +36,17 @@ char combinedSign(char a, char b) {
     return 0;
 }
 
-std::vector<std::size_t> occurrences(std::string_view text, std::string_view word, std::size_t from) {
+std::vector<std::size_t> occurrences(std::string_view text, std::string_view word,
+                                     std::size_t from) {
     std::vector<std::size_t> found;
-    for (std::size_t p = text.find(word, from); p != npos; p = text.find(word, p + 1)) found.push_back(p);
+    for (std::size_t p = text.find(word, from); p != npos; p = text.find(word, p + 1))
+        found.push_back(p);
     return found;
 }
 
 // Keyword positions of one kind with a fast "next unmatched at or after" query.
 class Keywords {
-public:
+  public:
     explicit Keywords(std::vector<std::size_t> positions)
         : pos_(std::move(positions)), next_(pos_.size() + 1), remaining_(pos_.size()) {
         for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = i;
@@ -54,14 +60,14 @@ public:
         return i < pos_.size() ? pos_[i] : none;
     }
     void match(std::size_t position) {
-        const auto i = static_cast<std::size_t>(std::lower_bound(pos_.begin(), pos_.end(), position) -
-                                                pos_.begin());
+        const auto i = static_cast<std::size_t>(
+            std::lower_bound(pos_.begin(), pos_.end(), position) - pos_.begin());
         next_[i] = i + 1;
         --remaining_;
     }
     std::size_t remaining() const { return remaining_; }
 
-private:
+  private:
     std::size_t find(std::size_t i) {
         std::size_t root = i;
         while (next_[root] != root) root = next_[root];
@@ -169,7 +175,8 @@ NameTable::NameTable(const SimulationModel& m) : model_(m) {
     names_.try_emplace("starttime", Ref{Kind::StartTime, nullptr, 0});
     names_.try_emplace("endtime", Ref{Kind::EndTime, nullptr, 0});
     names_.try_emplace("timestep", Ref{Kind::TimeStep, nullptr, 0});
-    const auto addSeries = [this](const ArrayOfStr& names, const AofTRealArray& values, std::size_t count) {
+    const auto addSeries = [this](const ArrayOfStr& names, const AofTRealArray& values,
+                                  std::size_t count) {
         for (std::size_t k = 1; k <= count && k < names.size() && k < values.size(); ++k) {
             if (!names[k].empty()) names_.try_emplace(names[k], Ref{Kind::Series, &values[k], 0});
         }
@@ -178,7 +185,8 @@ NameTable::NameTable(const SimulationModel& m) : model_(m) {
     addSeries(m.ratename, m.ratevalue, m.ns);
     addSeries(m.LFName, m.LFValue, m.nLF);
     for (std::size_t k = 1; k <= m.np && k < m.paramname.size() && k < m.paramvalue.size(); ++k) {
-        if (!m.paramname[k].empty()) names_.try_emplace(m.paramname[k], Ref{Kind::Constant, nullptr, k});
+        if (!m.paramname[k].empty())
+            names_.try_emplace(m.paramname[k], Ref{Kind::Constant, nullptr, k});
     }
     addSeries(m.varparamname, m.varparamvalue, m.nv);
 }
@@ -247,10 +255,18 @@ bool evaluatelogical(std::string_view text) {
     const auto combine = [&](std::string_view operand) {
         const bool value = operand == "true";
         switch (pending) {
-            case Op::None: result = value; break;
-            case Op::And: result = result && value; break;
-            case Op::Or: result = result || value; break;
-            case Op::Xor: result = result != value; break;
+            case Op::None:
+                result = value;
+                break;
+            case Op::And:
+                result = result && value;
+                break;
+            case Op::Or:
+                result = result || value;
+                break;
+            case Op::Xor:
+                result = result != value;
+                break;
         }
     };
     std::size_t i = 0;
@@ -319,7 +335,8 @@ double Evaluator::evaluate(std::string text) {
     while (text.find("if(") != npos) {
         countreduction();
         IfParts parts = splitifthenelse(text, matchingSteps_);
-        text = conditionholds(parts.condition) ? std::move(parts.thenpart) : std::move(parts.elsepart);
+        text =
+            conditionholds(parts.condition) ? std::move(parts.thenpart) : std::move(parts.elsepart);
     }
     return plainformula(text);
 }
@@ -426,7 +443,8 @@ std::string Evaluator::reducemod(std::string_view text) const {
         const double a = evaluatearithmetic(std::string_view(out).substr(open + 1));
         const double b = evaluatearithmetic(text.substr(rightStart, close - rightStart));
         constexpr double kInt64Limit = 9223372036854775808.0;
-        if (!(std::fabs(a) < kInt64Limit) || !(std::fabs(b) < kInt64Limit)) fail(Message::LoiCongThuc);
+        if (!(std::fabs(a) < kInt64Limit) || !(std::fabs(b) < kInt64Limit))
+            fail(Message::LoiCongThuc);
         const auto ia = static_cast<std::int64_t>(std::trunc(a));
         const auto ib = static_cast<std::int64_t>(std::trunc(b));
         if (ib == 0) fail(Message::LoiCongThuc);
@@ -446,8 +464,8 @@ bool Evaluator::applyfunction(std::string& text, double value) const {
         "exp",    "sin",    "cos",    "int",   "log",  "tg",   "ln"};
     for (std::string_view name : kFunctions) {
         if (!endsWith(text, name)) continue;
-        if ((name == "sin" && endsWith(text, "arcsin")) || (name == "cos" && endsWith(text, "arccos")) ||
-            (name == "tg" && endsWith(text, "cotg")))
+        if ((name == "sin" && endsWith(text, "arcsin")) ||
+            (name == "cos" && endsWith(text, "arccos")) || (name == "tg" && endsWith(text, "cotg")))
             continue;
         const double result = functionValue(name, value);
         text.resize(text.size() - name.size());
@@ -488,7 +506,8 @@ double Evaluator::evaluatearithmetic(std::string_view text) const {
             leftStart = keepsMinus ? sign : sign + 1;
         }
         const std::size_t rightStart = p + 1;
-        std::size_t rightEnd = rightStart < text.size() ? text.find_first_of("+-*/", rightStart + 1) : npos;
+        std::size_t rightEnd =
+            rightStart < text.size() ? text.find_first_of("+-*/", rightStart + 1) : npos;
         if (rightEnd == npos) rightEnd = text.size();
         const double a = operandvalue(std::string_view(out).substr(leftStart));
         const double b = operandvalue(text.substr(rightStart, rightEnd - rightStart));

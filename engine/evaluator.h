@@ -33,12 +33,12 @@ inline constexpr long kMaxMatchingSteps = 1'000'000;
 
 // Names of the model and their values at the current step, prepared once per run.
 class NameTable {
-public:
+  public:
     explicit NameTable(const SimulationModel& model);
     // The value of a name at model.runstep; false when the name is unknown.
     bool lookup(std::string_view name, double& value) const;
 
-private:
+  private:
     enum class Kind { Runstep, Time, StartTime, EndTime, TimeStep, Series, Constant };
     struct Ref {
         Kind kind;
@@ -47,7 +47,9 @@ private:
     };
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     const SimulationModel& model_;
     std::unordered_map<std::string, Ref, Hash, std::equal_to<>> names_;
@@ -72,7 +74,7 @@ bool evaluatelogical(std::string_view text);
 IfParts splitifthenelse(std::string_view text, long& steps);
 
 class Evaluator {
-public:
+  public:
     // The table of names is taken from the model as it stands; the values are read at
     // model.runstep on every evaluation.
     explicit Evaluator(const SimulationModel& model) : names_(model) {}
@@ -87,7 +89,7 @@ public:
     // and returns true.
     bool applyfunction(std::string& text, double value) const;
 
-private:
+  private:
     double evaluate(std::string text);
     double plainformula(std::string_view text);
     bool conditionholds(std::string_view text);

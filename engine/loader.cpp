@@ -21,7 +21,8 @@ constexpr std::string_view kConstants = "constant_elements";
 constexpr std::string_view kListed = "listed_elements";
 constexpr std::string_view kIntermediates = "intermediate_elements";
 constexpr std::string_view kStates = "state_elements";
-constexpr std::array<std::string_view, 4> kKeywords = {kConstants, kListed, kIntermediates, kStates};
+constexpr std::array<std::string_view, 4> kKeywords = {kConstants, kListed, kIntermediates,
+                                                       kStates};
 
 bool hasKeyword(std::string_view line) {
     for (std::string_view k : kKeywords) {
@@ -113,7 +114,8 @@ void readListed(std::string_view line, std::size_t k, Engine& engine) {
         if (eq == std::string_view::npos) throw bad();
         const std::size_t next = rest.find('/', eq + 1);
         times.push_back(userNumber(rest.substr(1, eq - 1), engine));
-        values.push_back(userNumber(rest.substr(eq + 1, next == std::string_view::npos ? next : next - eq - 1), engine));
+        values.push_back(userNumber(
+            rest.substr(eq + 1, next == std::string_view::npos ? next : next - eq - 1), engine));
         rest = next == std::string_view::npos ? std::string_view() : rest.substr(next);
     }
 }
@@ -188,7 +190,8 @@ void load(Engine& engine, const std::vector<std::string>& raw) {
     try {
         for (std::size_t k = 1; k <= nLF; ++k) {
             for (std::size_t i = 0; i <= m.ntime; ++i) {
-                const double t = i == 0 ? m.starttime : m.starttime + static_cast<double>(i) * m.timestep;
+                const double t =
+                    i == 0 ? m.starttime : m.starttime + static_cast<double>(i) * m.timestep;
                 m.LFValue[k][i] = TinhLFValue1(m.LFCalc[k], m.LF_T[k - 1], m.LF_V[k - 1], t);
             }
         }

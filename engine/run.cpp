@@ -13,19 +13,29 @@ namespace {
 
 bool isWordBoundary(char c) {
     switch (c) {
-        case '+': case '-': case '*': case '/': case '=': case '(': case ')':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '=':
+        case '(':
+        case ')':
             return true;
         default:
             return false;
     }
 }
 
-bool isComparison(std::string_view two) { return two == ">=" || two == "<="; }
+bool isComparison(std::string_view two) {
+    return two == ">=" || two == "<=";
+}
 
 bool isWholeWord(std::string_view text, std::size_t p, std::size_t length) {
-    const bool starts = p == 0 || isWordBoundary(text[p - 1]) || (p >= 2 && isComparison(text.substr(p - 2, 2)));
+    const bool starts =
+        p == 0 || isWordBoundary(text[p - 1]) || (p >= 2 && isComparison(text.substr(p - 2, 2)));
     const std::size_t end = p + length;
-    const bool ends = end == text.size() || isWordBoundary(text[end]) || isComparison(text.substr(end, 2));
+    const bool ends =
+        end == text.size() || isWordBoundary(text[end]) || isComparison(text.substr(end, 2));
     return starts && ends;
 }
 
@@ -33,7 +43,8 @@ bool isWholeWord(std::string_view text, std::size_t p, std::size_t length) {
 // text equals the entry's formula; each evaluation stores into all of them.
 std::vector<std::vector<TRealArray*>> storageTargets(SimulationModel& m) {
     std::unordered_map<std::string, std::vector<TRealArray*>> byFormula;
-    for (std::size_t k = 1; k <= m.nv; ++k) byFormula[m.varparamex[k]].push_back(&m.varparamvalue[k]);
+    for (std::size_t k = 1; k <= m.nv; ++k)
+        byFormula[m.varparamex[k]].push_back(&m.varparamvalue[k]);
     for (std::size_t k = 1; k <= m.ns; ++k) byFormula[m.rateex[k]].push_back(&m.ratevalue[k]);
     std::vector<std::vector<TRealArray*>> targets;
     targets.reserve(m.varrateex.size());
@@ -50,11 +61,12 @@ bool sizedFor(const SimulationModel& m, std::uint32_t ntime) {
         }
         return true;
     };
-    return m.time.size() >= points && m.runstepvalue.size() >= points && m.paramvalue.size() > m.np &&
-           m.paramex.size() > m.np && m.stateex.size() > m.ns && m.rateex.size() > m.ns &&
-           m.varparamex.size() > m.nv && m.varparamname.size() > m.nv && m.ratename.size() > m.ns &&
-           m.statename.size() > m.ns && m.paramname.size() > m.np && seriesOk(m.statevalue, m.ns) &&
-           seriesOk(m.ratevalue, m.ns) && seriesOk(m.varparamvalue, m.nv) && seriesOk(m.LFValue, m.nLF);
+    return m.time.size() >= points && m.runstepvalue.size() >= points &&
+           m.paramvalue.size() > m.np && m.paramex.size() > m.np && m.stateex.size() > m.ns &&
+           m.rateex.size() > m.ns && m.varparamex.size() > m.nv && m.varparamname.size() > m.nv &&
+           m.ratename.size() > m.ns && m.statename.size() > m.ns && m.paramname.size() > m.np &&
+           seriesOk(m.statevalue, m.ns) && seriesOk(m.ratevalue, m.ns) &&
+           seriesOk(m.varparamvalue, m.nv) && seriesOk(m.LFValue, m.nLF);
 }
 
 }  // namespace
@@ -123,7 +135,8 @@ void tinhtoanmohinh(Engine& engine) {
 
     m.varratename.clear();
     m.varrateex.clear();
-    for (std::size_t k = 1; k <= m.nv && k < m.varparamname.size() && k < m.varparamex.size(); ++k) {
+    for (std::size_t k = 1; k <= m.nv && k < m.varparamname.size() && k < m.varparamex.size();
+         ++k) {
         m.varratename.push_back(m.varparamname[k]);
         m.varrateex.push_back(m.varparamex[k]);
     }
