@@ -3,6 +3,7 @@
 // it and writes the result back as a number text with four decimals, until a plain sum
 // of numbers and names remains.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,12 +92,18 @@ class Evaluator {
 
   private:
     double evaluate(std::string text);
-    double plainformula(std::string_view text);
-    bool conditionholds(std::string_view text);
-    void countreduction();
-    double operandvalue(std::string_view operand) const;
-    double termvalue(std::string_view term) const;
-    static void writenumber(std::string& text, double value);
+    double plainFormula(std::string_view formula);
+    bool conditionHolds(std::string_view condition);
+    // "true" or "false" for a logical, truth-word or relational group; none for arithmetic.
+    std::optional<bool> groupTruth(std::string_view inner) const;
+    void reduceConditionGroup(std::string& before, std::string_view inner) const;
+    void writeGroupValue(std::string& before, double value) const;
+    void countReduction();
+    std::string reduceProducts(std::string_view text) const;
+    double sumOfTerms(std::string_view sum) const;
+    double operandValue(std::string_view operand) const;
+    double termValue(std::string_view term) const;
+    static void writeNumber(std::string& text, double value);
 
     NameTable names_;
     long reductions_ = 0;
