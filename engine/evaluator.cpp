@@ -66,20 +66,20 @@ double productOrQuotient(double a, char op, double b) {
     return value;
 }
 
-// Sign pairs are combined until none is left, the leftmost first.
-std::string combineSignPairs(std::string_view text) {
-    std::string signs;
-    signs.reserve(text.size());
+// Sign pairs are combined until none is left, the leftmost first. In place: the text
+// only shrinks, so what is written never overtakes what is still to be read.
+void combineSignPairs(std::string& text) {
+    std::size_t length = 0;
     for (char c : text) {
-        signs += c;
-        while (signs.size() >= 2) {
-            const char combined = combinedSign(signs[signs.size() - 2], signs.back());
+        text[length++] = c;
+        while (length >= 2) {
+            const char combined = combinedSign(text[length - 2], text[length - 1]);
             if (combined == 0) break;
-            signs.pop_back();
-            signs.back() = combined;
+            --length;
+            text[length - 1] = combined;
         }
     }
-    return signs;
+    text.resize(length);
 }
 
 std::vector<std::size_t> occurrences(std::string_view text, std::string_view word,
@@ -582,7 +582,9 @@ double Evaluator::termValue(std::string_view term) const {
 }
 
 double Evaluator::evaluatearithmetic(std::string_view text) const {
-    return sumOfTerms(combineSignPairs(reduceProducts(text)));
+    std::string sum = reduceProducts(text);
+    combineSignPairs(sum);
+    return sumOfTerms(sum);
 }
 
 // Products and quotients, left to right, each replaced by its value.
