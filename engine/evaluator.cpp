@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "numbers.h"
@@ -14,7 +16,9 @@ namespace tavo {
 
 namespace {
 
-[[noreturn]] void fail(Message message) { throw EvalFailure{message}; }
+[[noreturn]] void fail(Message message) {
+    throw EvalFailure{message};
+}
 
 constexpr std::size_t npos = std::string_view::npos;
 
@@ -22,7 +26,9 @@ bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-bool isSign(char c) { return c == '+' || c == '-'; }
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
 
 // The sign pair rules: "+-" and "-+" give "-", "--" gives "+"; "++" stays.
 char combinedSign(char a, char b) {
@@ -32,15 +38,66 @@ char combinedSign(char a, char b) {
     return 0;
 }
 
-std::vector<std::size_t> occurrences(std::string_view text, std::string_view word, std::size_t from) {
+// The left operand of "*" or "/" starts after the last sign before the operator, or at
+// that sign when it is a "-" directly after another sign, so that it keeps its minus.
+std::size_t leftOperandStart(std::string_view before) {
+    const std::size_t sign = before.find_last_of("+-");
+    if (sign == npos) return 0;
+    const bool keepsMinus = before[sign] == '-' && sign > 0 && isSign(before[sign - 1]);
+    return keepsMinus ? sign : sign + 1;
+}
+
+// The right operand runs to the next operator, but its own first character never ends it,
+// so that 2*-3 has the operand -3.
+std::size_t rightOperandEnd(std::string_view text, std::size_t start) {
+    const std::size_t end = start < text.size() ? text.find_first_of("+-*/", start + 1) : npos;
+    return end == npos ? text.size() : end;
+}
+
+double productOrQuotient(double a, char op, double b) {
+    double value = 0;
+    if (op == '*') {
+        value = a * b;
+    } else {
+        if (b == 0) fail(Message::LoiBieuThucDaiSo);
+        value = a / b;
+    }
+    if (!std::isfinite(value)) fail(Message::LoiBieuThucDaiSo);
+    return value;
+}
+
+// Sign pairs are combined until none is left, the leftmost first. In place: the text
+// only shrinks, so what is written never overtakes what is still to be read.
+void combineSignPairs(std::string& text) {
+    std::size_t length = 0;
+    for (char c : text) {
+        text[length++] = c;
+        while (length >= 2) {
+            const char combined = combinedSign(text[length - 2], text[length - 1]);
+            if (combined == 0) break;
+            --length;
+            text[length - 1] = combined;
+        }
+    }
+    text.resize(length);
+}
+
+std::vector<std::size_t> occurrences(std::string_view text, std::string_view word,
+                                     std::size_t from) {
     std::vector<std::size_t> found;
-    for (std::size_t p = text.find(word, from); p != npos; p = text.find(word, p + 1)) found.push_back(p);
+    for (std::size_t p = text.find(word, from); p != npos; p = text.find(word, p + 1))
+        found.push_back(p);
     return found;
 }
 
-// Keyword positions of one kind with a fast "next unmatched at or after" query.
+// The positions of one keyword ("if", "then" or "else") in the text, in order, with a fast
+// "first unmatched one at or after" query. It is a skip list kept as a disjoint-set forest
+// over the indices: an unmatched index is its own root, a matched one links to its right
+// neighbour, and the extra index pos_.size() is the root past the end. The root of an index
+// is thus the first unmatched keyword at or after it; find() compresses the path it
+// follows, so a run of matched keywords is crossed once instead of at every query.
 class Keywords {
-public:
+  public:
     explicit Keywords(std::vector<std::size_t> positions)
         : pos_(std::move(positions)), next_(pos_.size() + 1), remaining_(pos_.size()) {
         for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = i;
@@ -54,14 +111,14 @@ public:
         return i < pos_.size() ? pos_[i] : none;
     }
     void match(std::size_t position) {
-        const auto i = static_cast<std::size_t>(std::lower_bound(pos_.begin(), pos_.end(), position) -
-                                                pos_.begin());
+        const auto i = static_cast<std::size_t>(
+            std::lower_bound(pos_.begin(), pos_.end(), position) - pos_.begin());
         next_[i] = i + 1;
         --remaining_;
     }
     std::size_t remaining() const { return remaining_; }
 
-private:
+  private:
     std::size_t find(std::size_t i) {
         std::size_t root = i;
         while (next_[root] != root) root = next_[root];
@@ -106,56 +163,120 @@ std::size_t matchNestedElse(std::string_view text, std::size_t after, long& step
     return e;
 }
 
-double functionValue(std::string_view name, double x) {
-    const auto bad = [] { fail(Message::LoiTinhHamSo); };
-    double r = 0;
-    if (name == "arctan") {
-        r = std::atan(x);
-    } else if (name == "arcsin") {
-        const double d = 1 - x * x;
-        if (d < 0) bad();
-        const double root = std::sqrt(d);
-        if (root == 0) bad();
-        r = std::atan(x / root);
-    } else if (name == "arccos") {
-        const double d = 1 - x * x;
-        if (d < 0 || x == 0) bad();
-        r = std::atan(std::sqrt(d) / x);
-    } else if (name == "trunc") {
-        if (!(std::fabs(x) < 9223372036854775808.0)) bad();
-        r = std::trunc(x);
-    } else if (name == "sqrt") {
-        if (x < 0) bad();
-        r = std::sqrt(x);
-    } else if (name == "cotg") {
-        const double s = std::sin(x);
-        if (s == 0) bad();
-        r = std::cos(x) / s;
-    } else if (name == "abs") {
-        r = std::fabs(x);
-    } else if (name == "sqr") {
-        r = x * x;
-    } else if (name == "exp") {
-        r = std::exp(x);
-    } else if (name == "sin") {
-        r = std::sin(x);
-    } else if (name == "cos") {
-        r = std::cos(x);
-    } else if (name == "int") {
-        r = std::trunc(x);
-    } else if (name == "log") {
-        if (x <= 0) bad();
-        r = std::log(x) / std::log(10.0);
-    } else if (name == "tg") {
-        const double c = std::cos(x);
-        if (c == 0) bad();
-        r = std::sin(x) / c;
-    } else if (name == "ln") {
-        if (x <= 0) bad();
-        r = std::log(x);
+[[noreturn]] void functionFailure() {
+    fail(Message::LoiTinhHamSo);
+}
+
+double arcsinValue(double x) {
+    const double d = 1 - x * x;
+    if (d < 0) functionFailure();
+    const double root = std::sqrt(d);
+    if (root == 0) functionFailure();
+    return std::atan(x / root);
+}
+
+double arccosValue(double x) {
+    const double d = 1 - x * x;
+    if (d < 0 || x == 0) functionFailure();
+    return std::atan(std::sqrt(d) / x);
+}
+
+double truncValue(double x) {
+    if (!(std::fabs(x) < 9223372036854775808.0)) functionFailure();
+    return std::trunc(x);
+}
+
+double sqrtValue(double x) {
+    if (x < 0) functionFailure();
+    return std::sqrt(x);
+}
+
+double cotgValue(double x) {
+    const double s = std::sin(x);
+    if (s == 0) functionFailure();
+    return std::cos(x) / s;
+}
+
+double logValue(double x) {
+    if (x <= 0) functionFailure();
+    return std::log(x) / std::log(10.0);
+}
+
+double tgValue(double x) {
+    const double c = std::cos(x);
+    if (c == 0) functionFailure();
+    return std::sin(x) / c;
+}
+
+double lnValue(double x) {
+    if (x <= 0) functionFailure();
+    return std::log(x);
+}
+
+// A function of the formula language. Every one takes one argument: mod, the only
+// operator written as a word, is reduced apart (reducemod).
+struct FormulaFunction {
+    std::string_view name;
+    double (*compute)(double x);
+};
+
+// A name is recognised by the characters that end just before its bracket group, so a
+// name that ends another one (sin in arcsin, tg in cotg) must be tried after it.
+constexpr std::array<FormulaFunction, 15> kFunctions = {{
+    {"arctan", [](double x) { return std::atan(x); }},
+    {"arcsin", arcsinValue},
+    {"arccos", arccosValue},
+    {"trunc", truncValue},
+    {"sqrt", sqrtValue},
+    {"cotg", cotgValue},
+    {"abs", [](double x) { return std::fabs(x); }},
+    {"sqr", [](double x) { return x * x; }},
+    {"exp", [](double x) { return std::exp(x); }},
+    {"sin", [](double x) { return std::sin(x); }},
+    {"cos", [](double x) { return std::cos(x); }},
+    {"int", [](double x) { return std::trunc(x); }},
+    {"log", logValue},
+    {"tg", tgValue},
+    {"ln", lnValue},
+}};
+
+constexpr bool longerNamesFirst() {
+    for (std::size_t i = 1; i < kFunctions.size(); ++i) {
+        if (kFunctions[i - 1].name.size() < kFunctions[i].name.size()) return false;
     }
-    if (!std::isfinite(r)) bad();
-    return r;
+    return true;
+}
+static_assert(longerNamesFirst());
+
+const char* truthWord(bool truth) {
+    return truth ? "true" : "false";
+}
+
+// Replaces every bracket group of `text`, innermost first and left to right, by what
+// `reduceGroup(before, inner)` appends to the text before the group; `inner` is the
+// group without its brackets. A stack of the open brackets gives this order in one pass.
+template <typename ReduceGroup>
+std::string reduceBracketGroups(std::string_view text, ReduceGroup&& reduceGroup) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    std::string inner;
+    std::vector<std::size_t> opens;
+    for (char c : text) {
+        if (c == '(') {
+            opens.push_back(out.size());
+            out += c;
+        } else if (c == ')' && !opens.empty()) {
+            const std::size_t open = opens.back();
+            opens.pop_back();
+            inner.assign(out, open + 1);
+            out.resize(open);
+            reduceGroup(out, std::string_view(inner));
+        } else {
+            out += c;
+        }
+    }
+    if (!opens.empty()) fail(Message::LoiBieuThucTrongNgoac);
+    return out;
 }
 
 }  // namespace
@@ -169,7 +290,8 @@ NameTable::NameTable(const SimulationModel& m) : model_(m) {
     names_.try_emplace("starttime", Ref{Kind::StartTime, nullptr, 0});
     names_.try_emplace("endtime", Ref{Kind::EndTime, nullptr, 0});
     names_.try_emplace("timestep", Ref{Kind::TimeStep, nullptr, 0});
-    const auto addSeries = [this](const ArrayOfStr& names, const AofTRealArray& values, std::size_t count) {
+    const auto addSeries = [this](const ArrayOfStr& names, const AofTRealArray& values,
+                                  std::size_t count) {
         for (std::size_t k = 1; k <= count && k < names.size() && k < values.size(); ++k) {
             if (!names[k].empty()) names_.try_emplace(names[k], Ref{Kind::Series, &values[k], 0});
         }
@@ -178,7 +300,8 @@ NameTable::NameTable(const SimulationModel& m) : model_(m) {
     addSeries(m.ratename, m.ratevalue, m.ns);
     addSeries(m.LFName, m.LFValue, m.nLF);
     for (std::size_t k = 1; k <= m.np && k < m.paramname.size() && k < m.paramvalue.size(); ++k) {
-        if (!m.paramname[k].empty()) names_.try_emplace(m.paramname[k], Ref{Kind::Constant, nullptr, k});
+        if (!m.paramname[k].empty())
+            names_.try_emplace(m.paramname[k], Ref{Kind::Constant, nullptr, k});
     }
     addSeries(m.varparamname, m.varparamvalue, m.nv);
 }
@@ -247,10 +370,18 @@ bool evaluatelogical(std::string_view text) {
     const auto combine = [&](std::string_view operand) {
         const bool value = operand == "true";
         switch (pending) {
-            case Op::None: result = value; break;
-            case Op::And: result = result && value; break;
-            case Op::Or: result = result || value; break;
-            case Op::Xor: result = result != value; break;
+            case Op::None:
+                result = value;
+                break;
+            case Op::And:
+                result = result && value;
+                break;
+            case Op::Or:
+                result = result || value;
+                break;
+            case Op::Xor:
+                result = result != value;
+                break;
         }
     };
     std::size_t i = 0;
@@ -317,96 +448,76 @@ EvalResult Evaluator::evaluateformula(std::string_view formula) {
 
 double Evaluator::evaluate(std::string text) {
     while (text.find("if(") != npos) {
-        countreduction();
+        countReduction();
         IfParts parts = splitifthenelse(text, matchingSteps_);
-        text = conditionholds(parts.condition) ? std::move(parts.thenpart) : std::move(parts.elsepart);
+        text =
+            conditionHolds(parts.condition) ? std::move(parts.thenpart) : std::move(parts.elsepart);
     }
-    return plainformula(text);
+    return plainFormula(text);
 }
 
-void Evaluator::countreduction() {
+void Evaluator::countReduction() {
     if (++reductions_ > kMaxConditionReductions) fail(Message::LoiCongThuc);
 }
 
-void Evaluator::writenumber(std::string& text, double value) {
+void Evaluator::writeNumber(std::string& text, double value) {
     const auto number = fourDecimalText(value);
     if (!number) fail(Message::LoiCongThuc);
     text += *number;
 }
 
-// Bracket groups are taken innermost first, left to right, which a stack of the open
-// brackets gives in one pass; each group is replaced by its value where it stood.
-double Evaluator::plainformula(std::string_view formula) {
-    const std::string text = reducemod(formula);
-    std::string out;
-    out.reserve(text.size() + 16);
-    std::vector<std::size_t> opens;
-    for (char c : text) {
-        if (c == '(') {
-            opens.push_back(out.size());
-            out += c;
-        } else if (c == ')' && !opens.empty()) {
-            const std::size_t p = opens.back();
-            opens.pop_back();
-            const double value = evaluatearithmetic(std::string_view(out).substr(p + 1));
-            out.resize(p);
-            if (!applyfunction(out, value)) writenumber(out, value);
-        } else {
-            out += c;
-        }
-    }
-    if (!opens.empty()) fail(Message::LoiBieuThucTrongNgoac);
-    return evaluatearithmetic(out);
+// A function whose name ends `before` takes the value as its argument; otherwise the
+// value stands where its group stood.
+void Evaluator::writeGroupValue(std::string& before, double value) const {
+    if (!applyfunction(before, value)) writeNumber(before, value);
 }
 
-bool Evaluator::conditionholds(std::string_view condition) {
-    const std::string text = reducemod(condition);
-    std::string out;
-    out.reserve(text.size() + 16);
-    std::vector<std::size_t> opens;
-    for (char c : text) {
-        if (c == '(') {
-            opens.push_back(out.size());
-            out += c;
-            continue;
-        }
-        if (c != ')' || opens.empty()) {
-            out += c;
-            continue;
-        }
-        countreduction();
-        const std::size_t p = opens.back();
-        opens.pop_back();
-        const std::string group = out.substr(p + 1);
-        out.resize(p);
-        bool truth = false;
-        if (haslogicaloperator(group)) {
-            truth = evaluatelogical(group);
-        } else if (group == "true" || group == "false") {
-            truth = group == "true";
-        } else if (group.find_first_of("=<>") != npos) {
-            truth = evaluaterelation(group);
-        } else {
-            const double value = evaluatearithmetic(group);
-            if (!applyfunction(out, value)) writenumber(out, value);
-            continue;
-        }
-        if (endsWith(out, "not")) {
-            out.resize(out.size() - 3);
-            truth = !truth;
-        }
-        out += truth ? "true" : "false";
+double Evaluator::plainFormula(std::string_view formula) {
+    const std::string rest = reduceBracketGroups(
+        reducemod(formula), [this](std::string& before, std::string_view inner) {
+            writeGroupValue(before, evaluatearithmetic(inner));
+        });
+    return evaluatearithmetic(rest);
+}
+
+bool Evaluator::conditionHolds(std::string_view condition) {
+    std::string rest = reduceBracketGroups(reducemod(condition),
+                                           [this](std::string& before, std::string_view inner) {
+                                               countReduction();
+                                               reduceConditionGroup(before, inner);
+                                           });
+    if (haslogicaloperator(rest)) {
+        countReduction();
+        rest = truthWord(evaluatelogical(rest));
     }
-    if (!opens.empty()) fail(Message::LoiBieuThucTrongNgoac);
-    if (haslogicaloperator(out)) {
-        countreduction();
-        out = evaluatelogical(out) ? "true" : "false";
+    if (rest.find_first_of("=<>") != npos) {
+        countReduction();
+        rest = truthWord(evaluaterelation(rest));
     }
-    if (out.find_first_of("=<>") != npos) {
-        countreduction();
-        out = evaluaterelation(out) ? "true" : "false";
+    return rest == "true";
+}
+
+std::optional<bool> Evaluator::groupTruth(std::string_view inner) const {
+    if (haslogicaloperator(inner)) return evaluatelogical(inner);
+    if (inner == "true" || inner == "false") return inner == "true";
+    if (inner.find_first_of("=<>") != npos) return evaluaterelation(inner);
+    return std::nullopt;
+}
+
+// A group of a condition becomes "true" or "false", negated by a "not" written just before
+// it; an arithmetic group becomes its value.
+void Evaluator::reduceConditionGroup(std::string& before, std::string_view inner) const {
+    const std::optional<bool> truth = groupTruth(inner);
+    if (!truth) {
+        writeGroupValue(before, evaluatearithmetic(inner));
+        return;
     }
-    return out == "true";
+    bool holds = *truth;
+    if (endsWith(before, "not")) {
+        before.resize(before.size() - 3);
+        holds = !holds;
+    }
+    before += truthWord(holds);
 }
 
 std::string Evaluator::reducemod(std::string_view text) const {
@@ -426,7 +537,8 @@ std::string Evaluator::reducemod(std::string_view text) const {
         const double a = evaluatearithmetic(std::string_view(out).substr(open + 1));
         const double b = evaluatearithmetic(text.substr(rightStart, close - rightStart));
         constexpr double kInt64Limit = 9223372036854775808.0;
-        if (!(std::fabs(a) < kInt64Limit) || !(std::fabs(b) < kInt64Limit)) fail(Message::LoiCongThuc);
+        if (!(std::fabs(a) < kInt64Limit) || !(std::fabs(b) < kInt64Limit))
+            fail(Message::LoiCongThuc);
         const auto ia = static_cast<std::int64_t>(std::trunc(a));
         const auto ib = static_cast<std::int64_t>(std::trunc(b));
         if (ib == 0) fail(Message::LoiCongThuc);
@@ -441,23 +553,18 @@ std::string Evaluator::reducemod(std::string_view text) const {
 }
 
 bool Evaluator::applyfunction(std::string& text, double value) const {
-    static constexpr std::array<std::string_view, 15> kFunctions = {
-        "arctan", "arcsin", "arccos", "trunc", "sqrt", "cotg", "abs", "sqr",
-        "exp",    "sin",    "cos",    "int",   "log",  "tg",   "ln"};
-    for (std::string_view name : kFunctions) {
-        if (!endsWith(text, name)) continue;
-        if ((name == "sin" && endsWith(text, "arcsin")) || (name == "cos" && endsWith(text, "arccos")) ||
-            (name == "tg" && endsWith(text, "cotg")))
-            continue;
-        const double result = functionValue(name, value);
-        text.resize(text.size() - name.size());
-        writenumber(text, result);
+    for (const FormulaFunction& function : kFunctions) {
+        if (!endsWith(text, function.name)) continue;
+        const double result = function.compute(value);
+        if (!std::isfinite(result)) functionFailure();
+        text.resize(text.size() - function.name.size());
+        writeNumber(text, result);
         return true;
     }
     return false;
 }
 
-double Evaluator::operandvalue(std::string_view operand) const {
+double Evaluator::operandValue(std::string_view operand) const {
     if (const auto number = parseFormulaNumber(operand)) return *number;
     double value = 0;
     if (names_.lookup(operand, value)) return value;
@@ -467,7 +574,7 @@ double Evaluator::operandvalue(std::string_view operand) const {
     return 0;
 }
 
-double Evaluator::termvalue(std::string_view term) const {
+double Evaluator::termValue(std::string_view term) const {
     if (const auto number = parseFormulaNumber(term)) return *number;
     double value = 0;
     if (names_.lookup(term, value)) return value;
@@ -475,52 +582,32 @@ double Evaluator::termvalue(std::string_view term) const {
 }
 
 double Evaluator::evaluatearithmetic(std::string_view text) const {
-    // Products and quotients, left to right; `out` is the text before the operator.
-    std::string out;
+    std::string sum = reduceProducts(text);
+    combineSignPairs(sum);
+    return sumOfTerms(sum);
+}
+
+// Products and quotients, left to right, each replaced by its value.
+std::string Evaluator::reduceProducts(std::string_view text) const {
+    std::string out;  // the text before the operator, products already reduced
     out.reserve(text.size() + 16);
     std::size_t i = 0;
     for (std::size_t p = text.find_first_of("*/"); p != npos; p = text.find_first_of("*/", i)) {
         out.append(text, i, p - i);
-        const std::size_t sign = out.find_last_of("+-");
-        std::size_t leftStart = 0;
-        if (sign != npos) {
-            const bool keepsMinus = out[sign] == '-' && sign > 0 && isSign(out[sign - 1]);
-            leftStart = keepsMinus ? sign : sign + 1;
-        }
+        const std::size_t leftStart = leftOperandStart(out);
         const std::size_t rightStart = p + 1;
-        std::size_t rightEnd = rightStart < text.size() ? text.find_first_of("+-*/", rightStart + 1) : npos;
-        if (rightEnd == npos) rightEnd = text.size();
-        const double a = operandvalue(std::string_view(out).substr(leftStart));
-        const double b = operandvalue(text.substr(rightStart, rightEnd - rightStart));
-        double value = 0;
-        if (text[p] == '*') {
-            value = a * b;
-        } else {
-            if (b == 0) fail(Message::LoiBieuThucDaiSo);
-            value = a / b;
-        }
-        if (!std::isfinite(value)) fail(Message::LoiBieuThucDaiSo);
+        const std::size_t rightEnd = rightOperandEnd(text, rightStart);
+        const double a = operandValue(std::string_view(out).substr(leftStart));
+        const double b = operandValue(text.substr(rightStart, rightEnd - rightStart));
         out.resize(leftStart);
-        writenumber(out, value);
+        writeNumber(out, productOrQuotient(a, text[p], b));
         i = rightEnd;
     }
     out.append(text, i, npos);
+    return out;
+}
 
-    // Sign pairs, the leftmost first.
-    std::string signs;
-    signs.reserve(out.size());
-    for (char c : out) {
-        signs += c;
-        while (signs.size() >= 2) {
-            const char combined = combinedSign(signs[signs.size() - 2], signs.back());
-            if (combined == 0) break;
-            signs.pop_back();
-            signs.back() = combined;
-        }
-    }
-
-    // The sum.
-    std::string_view sum = signs;
+double Evaluator::sumOfTerms(std::string_view sum) const {
     char termSign = '+';
     if (!sum.empty() && isSign(sum[0])) {
         termSign = sum[0];
@@ -529,7 +616,7 @@ double Evaluator::evaluatearithmetic(std::string_view text) const {
     double total = 0;
     while (true) {
         const std::size_t next = sum.find_first_of("+-");
-        const double term = termvalue(sum.substr(0, next));
+        const double term = termValue(sum.substr(0, next));
         total = termSign == '-' ? total - term : total + term;
         if (next == npos) break;
         termSign = sum[next];

@@ -3,6 +3,7 @@
 // it and writes the result back as a number text with four decimals, until a plain sum
 // of numbers and names remains.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,12 +34,12 @@ inline constexpr long kMaxMatchingSteps = 1'000'000;
 
 // Names of the model and their values at the current step, prepared once per run.
 class NameTable {
-public:
+  public:
     explicit NameTable(const SimulationModel& model);
     // The value of a name at model.runstep; false when the name is unknown.
     bool lookup(std::string_view name, double& value) const;
 
-private:
+  private:
     enum class Kind { Runstep, Time, StartTime, EndTime, TimeStep, Series, Constant };
     struct Ref {
         Kind kind;
@@ -47,7 +48,9 @@ private:
     };
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     const SimulationModel& model_;
     std::unordered_map<std::string, Ref, Hash, std::equal_to<>> names_;
@@ -72,7 +75,7 @@ bool evaluatelogical(std::string_view text);
 IfParts splitifthenelse(std::string_view text, long& steps);
 
 class Evaluator {
-public:
+  public:
     // The table of names is taken from the model as it stands; the values are read at
     // model.runstep on every evaluation.
     explicit Evaluator(const SimulationModel& model) : names_(model) {}
@@ -87,14 +90,20 @@ public:
     // and returns true.
     bool applyfunction(std::string& text, double value) const;
 
-private:
+  private:
     double evaluate(std::string text);
-    double plainformula(std::string_view text);
-    bool conditionholds(std::string_view text);
-    void countreduction();
-    double operandvalue(std::string_view operand) const;
-    double termvalue(std::string_view term) const;
-    static void writenumber(std::string& text, double value);
+    double plainFormula(std::string_view formula);
+    bool conditionHolds(std::string_view condition);
+    // "true" or "false" for a logical, truth-word or relational group; none for arithmetic.
+    std::optional<bool> groupTruth(std::string_view inner) const;
+    void reduceConditionGroup(std::string& before, std::string_view inner) const;
+    void writeGroupValue(std::string& before, double value) const;
+    void countReduction();
+    std::string reduceProducts(std::string_view text) const;
+    double sumOfTerms(std::string_view sum) const;
+    double operandValue(std::string_view operand) const;
+    double termValue(std::string_view term) const;
+    static void writeNumber(std::string& text, double value);
 
     NameTable names_;
     long reductions_ = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "listed.h"
 #include "numbers.h"
@@ -21,7 +22,14 @@ constexpr std::string_view kConstants = "constant_elements";
 constexpr std::string_view kListed = "listed_elements";
 constexpr std::string_view kIntermediates = "intermediate_elements";
 constexpr std::string_view kStates = "state_elements";
-constexpr std::array<std::string_view, 4> kKeywords = {kConstants, kListed, kIntermediates, kStates};
+constexpr std::array<std::string_view, 4> kKeywords = {kConstants, kListed, kIntermediates,
+                                                       kStates};
+// Sections by the index of their keyword in kKeywords.
+constexpr int kNoSection = -1;
+constexpr int kConstantSection = 0;
+constexpr int kListedSection = 1;
+constexpr int kIntermediateSection = 2;
+constexpr int kStateSection = 3;
 
 bool hasKeyword(std::string_view line) {
     for (std::string_view k : kKeywords) {
@@ -34,17 +42,17 @@ int keywordIndex(std::string_view line) {
     for (std::size_t i = 0; i < kKeywords.size(); ++i) {
         if (line == kKeywords[i]) return static_cast<int>(i);
     }
-    return -1;
+    return kNoSection;
 }
 
-// Lines from line 3 on, each with the section it belongs to (-1 before line 4 or for a
-// keyword line); a line equal to a keyword makes that section current.
+// Each line with the section it belongs to, going from line 3 on: a line equal to a
+// keyword makes that section current and belongs to none, nor do the lines before.
 std::vector<int> sectionsOf(const std::vector<std::string>& lines) {
-    std::vector<int> section(lines.size(), -1);
-    int current = -1;
+    std::vector<int> section(lines.size(), kNoSection);
+    int current = kNoSection;
     for (std::size_t i = 2; i < lines.size(); ++i) {
         const int k = keywordIndex(lines[i]);
-        if (k >= 0) {
+        if (k != kNoSection) {
             current = k;
         } else {
             section[i] = current;
@@ -53,25 +61,11 @@ std::vector<int> sectionsOf(const std::vector<std::string>& lines) {
     return section;
 }
 
-// A listed element with a "+" in its mode needs two points.
-void checkListedLines(const std::vector<std::string>& lines, const std::vector<int>& section,
-                      const SimunitMessages& texts) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (section[i] != 1) continue;
-        const std::string& line = lines[i];
-        const std::size_t first = line.find('/');
-        if (first == std::string::npos) continue;
-        if (!contains(takeUnits(std::string_view(line).substr(first + 1), 3), "+")) continue;
-        const std::size_t second = line.find('/', first + 1);
-        if (second == std::string::npos || line.find('/', second + 1) == std::string::npos)
-            throw LoadFailure{texts.LoiKhaiBaoYeuToLietKe + line};
-    }
-}
-
 struct NameAndFormula {
     std::string name, formula;
 };
 
+// The declaration after its marker: the name before the first "=", the formula after it.
 NameAndFormula declaration(std::string_view line, std::size_t marker) {
     const std::string text = dropUnits(line, marker);
     const std::size_t eq = text.find('=');
@@ -79,143 +73,249 @@ NameAndFormula declaration(std::string_view line, std::size_t marker) {
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 
-double userNumber(std::string_view text, const Engine& engine) {
-    const auto value = parseUserDecimal(text, engine.decimalSeparator);
-    if (!value) throw LoadFailure{engine.messages.LoiTepMoHinh};
-    return *value;
-}
-
-double frameValue(std::string_view line, const Engine& engine) {
-    const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) throw LoadFailure{engine.messages.LoiTepMoHinh};
-    return userNumber(line.substr(eq + 1), engine);
-}
-
-void readListed(std::string_view line, std::size_t k, Engine& engine) {
-    SimulationModel& m = engine.model;
-    const auto bad = [&engine] { return LoadFailure{engine.messages.LoiTepMoHinh}; };
-    const std::string text = dropUnits(line, 3);
-    const std::size_t mark = text.find("=/");
-    if (mark == std::string::npos) throw bad();
-    const std::size_t slash = mark + 1;
-    m.LFName[k] = text.substr(0, mark);
-    m.LFex[k] = text.substr(slash);
-    const std::string_view afterSlash = std::string_view(text).substr(slash + 1);
-    const std::size_t modeBytes = byteOffsetOfUnits(afterSlash, 3);
-    m.LFCalc[k] = std::string(afterSlash.substr(0, modeBytes));
-    if (utf16Length(m.LFCalc[k]) != 3) throw bad();
-    std::string_view rest = afterSlash.substr(modeBytes);
-    if (!rest.empty() && rest[0] != '/') throw bad();
-    TRealArray& times = m.LF_T[k - 1];
-    TRealArray& values = m.LF_V[k - 1];
-    while (!rest.empty()) {
-        const std::size_t eq = rest.find('=');
-        if (eq == std::string_view::npos) throw bad();
-        const std::size_t next = rest.find('/', eq + 1);
-        times.push_back(userNumber(rest.substr(1, eq - 1), engine));
-        values.push_back(userNumber(rest.substr(eq + 1, next == std::string_view::npos ? next : next - eq - 1), engine));
-        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next);
-    }
-}
-
-void load(Engine& engine, const std::vector<std::string>& raw) {
-    SimulationModel& m = engine.model;
-    const SimunitMessages& texts = engine.messages;
+std::vector<std::string> normalisedLines(const std::vector<std::string>& raw) {
     std::vector<std::string> lines;
     lines.reserve(raw.size());
     for (const std::string& line : raw) lines.push_back(removespaces(lowerAscii(line)));
-
-    const std::vector<int> section = sectionsOf(lines);
-    checkListedLines(lines, section, texts);
-
-    if (lines.size() < 3 || !contains(lines[0], "starttime") || !contains(lines[1], "endtime") ||
-        !contains(lines[2], "timestep"))
-        throw LoadFailure{texts.LoiKhungThoiGianTrongTepMoHinh};
-
-    for (std::string_view keyword : kKeywords) {
-        bool found = false;
-        for (const std::string& line : lines) found = found || contains(line, keyword);
-        if (!found) throw LoadFailure{texts.LoiKhungMoHinh};
-    }
-    if (lines.size() < 4 || lines[3] != kConstants) throw LoadFailure{texts.LoiKhungMoHinh};
-
-    for (const std::string& line : lines) {
-        if (!hasKeyword(line) && !(contains(line, "[*") && contains(line, "*]")))
-            throw LoadFailure{texts.LoiKhaiBaoYeuTo};
-    }
-
-    m.starttime = frameValue(lines[0], engine);
-    m.endtime = frameValue(lines[1], engine);
-    m.timestep = frameValue(lines[2], engine);
-    const GridSize grid = computeNtime(m.starttime, m.endtime, m.timestep);
-    if (grid.error != GridError::None) throw LoadFailure{texts.LoiTepMoHinh};
-
-    std::array<std::size_t, 4> counts{};
-    for (int s : section) {
-        if (s >= 0) ++counts[static_cast<std::size_t>(s)];
-    }
-    counts[3] /= 2;
-    for (std::size_t c : counts) {
-        if (c > 65535) throw LoadFailure{texts.LoiTepMoHinh};
-    }
-    const std::size_t np = counts[0], nLF = counts[1], nv = counts[2], ns = counts[3];
-
-    const auto lineIs = [&lines](std::size_t number, std::string_view keyword) {
-        return number >= 1 && number <= lines.size() && lines[number - 1] == keyword;
-    };
-    if (!lineIs(np + 5, kListed) || !lineIs(np + nLF + 6, kIntermediates) ||
-        !lineIs(np + nLF + nv + 7, kStates))
-        throw LoadFailure{texts.LoiKhaiBaoMoHinh};
-    if (ns == 0) throw LoadFailure{texts.LoiTepMoHinh};
-
-    const std::uint64_t series = 2 + nLF + nv + 2 * ns;
-    if ((static_cast<std::uint64_t>(grid.ntime) + 1) * series > kMaxModelCells)
-        throw LoadFailure{texts.LoiTepMoHinh};
-
-    m.np = static_cast<std::uint16_t>(np);
-    m.nLF = static_cast<std::uint16_t>(nLF);
-    m.nv = static_cast<std::uint16_t>(nv);
-    m.ns = static_cast<std::uint16_t>(ns);
-    m.ntime = grid.ntime;
-    sizeArrays(m);
-
-    for (std::size_t k = 1; k <= np; ++k) {
-        auto d = declaration(lines.at(k + 3), 3);
-        m.paramname[k] = std::move(d.name);
-        m.paramex[k] = std::move(d.formula);
-    }
-    for (std::size_t k = 1; k <= nLF; ++k) readListed(lines.at(np + 4 + k), k, engine);
-    try {
-        for (std::size_t k = 1; k <= nLF; ++k) {
-            for (std::size_t i = 0; i <= m.ntime; ++i) {
-                const double t = i == 0 ? m.starttime : m.starttime + static_cast<double>(i) * m.timestep;
-                m.LFValue[k][i] = TinhLFValue1(m.LFCalc[k], m.LF_T[k - 1], m.LF_V[k - 1], t);
-            }
-        }
-    } catch (const ListedDivisionByZero&) {
-        throw LoadFailure{texts.LoiTepMoHinh};
-    }
-    for (std::size_t k = 1; k <= nv; ++k) {
-        auto d = declaration(lines.at(np + nLF + 5 + k), 3);
-        m.varparamname[k] = std::move(d.name);
-        m.varparamex[k] = std::move(d.formula);
-    }
-    const std::size_t stateLine = np + nLF + nv + 7;
-    for (std::size_t q = 1; q <= ns; ++q) {
-        auto state = declaration(lines.at(stateLine + 2 * q - 2), 3);
-        auto rate = declaration(lines.at(stateLine + 2 * q - 1), 4);
-        m.statename[q] = std::move(state.name);
-        m.stateex[q] = std::move(state.formula);
-        m.ratename[q] = std::move(rate.name);
-        m.rateex[q] = std::move(rate.formula);
-    }
-    m.time[0] = m.starttime;
-    engine.flags.exitRUN = false;
+    return lines;
 }
+
+// Loads normalised lines into the engine's model, one step of the load per method; a step
+// that fails throws LoadFailure. Lines are indexed from 0 (the model's line 1 is index 0).
+class TextModelLoader {
+  public:
+    TextModelLoader(Engine& engine, std::vector<std::string> lines)
+        : engine_(engine),
+          model_(engine.model),
+          texts_(engine.messages),
+          lines_(std::move(lines)),
+          section_(sectionsOf(lines_)) {}
+
+    void load() {
+        checkListedDeclarations();
+        checkTimeFrameLines();
+        checkModelFrame();
+        checkDeclarationMarkers();
+        const std::uint32_t ntime = readTimeFrame();
+        countSections();
+        checkSectionOrder();
+        checkModelSize(ntime);
+        sizeModel(ntime);
+        readConstants();
+        readListedElements();
+        computeListedValues();
+        readIntermediates();
+        readStates();
+        model_.time[0] = model_.starttime;
+        engine_.flags.exitRUN = false;
+    }
+
+  private:
+    // A listed element with a "+" in its mode needs two points.
+    void checkListedDeclarations() const {
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (section_[i] != kListedSection) continue;
+            const std::string& line = lines_[i];
+            const std::size_t first = line.find('/');
+            if (first == std::string::npos) continue;
+            if (!contains(takeUnits(std::string_view(line).substr(first + 1), 3), "+")) continue;
+            const std::size_t second = line.find('/', first + 1);
+            if (second == std::string::npos || line.find('/', second + 1) == std::string::npos)
+                throw LoadFailure{texts_.LoiKhaiBaoYeuToLietKe + line};
+        }
+    }
+
+    void checkTimeFrameLines() const {
+        if (lines_.size() < 3 || !contains(lines_[0], "starttime") ||
+            !contains(lines_[1], "endtime") || !contains(lines_[2], "timestep"))
+            throw LoadFailure{texts_.LoiKhungThoiGianTrongTepMoHinh};
+    }
+
+    // Every section keyword somewhere, and the constants' keyword on line 4.
+    void checkModelFrame() const {
+        for (std::string_view keyword : kKeywords) {
+            bool found = false;
+            for (const std::string& line : lines_) found = found || contains(line, keyword);
+            if (!found) throw LoadFailure{texts_.LoiKhungMoHinh};
+        }
+        if (lines_.size() < 4 || lines_[3] != kConstants) throw LoadFailure{texts_.LoiKhungMoHinh};
+    }
+
+    void checkDeclarationMarkers() const {
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const std::string& line = lines_[i];
+            if (!hasKeyword(line) && !(contains(line, "[*") && contains(line, "*]")))
+                throw LoadFailure{texts_.LoiKhaiBaoYeuTo};
+        }
+    }
+
+    // The time frame of lines 1 to 3; returns ntime.
+    std::uint32_t readTimeFrame() {
+        model_.starttime = frameValue(0);
+        model_.endtime = frameValue(1);
+        model_.timestep = frameValue(2);
+        const GridSize grid = computeNtime(model_.starttime, model_.endtime, model_.timestep);
+        if (grid.error != GridError::None) throw LoadFailure{texts_.LoiTepMoHinh};
+        return grid.ntime;
+    }
+
+    // The state section holds two lines per state; a last unpaired line is left out.
+    void countSections() {
+        std::array<std::size_t, 4> counts{};
+        for (int s : section_) {
+            if (s != kNoSection) ++counts[static_cast<std::size_t>(s)];
+        }
+        counts[kStateSection] /= 2;
+        for (std::size_t c : counts) {
+            if (c > 65535) throw LoadFailure{texts_.LoiTepMoHinh};
+        }
+        np_ = counts[kConstantSection];
+        nLF_ = counts[kListedSection];
+        nv_ = counts[kIntermediateSection];
+        ns_ = counts[kStateSection];
+    }
+
+    // Each keyword stands right after the declarations of the section before it.
+    void checkSectionOrder() const {
+        if (!lineIs(listedKeywordLine(), kListed) ||
+            !lineIs(intermediateKeywordLine(), kIntermediates) ||
+            !lineIs(stateKeywordLine(), kStates))
+            throw LoadFailure{texts_.LoiKhaiBaoMoHinh};
+    }
+
+    // A model needs a state, and must fit the bound on the values it may hold.
+    void checkModelSize(std::uint32_t ntime) const {
+        if (ns_ == 0) throw LoadFailure{texts_.LoiTepMoHinh};
+        const std::uint64_t series = 2 + nLF_ + nv_ + 2 * ns_;
+        if ((static_cast<std::uint64_t>(ntime) + 1) * series > kMaxModelCells)
+            throw LoadFailure{texts_.LoiTepMoHinh};
+    }
+
+    void sizeModel(std::uint32_t ntime) {
+        model_.np = static_cast<std::uint16_t>(np_);
+        model_.nLF = static_cast<std::uint16_t>(nLF_);
+        model_.nv = static_cast<std::uint16_t>(nv_);
+        model_.ns = static_cast<std::uint16_t>(ns_);
+        model_.ntime = ntime;
+        sizeArrays(model_);
+    }
+
+    void readConstants() {
+        for (std::size_t k = 1; k <= np_; ++k) {
+            auto d = declaration(lines_.at(constantLine(k)), 3);
+            model_.paramname[k] = std::move(d.name);
+            model_.paramex[k] = std::move(d.formula);
+        }
+    }
+
+    void readListedElements() {
+        for (std::size_t k = 1; k <= nLF_; ++k) readListed(listedLine(k), k);
+    }
+
+    // Name "=/" mode, then "/" time "=" value for each point.
+    void readListed(std::size_t index, std::size_t k) {
+        const std::string text = dropUnits(lines_.at(index), 3);
+        const std::size_t mark = text.find("=/");
+        if (mark == std::string::npos) throw LoadFailure{texts_.LoiTepMoHinh};
+        const std::size_t slash = mark + 1;
+        model_.LFName[k] = text.substr(0, mark);
+        model_.LFex[k] = text.substr(slash);
+        const std::string_view afterSlash = std::string_view(text).substr(slash + 1);
+        const std::size_t modeBytes = byteOffsetOfUnits(afterSlash, 3);
+        model_.LFCalc[k] = std::string(afterSlash.substr(0, modeBytes));
+        if (utf16Length(model_.LFCalc[k]) != 3) throw LoadFailure{texts_.LoiTepMoHinh};
+        std::string_view rest = afterSlash.substr(modeBytes);
+        if (!rest.empty() && rest[0] != '/') throw LoadFailure{texts_.LoiTepMoHinh};
+        TRealArray& times = model_.LF_T[k - 1];
+        TRealArray& values = model_.LF_V[k - 1];
+        while (!rest.empty()) {
+            const std::size_t eq = rest.find('=');
+            if (eq == std::string_view::npos) throw LoadFailure{texts_.LoiTepMoHinh};
+            const std::size_t next = rest.find('/', eq + 1);
+            times.push_back(userNumber(rest.substr(1, eq - 1)));
+            values.push_back(userNumber(
+                rest.substr(eq + 1, next == std::string_view::npos ? next : next - eq - 1)));
+            rest = next == std::string_view::npos ? std::string_view() : rest.substr(next);
+        }
+    }
+
+    // Each listed element's value at every point of the time grid.
+    void computeListedValues() {
+        try {
+            for (std::size_t k = 1; k <= nLF_; ++k) {
+                for (std::size_t i = 0; i <= model_.ntime; ++i) {
+                    const double t =
+                        i == 0 ? model_.starttime
+                               : model_.starttime + static_cast<double>(i) * model_.timestep;
+                    model_.LFValue[k][i] =
+                        TinhLFValue1(model_.LFCalc[k], model_.LF_T[k - 1], model_.LF_V[k - 1], t);
+                }
+            }
+        } catch (const ListedDivisionByZero&) {
+            throw LoadFailure{texts_.LoiTepMoHinh};
+        }
+    }
+
+    void readIntermediates() {
+        for (std::size_t k = 1; k <= nv_; ++k) {
+            auto d = declaration(lines_.at(intermediateLine(k)), 3);
+            model_.varparamname[k] = std::move(d.name);
+            model_.varparamex[k] = std::move(d.formula);
+        }
+    }
+
+    // Per state two lines: the state with its initial value, then its rate of change.
+    void readStates() {
+        for (std::size_t q = 1; q <= ns_; ++q) {
+            auto state = declaration(lines_.at(stateLine(q)), 3);
+            auto rate = declaration(lines_.at(rateLine(q)), 4);
+            model_.statename[q] = std::move(state.name);
+            model_.stateex[q] = std::move(state.formula);
+            model_.ratename[q] = std::move(rate.name);
+            model_.rateex[q] = std::move(rate.formula);
+        }
+    }
+
+    // The number after the first "=" of a time-frame line.
+    double frameValue(std::size_t index) const {
+        const std::string& line = lines_[index];
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) throw LoadFailure{texts_.LoiTepMoHinh};
+        return userNumber(std::string_view(line).substr(eq + 1));
+    }
+
+    double userNumber(std::string_view text) const {
+        const auto value = parseUserDecimal(text, engine_.decimalSeparator);
+        if (!value) throw LoadFailure{texts_.LoiTepMoHinh};
+        return *value;
+    }
+
+    bool lineIs(std::size_t index, std::string_view keyword) const {
+        return index < lines_.size() && lines_[index] == keyword;
+    }
+
+    // Where each section's keyword must stand, as the counts place the declarations.
+    std::size_t listedKeywordLine() const { return np_ + 4; }
+    std::size_t intermediateKeywordLine() const { return np_ + nLF_ + 5; }
+    std::size_t stateKeywordLine() const { return np_ + nLF_ + nv_ + 6; }
+    // The line of the k-th declaration of a section, k from 1.
+    std::size_t constantLine(std::size_t k) const { return 3 + k; }
+    std::size_t listedLine(std::size_t k) const { return listedKeywordLine() + k; }
+    std::size_t intermediateLine(std::size_t k) const { return intermediateKeywordLine() + k; }
+    std::size_t stateLine(std::size_t q) const { return stateKeywordLine() + 2 * q - 1; }
+    std::size_t rateLine(std::size_t q) const { return stateKeywordLine() + 2 * q; }
+
+    Engine& engine_;
+    SimulationModel& model_;
+    const SimunitMessages& texts_;
+    const std::vector<std::string> lines_;
+    const std::vector<int> section_;
+    std::size_t np_ = 0, nLF_ = 0, nv_ = 0, ns_ = 0;
+};
 
 }  // namespace
 
-void failload(Engine& engine, const std::string& message) {
+void failLoad(Engine& engine, const std::string& message) {
     Host& host = hostOf(engine);
     SimulationModel& m = engine.model;
     host.showMessage(message);
@@ -230,11 +330,11 @@ void failload(Engine& engine, const std::string& message) {
 
 void loadtextmodellines(Engine& engine, const std::vector<std::string>& lines) {
     try {
-        load(engine, lines);
+        TextModelLoader(engine, normalisedLines(lines)).load();
     } catch (const LoadFailure& failure) {
-        failload(engine, failure.message);
+        failLoad(engine, failure.message);
     } catch (const std::exception&) {
-        failload(engine, engine.messages.LoiTepMoHinh);
+        failLoad(engine, engine.messages.LoiTepMoHinh);
     }
 }
 
@@ -243,10 +343,10 @@ void loadtextmodel(Engine& engine, std::span<const std::uint8_t> file) {
     try {
         lines = readPtmLines(file);
     } catch (const EReadError&) {
-        failload(engine, engine.messages.LoiTepMoHinh);
+        failLoad(engine, engine.messages.LoiTepMoHinh);
         return;
     } catch (const std::bad_alloc&) {
-        failload(engine, engine.messages.LoiTepMoHinh);
+        failLoad(engine, engine.messages.LoiTepMoHinh);
         return;
     }
     loadtextmodellines(engine, lines);

@@ -17,6 +17,6 @@ void loadtextmodel(Engine& engine, std::span<const std::uint8_t> file);
 void loadtextmodellines(Engine& engine, const std::vector<std::string>& lines);
 
 // The clean-up of a failed load: shows the message, empties the model and sets exitRUN.
-void failload(Engine& engine, const std::string& message);
+void failLoad(Engine& engine, const std::string& message);
 
 }  // namespace tavo

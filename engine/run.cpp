@@ -13,19 +13,29 @@ namespace {
 
 bool isWordBoundary(char c) {
     switch (c) {
-        case '+': case '-': case '*': case '/': case '=': case '(': case ')':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '=':
+        case '(':
+        case ')':
             return true;
         default:
             return false;
     }
 }
 
-bool isComparison(std::string_view two) { return two == ">=" || two == "<="; }
+bool isComparison(std::string_view two) {
+    return two == ">=" || two == "<=";
+}
 
 bool isWholeWord(std::string_view text, std::size_t p, std::size_t length) {
-    const bool starts = p == 0 || isWordBoundary(text[p - 1]) || (p >= 2 && isComparison(text.substr(p - 2, 2)));
+    const bool starts =
+        p == 0 || isWordBoundary(text[p - 1]) || (p >= 2 && isComparison(text.substr(p - 2, 2)));
     const std::size_t end = p + length;
-    const bool ends = end == text.size() || isWordBoundary(text[end]) || isComparison(text.substr(end, 2));
+    const bool ends =
+        end == text.size() || isWordBoundary(text[end]) || isComparison(text.substr(end, 2));
     return starts && ends;
 }
 
@@ -33,7 +43,8 @@ bool isWholeWord(std::string_view text, std::size_t p, std::size_t length) {
 // text equals the entry's formula; each evaluation stores into all of them.
 std::vector<std::vector<TRealArray*>> storageTargets(SimulationModel& m) {
     std::unordered_map<std::string, std::vector<TRealArray*>> byFormula;
-    for (std::size_t k = 1; k <= m.nv; ++k) byFormula[m.varparamex[k]].push_back(&m.varparamvalue[k]);
+    for (std::size_t k = 1; k <= m.nv; ++k)
+        byFormula[m.varparamex[k]].push_back(&m.varparamvalue[k]);
     for (std::size_t k = 1; k <= m.ns; ++k) byFormula[m.rateex[k]].push_back(&m.ratevalue[k]);
     std::vector<std::vector<TRealArray*>> targets;
     targets.reserve(m.varrateex.size());
@@ -50,12 +61,148 @@ bool sizedFor(const SimulationModel& m, std::uint32_t ntime) {
         }
         return true;
     };
-    return m.time.size() >= points && m.runstepvalue.size() >= points && m.paramvalue.size() > m.np &&
-           m.paramex.size() > m.np && m.stateex.size() > m.ns && m.rateex.size() > m.ns &&
-           m.varparamex.size() > m.nv && m.varparamname.size() > m.nv && m.ratename.size() > m.ns &&
-           m.statename.size() > m.ns && m.paramname.size() > m.np && seriesOk(m.statevalue, m.ns) &&
-           seriesOk(m.ratevalue, m.ns) && seriesOk(m.varparamvalue, m.nv) && seriesOk(m.LFValue, m.nLF);
+    return m.time.size() >= points && m.runstepvalue.size() >= points &&
+           m.paramvalue.size() > m.np && m.paramex.size() > m.np && m.stateex.size() > m.ns &&
+           m.rateex.size() > m.ns && m.varparamex.size() > m.nv && m.varparamname.size() > m.nv &&
+           m.ratename.size() > m.ns && m.statename.size() > m.ns && m.paramname.size() > m.np &&
+           seriesOk(m.statevalue, m.ns) && seriesOk(m.ratevalue, m.ns) &&
+           seriesOk(m.varparamvalue, m.nv) && seriesOk(m.LFValue, m.nLF);
 }
+
+// A failure that ends the run; tinhtoanmohinh hands its message to abortrun.
+struct RunFailure {
+    std::string message;
+};
+
+void startRun(Engine& engine) {
+    Host& host = hostOf(engine);
+    engine.flags.SFBusy = true;
+    host.setWorking(true);
+    host.setStatusText(3, engine.terms.StatusBar3DangTinhToan);
+    host.processEvents();
+}
+
+void finishRun(Engine& engine) {
+    Host& host = hostOf(engine);
+    host.setStatusText(3, engine.terms.StatusBar3Trong);
+    engine.flags.SFBusy = false;
+    host.setWorking(false);
+}
+
+// The intermediates, then the rates, put in evaluation order.
+void buildWorkingList(Engine& engine) {
+    SimulationModel& m = engine.model;
+    m.varratename.clear();
+    m.varrateex.clear();
+    for (std::size_t k = 1; k <= m.nv && k < m.varparamname.size() && k < m.varparamex.size();
+         ++k) {
+        m.varratename.push_back(m.varparamname[k]);
+        m.varrateex.push_back(m.varparamex[k]);
+    }
+    for (std::size_t k = 1; k <= m.ns && k < m.ratename.size() && k < m.rateex.size(); ++k) {
+        m.varratename.push_back(m.ratename[k]);
+        m.varrateex.push_back(m.rateex[k]);
+    }
+    if (!orderWorkingList(m.varratename, m.varrateex))
+        throw RunFailure{engine.messages.LoiCongThuc};
+}
+
+// ntime of the time frame, which the arrays must already be sized for.
+std::uint32_t timeGridOf(const Engine& engine) {
+    const SimulationModel& m = engine.model;
+    const GridSize grid = computeNtime(m.starttime, m.endtime, m.timestep);
+    if (grid.error == GridError::DivisionByZero) throw RunFailure{engine.messages.LoiChiaCho0};
+    if (grid.error != GridError::None || !sizedFor(m, grid.ntime))
+        throw RunFailure{engine.messages.LoiCongThuc};
+    return grid.ntime;
+}
+
+// The steps of one run over a model whose working list and grid are ready. The model's
+// runstep is the step being computed; each element is evaluated where its index is at hand.
+class ModelRun {
+  public:
+    explicit ModelRun(Engine& engine)
+        : engine_(engine),
+          model_(engine.model),
+          host_(hostOf(engine)),
+          evaluator_(engine.model),
+          targets_(storageTargets(engine.model)) {}
+
+    void computeStep(std::size_t step) {
+        host_.processEvents();
+        setStepTime(step);
+        if (step == 0) {
+            computeConstants();
+            computeInitialStates();
+            computeWorkingList(0);
+            applySensitivityValue();
+        } else {
+            integrateStates(step);
+            computeWorkingList(step);
+        }
+    }
+
+  private:
+    void setStepTime(std::size_t step) {
+        model_.time[step] = model_.starttime + static_cast<double>(step) * model_.timestep;
+        model_.runstep = static_cast<std::uint32_t>(step);
+        model_.runstepvalue[step] = static_cast<double>(step);
+    }
+
+    void computeConstants() {
+        for (std::size_t k = 1; k <= model_.np; ++k)
+            model_.paramvalue[k] = evaluateFormula(model_.paramex[k]);
+    }
+
+    void computeInitialStates() {
+        for (std::size_t k = 1; k <= model_.ns; ++k)
+            model_.statevalue[k][0] = evaluateFormula(model_.stateex[k]);
+    }
+
+    // Each value goes to every intermediate and rate with the same formula text.
+    void computeWorkingList(std::size_t step) {
+        for (std::size_t j = 0; j < model_.varrateex.size(); ++j) {
+            const double value = evaluateFormula(model_.varrateex[j]);
+            for (TRealArray* series : targets_[j]) (*series)[step] = value;
+        }
+    }
+
+    // After step 0 has been computed with the declared values, so that only the later
+    // steps see the value of the sensitivity run.
+    void applySensitivityValue() {
+        const RunFlags& flags = engine_.flags;
+        if (!flags.sensisimulating) return;
+        for (std::size_t k = 1; k <= model_.np; ++k) {
+            if (model_.paramname[k] == flags.sensiname) model_.paramvalue[k] = flags.sensimin;
+        }
+        for (std::size_t k = 1; k <= model_.ns; ++k) {
+            if (model_.statename[k] == flags.sensiname) model_.statevalue[k][0] = flags.sensimin;
+        }
+    }
+
+    // Forward Euler with the rates of the previous step.
+    void integrateStates(std::size_t step) {
+        for (std::size_t k = 1; k <= model_.ns; ++k) {
+            const double next =
+                model_.ratevalue[k][step - 1] * model_.timestep + model_.statevalue[k][step - 1];
+            if (!std::isfinite(next)) throw RunFailure{engine_.messages.LoiCongThuc};
+            model_.statevalue[k][step] = next;
+        }
+    }
+
+    double evaluateFormula(const std::string& formula) {
+        engine_.flags.exitRUN = false;
+        const EvalResult result = evaluator_.evaluateformula(formula);
+        if (!result.ok) throw RunFailure{messageText(engine_.messages, result.error)};
+        return result.value;
+    }
+
+    Engine& engine_;
+    SimulationModel& model_;
+    Host& host_;
+    Evaluator evaluator_;
+    std::vector<std::vector<TRealArray*>> targets_;
+};
 
 }  // namespace
 
@@ -74,7 +221,7 @@ bool formulausesname(std::string_view name, std::string_view formula) {
     return false;
 }
 
-bool orderworkinglist(ArrayOfStr& names, ArrayOfStr& formulas) {
+bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas) {
     const std::size_t n = names.size();
     for (std::size_t r = n > 0 ? n - 1 : 0; r >= 1; --r) {
         // Each exchange brings to position r an entry that uses the one there; without a
@@ -112,99 +259,18 @@ void abortrun(Engine& engine, const std::string& message) {
 }
 
 void tinhtoanmohinh(Engine& engine) {
-    SimulationModel& m = engine.model;
-    RunFlags& flags = engine.flags;
-    Host& host = hostOf(engine);
-
-    flags.SFBusy = true;
-    host.setWorking(true);
-    host.setStatusText(3, engine.terms.StatusBar3DangTinhToan);
-    host.processEvents();
-
-    m.varratename.clear();
-    m.varrateex.clear();
-    for (std::size_t k = 1; k <= m.nv && k < m.varparamname.size() && k < m.varparamex.size(); ++k) {
-        m.varratename.push_back(m.varparamname[k]);
-        m.varrateex.push_back(m.varparamex[k]);
-    }
-    for (std::size_t k = 1; k <= m.ns && k < m.ratename.size() && k < m.rateex.size(); ++k) {
-        m.varratename.push_back(m.ratename[k]);
-        m.varrateex.push_back(m.rateex[k]);
-    }
-    if (!orderworkinglist(m.varratename, m.varrateex)) {
-        abortrun(engine, engine.messages.LoiCongThuc);
+    startRun(engine);
+    try {
+        SimulationModel& m = engine.model;
+        buildWorkingList(engine);
+        m.ntime = timeGridOf(engine);
+        ModelRun run(engine);
+        for (std::size_t step = 0; step <= m.ntime; ++step) run.computeStep(step);
+    } catch (const RunFailure& failure) {
+        abortrun(engine, failure.message);
         return;
     }
-
-    const GridSize grid = computeNtime(m.starttime, m.endtime, m.timestep);
-    if (grid.error == GridError::DivisionByZero) {
-        abortrun(engine, engine.messages.LoiChiaCho0);
-        return;
-    }
-    if (grid.error != GridError::None || !sizedFor(m, grid.ntime)) {
-        abortrun(engine, engine.messages.LoiCongThuc);
-        return;
-    }
-    m.ntime = grid.ntime;
-
-    Evaluator evaluator(m);
-    const auto targets = storageTargets(m);
-    const auto evaluate = [&](const std::string& formula, double& value) {
-        flags.exitRUN = false;
-        const EvalResult result = evaluator.evaluateformula(formula);
-        if (!result.ok) {
-            abortrun(engine, messageText(engine.messages, result.error));
-            return false;
-        }
-        value = result.value;
-        return true;
-    };
-    const auto evaluateWorkingList = [&](std::size_t step) {
-        for (std::size_t j = 0; j < m.varrateex.size(); ++j) {
-            double value = 0;
-            if (!evaluate(m.varrateex[j], value)) return false;
-            for (TRealArray* series : targets[j]) (*series)[step] = value;
-        }
-        return true;
-    };
-
-    for (std::size_t s = 0; s <= m.ntime; ++s) {
-        host.processEvents();
-        m.time[s] = m.starttime + static_cast<double>(s) * m.timestep;
-        m.runstep = static_cast<std::uint32_t>(s);
-        m.runstepvalue[s] = static_cast<double>(s);
-        if (s == 0) {
-            for (std::size_t k = 1; k <= m.np; ++k) {
-                if (!evaluate(m.paramex[k], m.paramvalue[k])) return;
-            }
-            for (std::size_t k = 1; k <= m.ns; ++k) {
-                if (!evaluate(m.stateex[k], m.statevalue[k][0])) return;
-            }
-            if (!evaluateWorkingList(0)) return;
-            if (flags.sensisimulating) {
-                for (std::size_t k = 1; k <= m.np; ++k) {
-                    if (m.paramname[k] == flags.sensiname) m.paramvalue[k] = flags.sensimin;
-                }
-                for (std::size_t k = 1; k <= m.ns; ++k) {
-                    if (m.statename[k] == flags.sensiname) m.statevalue[k][0] = flags.sensimin;
-                }
-            }
-            continue;
-        }
-        for (std::size_t k = 1; k <= m.ns; ++k) {
-            const double next = m.ratevalue[k][s - 1] * m.timestep + m.statevalue[k][s - 1];
-            if (!std::isfinite(next)) {
-                abortrun(engine, engine.messages.LoiCongThuc);
-                return;
-            }
-            m.statevalue[k][s] = next;
-        }
-        if (!evaluateWorkingList(s)) return;
-    }
-
-    host.setStatusText(3, engine.terms.StatusBar3Trong);
-    flags.SFBusy = false;
-    host.setWorking(false);
+    finishRun(engine);
 }
 
 }  // namespace tavo

@@ -14,7 +14,7 @@ bool formulausesname(std::string_view name, std::string_view formula);
 // Puts the working list (names and formulas together) in evaluation order: no formula
 // uses the name of an entry placed after it. False when formulas use each other in a
 // circle, which no order can satisfy.
-bool orderworkinglist(ArrayOfStr& names, ArrayOfStr& formulas);
+bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas);
 
 // Runs the loaded model. Precondition: the model is filled and sized for its time frame,
 // flags.exitRUN cleared. Afterwards exitRUN tells whether the run failed (its message has
