@@ -35,7 +35,8 @@ void evaluate(benchmark::State& state, const char* formula) {
     const tavo::SimulationModel model = namesModel();
     tavo::Evaluator evaluator(model);
     for (auto _ : state) benchmark::DoNotOptimize(evaluator.evaluateformula(formula));
-    state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["evaluations/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 }  // namespace

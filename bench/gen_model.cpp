@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
     }
     const tavo::Bytes bytes = tavo::writePtmLines(logisticModel(stocks, steps));
     std::ofstream out(argv[2], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         std::cerr << "cannot write " << argv[2] << "\n";
         return 1;

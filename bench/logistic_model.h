@@ -5,8 +5,8 @@
 #include <vector>
 
 inline std::vector<std::string> logisticModel(int stocks, int steps) {
-    std::vector<std::string> lines = {"[*]STARTTIME=0", "[*]ENDTIME=" + std::to_string(steps), "[*]TIMESTEP=1",
-                                      "CONSTANT_ELEMENTS"};
+    std::vector<std::string> lines = {"[*]STARTTIME=0", "[*]ENDTIME=" + std::to_string(steps),
+                                      "[*]TIMESTEP=1", "CONSTANT_ELEMENTS"};
     for (int i = 1; i <= stocks; ++i) {
         const std::string n = std::to_string(i);
         lines.push_back("[*]r" + n + "=0.0" + std::to_string(1 + i % 9));
@@ -16,7 +16,8 @@ inline std::vector<std::string> logisticModel(int stocks, int steps) {
     lines.push_back("INTERMEDIATE_ELEMENTS");
     for (int i = 1; i <= stocks; ++i) {
         const std::string n = std::to_string(i);
-        lines.push_back("[*]growth" + n + "=r" + n + "*pop" + n + "*(1-pop" + n + "/kcap" + n + ")");
+        lines.push_back("[*]growth" + n + "=r" + n + "*pop" + n + "*(1-pop" + n + "/kcap" + n +
+                        ")");
     }
     lines.push_back("STATE_ELEMENTS");
     for (int i = 1; i <= stocks; ++i) {

@@ -31,7 +31,7 @@ struct Options {
 
 // Messages go to standard error, one per line.
 class ConsoleHost : public tavo::SilentHost {
-public:
+  public:
     void showMessage(const std::string& text) override { std::cerr << text << '\n'; }
 };
 
@@ -45,9 +45,8 @@ std::optional<Options> parse(int argc, char* argv[]) {
     bool haveModel = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool takesValue =
-            arg == "--table" || arg == "--csv" || arg == "--xlsx" || arg == "--lang" ||
-            arg == "--decimal-separator";
+        const bool takesValue = arg == "--table" || arg == "--csv" || arg == "--xlsx" ||
+                                arg == "--lang" || arg == "--decimal-separator";
         if (takesValue) {
             if (i + 1 >= argc) return std::nullopt;
             const std::string value = argv[++i];
@@ -102,7 +101,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (endsWithTxt(options->model)) {
-        tavo::loadtextmodellines(engine, tavo::splitTextLines(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))));
+        tavo::loadtextmodellines(engine,
+                                 tavo::splitTextLines(std::string_view(
+                                     bytes->constData(), static_cast<std::size_t>(bytes->size()))));
     } else {
         tavo::loadtextmodel(engine, tavo::ui::byteSpan(*bytes));
     }
@@ -111,16 +112,19 @@ int main(int argc, char* argv[]) {
     if (engine.flags.exitRUN) return 1;
 
     if (!options->table && !options->csv && !options->xlsx) return 0;
-    const tavo::Table table = tavo::ResultLayout(engine.model, engine.terms, engine.decimalSeparator).table();
+    const tavo::Table table =
+        tavo::ResultLayout(engine.model, engine.terms, engine.decimalSeparator).table();
     const bool vietnamese = tavo::isVietnamese(engine.language);
     if (options->table) {
         const tavo::Bytes tbl = tavo::writeTable(table);
-        if (!writeOutput(*options->table, std::string(tbl.begin(), tbl.end()), vietnamese)) return 1;
+        if (!writeOutput(*options->table, std::string(tbl.begin(), tbl.end()), vietnamese))
+            return 1;
     }
     if (options->csv && !writeOutput(*options->csv, tavo::tableToCsv(table), vietnamese)) return 1;
     if (options->xlsx) {
         const std::optional<tavo::Bytes> book = tavo::workbookBytes(table, engine.decimalSeparator);
-        if (!book || !writeOutput(*options->xlsx, std::string(book->begin(), book->end()), vietnamese))
+        if (!book ||
+            !writeOutput(*options->xlsx, std::string(book->begin(), book->end()), vietnamese))
             return 1;
     }
     return 0;

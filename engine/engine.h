@@ -10,9 +10,9 @@
 namespace tavo {
 
 struct RunFlags {
-    bool SFBusy = false;  // a run or a sensitivity analysis
-    bool RFBusy = false;  // a table window reads, writes or fills
-    bool BFBusy = false;  // a graph draws, reads or writes; a whole sensitivity analysis
+    bool SFBusy = false;   // a run or a sensitivity analysis
+    bool RFBusy = false;   // a table window reads, writes or fills
+    bool BFBusy = false;   // a graph draws, reads or writes; a whole sensitivity analysis
     bool exitRUN = false;  // the load or the run failed
     bool sensisimulating = false;
     bool sensipause = false;   // the sensitivity analysis waits for a click to go on

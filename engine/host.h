@@ -6,7 +6,7 @@
 namespace tavo {
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     // A modal message box with one of the texts of the current language.
     virtual void showMessage(const std::string& text) = 0;
@@ -26,7 +26,7 @@ public:
 
 // A host that shows nothing; for benchmarks and headless use.
 class SilentHost : public Host {
-public:
+  public:
     void showMessage(const std::string& text) override { lastMessage = text; }
     void processEvents() override {}
     void setStatusText(int, const std::string&) override {}

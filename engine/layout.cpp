@@ -6,19 +6,28 @@
 
 namespace tavo {
 
-ResultLayout::ResultLayout(const SimulationModel& model, const SimunitTerms& terms, std::string decimalSeparator)
+ResultLayout::ResultLayout(const SimulationModel& model, const SimunitTerms& terms,
+                           std::string decimalSeparator)
     : model_(model), terms_(terms), separator_(std::move(decimalSeparator)) {}
 
-std::int32_t ResultLayout::rowCount() const { return static_cast<std::int32_t>(model_.ntime) + 4; }
+std::int32_t ResultLayout::rowCount() const {
+    return static_cast<std::int32_t>(model_.ntime) + 4;
+}
 
 std::int32_t ResultLayout::colCount() const {
     return 2 * model_.ns + model_.nv + model_.np + model_.nLF + 2;
 }
 
-std::int32_t ResultLayout::fixedRows() const { return std::min(4, rowCount() - 1); }
-std::int32_t ResultLayout::fixedCols() const { return std::min(1, colCount() - 1); }
+std::int32_t ResultLayout::fixedRows() const {
+    return std::min(4, rowCount() - 1);
+}
+std::int32_t ResultLayout::fixedCols() const {
+    return std::min(1, colCount() - 1);
+}
 
-std::string ResultLayout::value(double v) const { return formatGeneral7(v, separator_); }
+std::string ResultLayout::value(double v) const {
+    return formatGeneral7(v, separator_);
+}
 
 std::vector<std::string> ResultLayout::row(std::int32_t r) const {
     const SimulationModel& m = model_;
@@ -36,8 +45,10 @@ std::vector<std::string> ResultLayout::row(std::int32_t r) const {
             cells.push_back(names ? m.statename[k] : m.stateex[k]);
             cells.push_back(names ? m.ratename[k] : m.rateex[k]);
         }
-        for (std::size_t k = 1; k <= m.nv; ++k) cells.push_back(names ? m.varparamname[k] : m.varparamex[k]);
-        for (std::size_t k = 1; k <= m.np; ++k) cells.push_back(names ? m.paramname[k] : m.paramex[k]);
+        for (std::size_t k = 1; k <= m.nv; ++k)
+            cells.push_back(names ? m.varparamname[k] : m.varparamex[k]);
+        for (std::size_t k = 1; k <= m.np; ++k)
+            cells.push_back(names ? m.paramname[k] : m.paramex[k]);
         for (std::size_t k = 1; k <= m.nLF; ++k) cells.push_back(names ? m.LFName[k] : m.LFex[k]);
         return cells;
     }

@@ -13,8 +13,9 @@
 namespace tavo {
 
 class ResultLayout {
-public:
-    ResultLayout(const SimulationModel& model, const SimunitTerms& terms, std::string decimalSeparator);
+  public:
+    ResultLayout(const SimulationModel& model, const SimunitTerms& terms,
+                 std::string decimalSeparator);
 
     std::int32_t rowCount() const;
     std::int32_t colCount() const;
@@ -26,7 +27,7 @@ public:
     std::vector<std::string> row(std::int32_t r) const;
     Table table() const;
 
-private:
+  private:
     std::string value(double v) const;
     const SimulationModel& model_;
     const SimunitTerms& terms_;

@@ -6,7 +6,9 @@ namespace tavo {
 
 namespace {
 
-bool modeOn(const std::u16string& mode, std::size_t i) { return i < mode.size() && mode[i] == u'+'; }
+bool modeOn(const std::u16string& mode, std::size_t i) {
+    return i < mode.size() && mode[i] == u'+';
+}
 
 double line(double t0, double v0, double t1, double v1, double t, double from, double fromValue) {
     if (t1 == t0) throw ListedDivisionByZero();

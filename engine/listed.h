@@ -9,12 +9,12 @@ namespace tavo {
 
 // Thrown where the before or after rule divides by zero (two equal end times).
 class ListedDivisionByZero : public std::domain_error {
-public:
+  public:
     ListedDivisionByZero() : std::domain_error("listed element: equal times") {}
 };
 
 // Mode characters: before, within, after; "+" computes there, anything else gives 0.
-double TinhLFValue1(std::string_view LFCalc1, const TRealArray& LFtime1,
-                    const TRealArray& LFValue1, double currTime);
+double TinhLFValue1(std::string_view LFCalc1, const TRealArray& LFtime1, const TRealArray& LFValue1,
+                    double currTime);
 
 }  // namespace tavo

@@ -13,17 +13,17 @@ void sizeSeries(AofTRealArray& series, std::size_t count, std::uint32_t ntime) {
 }  // namespace
 
 void finalizearrays(SimulationModel& m) {
-    for (ArrayOfStr* texts : {&m.paramname, &m.paramex, &m.LFName, &m.LFex, &m.LFCalc,
-                              &m.varparamname, &m.varparamex, &m.statename, &m.stateex,
-                              &m.ratename, &m.rateex, &m.timegrname}) {
+    for (ArrayOfStr* texts :
+         {&m.paramname, &m.paramex, &m.LFName, &m.LFex, &m.LFCalc, &m.varparamname, &m.varparamex,
+          &m.statename, &m.stateex, &m.ratename, &m.rateex, &m.timegrname}) {
         texts->clear();
     }
-    for (AofTRealArray* series : {&m.LFValue, &m.varparamvalue, &m.statevalue, &m.ratevalue,
-                                  &m.timegrvalue}) {
+    for (AofTRealArray* series :
+         {&m.LFValue, &m.varparamvalue, &m.statevalue, &m.ratevalue, &m.timegrvalue}) {
         series->clear();
     }
-    for (TRealArray* values : {&m.paramvalue, &m.time, &m.runstepvalue, &m.param1value,
-                               &m.param2value}) {
+    for (TRealArray* values :
+         {&m.paramvalue, &m.time, &m.runstepvalue, &m.param1value, &m.param2value}) {
         values->clear();
     }
 }

@@ -31,7 +31,9 @@ Decimal toDecimal(double magnitude, int digits) {
     return d;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Validates [sign] (digits [sep digits*] | sep digits) [(e|E) [sign] digits] and returns
 // the text rewritten with "." and without a leading "+", or nothing.
@@ -180,7 +182,8 @@ std::optional<std::string> fourDecimalText(double value) {
         kept = d.digits.substr(0, static_cast<std::size_t>(keep));
         if (d.digits[static_cast<std::size_t>(keep)] >= '5') {
             int i = static_cast<int>(kept.size()) - 1;
-            while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+            while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+                kept[static_cast<std::size_t>(i--)] = '0';
             if (i >= 0) {
                 ++kept[static_cast<std::size_t>(i)];
             } else {

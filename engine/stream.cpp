@@ -10,8 +10,12 @@ namespace tavo {
 
 namespace {
 
-[[noreturn]] void invalidValue() { throw EReadError(std::string(kInvalidPropertyValue)); }
-[[noreturn]] void readError() { throw EReadError(std::string(kStreamReadError)); }
+[[noreturn]] void invalidValue() {
+    throw EReadError(std::string(kInvalidPropertyValue));
+}
+[[noreturn]] void readError() {
+    throw EReadError(std::string(kStreamReadError));
+}
 
 }  // namespace
 
@@ -47,7 +51,8 @@ double narrowFromExtended(const std::uint8_t in[10]) {
     const int exponent = word & 0x7FFF;
     constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7FF} << 52;
     if (exponent == 0x7FFF) {
-        if (significand == (std::uint64_t{1} << 63)) return std::bit_cast<double>(sign | kInfinityBits);
+        if (significand == (std::uint64_t{1} << 63))
+            return std::bit_cast<double>(sign | kInfinityBits);
         std::uint64_t payload = (significand >> 11) & ((std::uint64_t{1} << 52) - 1);
         if (payload == 0) payload = std::uint64_t{1} << 51;
         return std::bit_cast<double>(sign | kInfinityBits | payload);
@@ -125,7 +130,9 @@ void TWriter::WriteString(std::string_view text) {
     for (char16_t u : utf16) putLE(u, 2);
 }
 
-void TWriter::WriteBoolean(bool value) { put(value ? ValueType::vaTrue : ValueType::vaFalse); }
+void TWriter::WriteBoolean(bool value) {
+    put(value ? ValueType::vaTrue : ValueType::vaFalse);
+}
 
 void TWriter::WriteFloat(double value) {
     put(ValueType::vaExtended);
@@ -197,9 +204,13 @@ std::string TReader::stringPayload(ValueType tag) {
     }
 }
 
-std::int32_t TReader::ReadInteger() { return integerPayload(readTag()); }
+std::int32_t TReader::ReadInteger() {
+    return integerPayload(readTag());
+}
 
-std::string TReader::ReadString() { return stringPayload(readTag()); }
+std::string TReader::ReadString() {
+    return stringPayload(readTag());
+}
 
 bool TReader::ReadBoolean() {
     const ValueType tag = readTag();

@@ -44,7 +44,7 @@ inline constexpr std::string_view kInvalidPropertyValue = "Invalid property valu
 inline constexpr std::string_view kStreamReadError = "Stream read error";
 
 class EReadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -53,7 +53,7 @@ void widenToExtended(double value, std::uint8_t out[10]);
 double narrowFromExtended(const std::uint8_t in[10]);
 
 class TWriter {
-public:
+  public:
     explicit TWriter(Bytes& sink) : out_(sink) {}
 
     void WriteInteger(std::int32_t value);
@@ -62,7 +62,7 @@ public:
     void WriteBoolean(bool value);
     void WriteFloat(double value);
 
-private:
+  private:
     void put(ValueType tag) { out_.push_back(static_cast<std::uint8_t>(tag)); }
     void putLE(std::uint64_t value, int bytes);
     Bytes& out_;
@@ -79,7 +79,7 @@ struct Variant {
 };
 
 class TReader {
-public:
+  public:
     explicit TReader(std::span<const std::uint8_t> source) : data_(source) {}
 
     std::int32_t ReadInteger();
@@ -91,7 +91,7 @@ public:
     std::size_t position() const { return pos_; }
     bool atEnd() const { return pos_ >= data_.size(); }
 
-private:
+  private:
     ValueType readTag();
     std::uint64_t readLE(int bytes);
     std::span<const std::uint8_t> take(std::size_t count);

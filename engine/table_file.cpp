@@ -27,8 +27,10 @@ Table TableReader::readHeader() {
         throw TableFormatError();
     // Every cell takes at least two bytes, so counts beyond what the bytes can hold are a
     // stream that ends early; nothing is allocated for them.
-    const auto cellCount = static_cast<std::uint64_t>(table.rowCount) * static_cast<std::uint64_t>(table.colCount);
-    if (cellCount > (bytes_.size() - reader_.position()) / 2) throw EReadError(std::string(kStreamReadError));
+    const auto cellCount =
+        static_cast<std::uint64_t>(table.rowCount) * static_cast<std::uint64_t>(table.colCount);
+    if (cellCount > (bytes_.size() - reader_.position()) / 2)
+        throw EReadError(std::string(kStreamReadError));
     return table;
 }
 
@@ -42,9 +44,11 @@ std::vector<std::string> TableReader::readRow(std::int32_t colCount) {
 Table readTable(std::span<const std::uint8_t> bytes, const RowCallback& onRow) {
     TableReader reader(bytes);
     Table table = reader.readHeader();
-    table.cells.reserve(static_cast<std::size_t>(table.rowCount) * static_cast<std::size_t>(table.colCount));
+    table.cells.reserve(static_cast<std::size_t>(table.rowCount) *
+                        static_cast<std::size_t>(table.colCount));
     for (std::int32_t r = 0; r < table.rowCount; ++r) {
-        for (std::string& cell : reader.readRow(table.colCount)) table.cells.push_back(std::move(cell));
+        for (std::string& cell : reader.readRow(table.colCount))
+            table.cells.push_back(std::move(cell));
         if (onRow) onRow(r);
     }
     return table;

@@ -19,10 +19,12 @@ struct Table {
     std::vector<std::string> cells;  // row by row
 
     std::string& cell(std::int32_t col, std::int32_t row) {
-        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount) + static_cast<std::size_t>(col)];
+        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount) +
+                     static_cast<std::size_t>(col)];
     }
     const std::string& cell(std::int32_t col, std::int32_t row) const {
-        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount) + static_cast<std::size_t>(col)];
+        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount) +
+                     static_cast<std::size_t>(col)];
     }
 };
 
@@ -34,21 +36,21 @@ Bytes writeTable(const Table& table, const RowCallback& onRow = {});
 // Throws EReadError for a broken stream, and TableFormatError when the counts are not
 // those of a grid (counts below 1, fixed counts not below the counts).
 class TableFormatError : public std::runtime_error {
-public:
+  public:
     TableFormatError() : std::runtime_error("table counts") {}
 };
 Table readTable(std::span<const std::uint8_t> bytes, const RowCallback& onRow = {});
 
 // Reads a table file step by step, for a window that shows what it has read so far.
 class TableReader {
-public:
+  public:
     explicit TableReader(std::span<const std::uint8_t> bytes) : bytes_(bytes), reader_(bytes) {}
     // The four counts; checks them and that the bytes can hold that many cells.
     Table readHeader();
     // The cells of the next row.
     std::vector<std::string> readRow(std::int32_t colCount);
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     TReader reader_;
 };

@@ -72,7 +72,9 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::size_t unitsOf(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
+std::size_t unitsOf(char32_t cp) {
+    return cp >= 0x10000 ? 2 : 1;
+}
 
 }  // namespace
 

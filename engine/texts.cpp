@@ -69,19 +69,32 @@ void ThuatNguCauTuVEsimunit(SimunitTerms& t, std::string_view language) {
 
 const std::string& messageText(const SimunitMessages& t, Message message) {
     switch (message) {
-        case Message::LoiKhaiBaoYeuToLietKe: return t.LoiKhaiBaoYeuToLietKe;
-        case Message::LoiKhungThoiGianTrongTepMoHinh: return t.LoiKhungThoiGianTrongTepMoHinh;
-        case Message::LoiKhungMoHinh: return t.LoiKhungMoHinh;
-        case Message::LoiKhaiBaoYeuTo: return t.LoiKhaiBaoYeuTo;
-        case Message::LoiKhaiBaoMoHinh: return t.LoiKhaiBaoMoHinh;
-        case Message::LoiTepMoHinh: return t.LoiTepMoHinh;
-        case Message::LoiCongThuc: return t.LoiCongThuc;
-        case Message::LoiBieuThucDaiSo: return t.LoiBieuThucDaiSo;
-        case Message::LoiBieuThucTuongQuan: return t.LoiBieuThucTuongQuan;
-        case Message::LoiBieuThucTrongNgoac: return t.LoiBieuThucTrongNgoac;
-        case Message::LoiBieuThucLoGic: return t.LoiBieuThucLoGic;
-        case Message::LoiTinhHamSo: return t.LoiTinhHamSo;
-        case Message::LoiChiaCho0: return t.LoiChiaCho0;
+        case Message::LoiKhaiBaoYeuToLietKe:
+            return t.LoiKhaiBaoYeuToLietKe;
+        case Message::LoiKhungThoiGianTrongTepMoHinh:
+            return t.LoiKhungThoiGianTrongTepMoHinh;
+        case Message::LoiKhungMoHinh:
+            return t.LoiKhungMoHinh;
+        case Message::LoiKhaiBaoYeuTo:
+            return t.LoiKhaiBaoYeuTo;
+        case Message::LoiKhaiBaoMoHinh:
+            return t.LoiKhaiBaoMoHinh;
+        case Message::LoiTepMoHinh:
+            return t.LoiTepMoHinh;
+        case Message::LoiCongThuc:
+            return t.LoiCongThuc;
+        case Message::LoiBieuThucDaiSo:
+            return t.LoiBieuThucDaiSo;
+        case Message::LoiBieuThucTuongQuan:
+            return t.LoiBieuThucTuongQuan;
+        case Message::LoiBieuThucTrongNgoac:
+            return t.LoiBieuThucTrongNgoac;
+        case Message::LoiBieuThucLoGic:
+            return t.LoiBieuThucLoGic;
+        case Message::LoiTinhHamSo:
+            return t.LoiTinhHamSo;
+        case Message::LoiChiaCho0:
+            return t.LoiChiaCho0;
     }
     return t.LoiCongThuc;
 }

@@ -7,7 +7,9 @@ namespace tavo {
 
 inline constexpr std::string_view kVietnamese = "Vietnamese";
 inline constexpr std::string_view kEnglish = "English";
-inline bool isVietnamese(std::string_view language) { return language == kVietnamese; }
+inline bool isVietnamese(std::string_view language) {
+    return language == kVietnamese;
+}
 
 // Messages of the loader, the evaluator, the run, the results layout and opening.
 struct SimunitMessages {

@@ -25,12 +25,11 @@ void paintFixedCell(QPainter& painter, const QRect& rect, const QString& text,
 }
 
 void paintGridLines(QPainter& painter, const QRect& rect, const QColor& color) {
-    painter.fillRect(QRect(rect.right() - kGridLineWidth + 1, rect.top(), kGridLineWidth,
-                           rect.height()),
-                     color);
-    painter.fillRect(QRect(rect.left(), rect.bottom() - kGridLineWidth + 1, rect.width(),
-                           kGridLineWidth),
-                     color);
+    painter.fillRect(
+        QRect(rect.right() - kGridLineWidth + 1, rect.top(), kGridLineWidth, rect.height()), color);
+    painter.fillRect(
+        QRect(rect.left(), rect.bottom() - kGridLineWidth + 1, rect.width(), kGridLineWidth),
+        color);
 }
 
 FixedHeader::FixedHeader(Qt::Orientation orientation, QWidget* parent)
@@ -102,7 +101,8 @@ int FixedHeader::spanBorderAt(const QPoint& point) const {
 }
 
 void FixedHeader::mousePressEvent(QMouseEvent* event) {
-    const int border = event->button() == Qt::LeftButton ? spanBorderAt(event->position().toPoint()) : -1;
+    const int border =
+        event->button() == Qt::LeftButton ? spanBorderAt(event->position().toPoint()) : -1;
     if (border < 0) {
         QHeaderView::mousePressEvent(event);
         return;

@@ -54,8 +54,9 @@ void TResultsForm::readTableFile(const QString& name) {
 }
 
 void TResultsForm::Open(const QString& AName) {
-    const ui::BusyGuard busy(frame_, &RunFlags::RFBusy,
-                             QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep));
+    const ui::BusyGuard busy(
+        frame_, &RunFlags::RFBusy,
+        QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep));
     try {
         readTableFile(AName);
     } catch (const std::exception&) {

@@ -5,15 +5,15 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 
+#include "language.h"
 #include "mainframe.h"
 #include "tclosetavo.h"
 #include "tcokhongthoibo.h"
 #include "toverwrite.h"
-#include "language.h"
 
 namespace tavo::shell {
 
@@ -73,8 +73,10 @@ bool QtPrompts::warningYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, parent_);
     const bool vietnamese = ui::isVietnamese(language());
-    box.button(QMessageBox::Yes)->setText(vietnamese ? QStringLiteral("Có") : QStringLiteral("Yes"));
-    box.button(QMessageBox::No)->setText(vietnamese ? QStringLiteral("Không") : QStringLiteral("No"));
+    box.button(QMessageBox::Yes)
+        ->setText(vietnamese ? QStringLiteral("Có") : QStringLiteral("Yes"));
+    box.button(QMessageBox::No)
+        ->setText(vietnamese ? QStringLiteral("Không") : QStringLiteral("No"));
     return box.exec() == QMessageBox::Yes;
 }
 

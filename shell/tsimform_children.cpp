@@ -1,9 +1,9 @@
 // The child windows in the frame: adding, counting, activating, arranging and closing.
-#include <algorithm>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <algorithm>
 
 #include "tsimform.h"
 
@@ -32,9 +32,11 @@ void tsimform::addChild(ChildWindow* child) {
 void tsimform::placeNewWindow(QMdiSubWindow* window) {
     const QSize area = mdi_->viewport()->size();
     const QSize size =
-        QSize(std::max(480, area.width() * 3 / 5), std::max(320, area.height() * 3 / 5)).boundedTo(area);
+        QSize(std::max(480, area.width() * 3 / 5), std::max(320, area.height() * 3 / 5))
+            .boundedTo(area);
     constexpr int kStep = 24;
-    const int room = std::min(area.width() - size.width(), area.height() - size.height()) / kStep + 1;
+    const int room =
+        std::min(area.width() - size.width(), area.height() - size.height()) / kStep + 1;
     const int place = static_cast<int>(children_.size() - 1) % std::max(1, room);
     window->resize(size);
     window->move(place * kStep, place * kStep);

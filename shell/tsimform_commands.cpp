@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "aboutbox.h"
+#include "language.h"
 #include "prompts.h"
 #include "run_command.h"
 #include "size_spin_edit.h"
@@ -16,7 +17,6 @@
 #include "storedata.h"
 #include "tsimform.h"
 #include "tsysinfo.h"
-#include "language.h"
 
 namespace tavo::shell {
 

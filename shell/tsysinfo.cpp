@@ -6,8 +6,8 @@
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
-#include "sysinfo_facts.h"
 #include "language.h"
+#include "sysinfo_facts.h"
 
 namespace tavo::shell {
 

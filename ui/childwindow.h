@@ -12,7 +12,7 @@ namespace tavo::ui {
 enum class ChildKind { Text, Diagram, Table, Graph };
 
 class ChildWindow {
-public:
+  public:
     virtual ~ChildWindow() = default;
 
     virtual ChildKind kind() const = 0;

@@ -17,7 +17,7 @@ class Prompts;
 struct UiTexts;
 
 class MainFrame {
-public:
+  public:
     virtual ~MainFrame() = default;
 
     // The model, the run settings, the busy flags, the language and the engine's texts.

@@ -8,6 +8,8 @@ void Prompts::messageWithDetail(const QString& text, const QString& detail) {
     message(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
 }
 
-int Prompts::execDialog(QDialog& dialog) { return dialog.exec(); }
+int Prompts::execDialog(QDialog& dialog) {
+    return dialog.exec();
+}
 
 }  // namespace tavo::ui

@@ -29,7 +29,7 @@ struct FileChoice {
 enum class SaveAnswer { Yes, No, Cancel };
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     // A plain message box.
     virtual void message(const QString& text) = 0;

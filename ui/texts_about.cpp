@@ -18,8 +18,9 @@ void ThuatNguCauTuVEAboutUnit(AboutTexts& t, const QString& language) {
 
 void ThongBaoVEAboutUnit(AboutTexts& t, const QString& language) {
     t.AboutDaSaoThongTin =
-        isVietnamese(language) ? QStringLiteral("Đã sao thông tin phiên bản vào bảng trung chuyển.")
-                             : QStringLiteral("The version details were copied to the clipboard.");
+        isVietnamese(language)
+            ? QStringLiteral("Đã sao thông tin phiên bản vào bảng trung chuyển.")
+            : QStringLiteral("The version details were copied to the clipboard.");
 }
 
 }  // namespace tavo::ui

@@ -8,7 +8,7 @@ namespace tavo::ui {
 class MainFrame;
 
 class WindowFactory {
-public:
+  public:
     virtual ~WindowFactory() = default;
     // A new, empty child of the kind, not yet shown in the frame; nullptr for a kind that
     // the program does not have yet.

@@ -46,7 +46,8 @@ lxw_error writeCell(lxw_worksheet* sheet, std::int32_t col, std::int32_t row,
     const auto r = static_cast<lxw_row_t>(row);
     const auto c = static_cast<lxw_col_t>(col);
     const std::optional<double> number = parseUserDecimal(text, decimalSeparator);
-    if (number && std::isfinite(*number)) return worksheet_write_number(sheet, r, c, *number, nullptr);
+    if (number && std::isfinite(*number))
+        return worksheet_write_number(sheet, r, c, *number, nullptr);
     return worksheet_write_string(sheet, r, c, text.c_str(), nullptr);
 }
 

@@ -18,8 +18,8 @@
 #include "resultsform.h"
 #include "scripted_prompts.h"
 #include "table_file.h"
-#include "test_files.h"
 #include "tdefinefileio.h"
+#include "test_files.h"
 #include "tsimform.h"
 #include "window_factory.h"
 
@@ -49,7 +49,8 @@ std::function<int(QDialog&)> defineFiles(const QString& model, const QString& ta
 
 Table readTableFile(const QString& path) {
     const QByteArray bytes = readFile(path);
-    return readTable(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
+    return readTable(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ Table readTableFile(const QString& path) {
 class WholeRoadTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<shell::tsimform> start(QStringList arguments = {QStringLiteral("tavo")}) {
         auto form = std::make_unique<shell::tsimform>(factory, &prompts, arguments);
         form->setExitHandler([] { QFAIL("the program tried to end"); });
@@ -73,7 +74,7 @@ private:
     ui::ScriptedPrompts prompts;
     QTemporaryDir dir;
 
-private slots:
+  private slots:
     void init() { prompts = ui::ScriptedPrompts(); }
 
     void aTypedModelIsSavedRunTabulatedAndStored() {
@@ -91,9 +92,11 @@ private slots:
         QVERIFY(!editor->isModified());
 
         const QString tablePath = dir.filePath(QStringLiteral("results"));
-        prompts.dialogScripts.push_back(defineFiles(modelPath + QStringLiteral(".ptm"), tablePath, true));
+        prompts.dialogScripts.push_back(
+            defineFiles(modelPath + QStringLiteral(".ptm"), tablePath, true));
         form->runmodel1click();
-        QVERIFY2(prompts.messages.empty(), qPrintable(prompts.messages.empty() ? QString() : prompts.messages.front()));
+        QVERIFY2(prompts.messages.empty(),
+                 qPrintable(prompts.messages.empty() ? QString() : prompts.messages.front()));
 
         auto* table = dynamic_cast<results::TResultsForm*>(form->activeChild());
         QVERIFY(table);
@@ -157,7 +160,8 @@ private slots:
             defineFiles(modelPath, dir.filePath(QStringLiteral("afile/results.tbl")), true));
         form->runmodel1click();
 
-        QCOMPARE(prompts.messages, std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
+        QCOMPARE(prompts.messages,
+                 std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
         QVERIFY(!form->GraphBttn->isEnabled());
         QVERIFY(!form->Graph1->isEnabled());
         QVERIFY(!form->engine().settings.run);
@@ -208,7 +212,8 @@ private slots:
         prompts.yesNoAnswers.push_back(false);
         form->runbuttonclick();
         QCOMPARE(prompts.warnings.size(), size_t(1));
-        QCOMPARE(prompts.warnings.front(), QStringLiteral("Đã có tệp: \"") + tablePath + QStringLiteral("\"! Thay thế?"));
+        QCOMPARE(prompts.warnings.front(),
+                 QStringLiteral("Đã có tệp: \"") + tablePath + QStringLiteral("\"! Thay thế?"));
         auto* table = dynamic_cast<results::TResultsForm*>(form->activeChild());
         QVERIFY(table);
         QVERIFY(table->Modified);
@@ -218,7 +223,8 @@ private slots:
 
     void aMissingModelOrABrokenOneMakesNoTable() {
         auto form = start();
-        prompts.dialogScripts.push_back(defineFiles(dir.filePath(QStringLiteral("none.ptm")), QString(), false));
+        prompts.dialogScripts.push_back(
+            defineFiles(dir.filePath(QStringLiteral("none.ptm")), QString(), false));
         form->runmodel1click();
         QCOMPARE(prompts.messages.back(), QStringLiteral("Không đọc được tệp mô hình!"));
         QCOMPARE(form->childCount(), 0);
@@ -294,7 +300,8 @@ private slots:
         QVERIFY(editor->text().startsWith(QStringLiteral("[*]STARTTIME=0")));
 
         const QString tablePath = dir.filePath(QStringLiteral("start.tbl"));
-        QVERIFY(writeFile(tablePath, toByteArray(writeTable(Table{2, 2, 1, 1, {"a", "b", "c", "d"}}))));
+        QVERIFY(
+            writeFile(tablePath, toByteArray(writeTable(Table{2, 2, 1, 1, {"a", "b", "c", "d"}}))));
         auto second = start({QStringLiteral("tavo"), tablePath});
         auto* grid = dynamic_cast<results::TResultsForm*>(second->activeChild());
         QVERIFY(grid);
@@ -304,8 +311,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    return tavo::testing::runSuites(argc, argv,
-                                    {[]() -> std::unique_ptr<QObject> { return std::make_unique<WholeRoadTest>(); }});
+    return tavo::testing::runSuites(argc, argv, {[]() -> std::unique_ptr<QObject> {
+                                        return std::make_unique<WholeRoadTest>();
+                                    }});
 }
 
 #include "tst_whole_road.moc"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 #include "example_model.h"
 #include "ptm_file.h"
@@ -29,10 +29,11 @@ std::string readFile(const fs::path& path) {
 }
 
 class TavoRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tavo-run-test-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("tavo-run-test-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -49,7 +50,8 @@ protected:
 
     Outcome run(const std::string& arguments) {
         const std::string command = std::string("'") + TAVO_RUN_PATH + "' " + arguments + " >'" +
-                                    (dir / "stdout").string() + "' 2>'" + (dir / "stderr").string() + "'";
+                                    (dir / "stdout").string() + "' 2>'" +
+                                    (dir / "stderr").string() + "'";
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), readFile(dir / "stdout"), readFile(dir / "stderr")};
     }
@@ -61,11 +63,13 @@ protected:
 
 TEST_F(TavoRunTest, WritesTheResultsTableAsTblAndCsv) {
     const fs::path model = writeModel("model.ptm", exampleModelLines());
-    const Outcome o = run(model.string() + " --table " + (dir / "out.tbl").string() + " --csv " + (dir / "out.csv").string());
+    const Outcome o = run(model.string() + " --table " + (dir / "out.tbl").string() + " --csv " +
+                          (dir / "out.csv").string());
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_TRUE(o.err.empty());
     const std::string tbl = readFile(dir / "out.tbl");
-    const Table table = readTable(std::span(reinterpret_cast<const std::uint8_t*>(tbl.data()), tbl.size()));
+    const Table table =
+        readTable(std::span(reinterpret_cast<const std::uint8_t*>(tbl.data()), tbl.size()));
     EXPECT_EQ(table.rowCount, 14);
     EXPECT_EQ(table.colCount, 8);
     EXPECT_EQ(table.fixedRows, 4);
@@ -73,14 +77,15 @@ TEST_F(TavoRunTest, WritesTheResultsTableAsTblAndCsv) {
     EXPECT_EQ(table.cell(2, 5), "12.97");
     EXPECT_EQ(table.cell(0, 1), "Calculation step");
     EXPECT_EQ(readFile(dir / "out.csv"), tableToCsv(table));
-    EXPECT_EQ(fs::status(dir / "out.tbl").permissions() & fs::perms::others_read, fs::perms::others_read);
+    EXPECT_EQ(fs::status(dir / "out.tbl").permissions() & fs::perms::others_read,
+              fs::perms::others_read);
 }
 
 // The same cells as the table window's workbook, with the same writer: numbers as numbers.
 TEST_F(TavoRunTest, WritesTheResultsAsAWorkbook) {
     const fs::path model = writeModel("model.ptm", exampleModelLines());
-    const Outcome o = run(model.string() + " --xlsx " + (dir / "out.xlsx").string() +
-                          " --decimal-separator ,");
+    const Outcome o =
+        run(model.string() + " --xlsx " + (dir / "out.xlsx").string() + " --decimal-separator ,");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const std::string book = readFile(dir / "out.xlsx");
     const std::vector<std::uint8_t> bytes(book.begin(), book.end());
@@ -92,7 +97,8 @@ TEST_F(TavoRunTest, WritesTheResultsAsAWorkbook) {
 }
 
 TEST_F(TavoRunTest, CsvToStandardOutputInVietnameseWithAComma) {
-    const fs::path model = writeModel("model.ptm", modelLines("0 1 0,5", {}, {}, {"s=0", "ds=0.25"}));
+    const fs::path model =
+        writeModel("model.ptm", modelLines("0 1 0,5", {}, {}, {"s=0", "ds=0.25"}));
     const Outcome o = run(model.string() + " --csv - --lang vi --decimal-separator ,");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_NE(o.out.find("Bước tính toán,Thời gian,s,ds\n"), std::string::npos) << o.out;
@@ -122,7 +128,8 @@ TEST_P(TavoRunFailureTest, ReportsOnStandardError) {
     const FailureCase& c = GetParam();
     const fs::path model = writeModel("model.ptm", c.lines);
     std::string arguments = c.arguments;
-    if (const auto at = arguments.find("MODEL"); at != std::string::npos) arguments.replace(at, 5, model.string());
+    if (const auto at = arguments.find("MODEL"); at != std::string::npos)
+        arguments.replace(at, 5, model.string());
     const Outcome o = run(arguments + " --table " + (dir / "out.tbl").string());
     EXPECT_EQ(o.exitCode, c.exitCode);
     EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
@@ -132,14 +139,19 @@ TEST_P(TavoRunFailureTest, ReportsOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TavoRunFailureTest,
     ::testing::Values(
-        FailureCase{"BrokenFrame", {"[*]starttime=0"}, "MODEL", 1, "Error in time frame of the model file!\n"},
-        FailureCase{"BrokenFormulaVietnamese", modelLines("0 3 1", {}, {"x=1/0"}, {"s=0", "ds=x"}), "MODEL --lang vi", 1,
-                    "Lỗi biểu thức đại số!\n"},
+        FailureCase{"BrokenFrame",
+                    {"[*]starttime=0"},
+                    "MODEL",
+                    1,
+                    "Error in time frame of the model file!\n"},
+        FailureCase{"BrokenFormulaVietnamese", modelLines("0 3 1", {}, {"x=1/0"}, {"s=0", "ds=x"}),
+                    "MODEL --lang vi", 1, "Lỗi biểu thức đại số!\n"},
         FailureCase{"MissingFile", {}, "/nonexistent/model.ptm", 1, "Can not read the model file!"},
         FailureCase{"NoModel", {}, "--lang en", 2, "usage:"},
         FailureCase{"UnknownOption", exampleModelLines(), "MODEL --fast", 2, "usage:"},
         FailureCase{"BadLanguage", exampleModelLines(), "MODEL --lang fr", 2, "usage:"},
-        FailureCase{"BadSeparator", exampleModelLines(), "MODEL --decimal-separator ab", 2, "usage:"},
+        FailureCase{"BadSeparator", exampleModelLines(), "MODEL --decimal-separator ab", 2,
+                    "usage:"},
         FailureCase{"MissingValue", exampleModelLines(), "MODEL --csv", 2, "usage:"},
         FailureCase{"TwoModels", exampleModelLines(), "MODEL MODEL", 2, "usage:"}),
     [](const auto& info) { return info.param.name; });

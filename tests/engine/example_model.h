@@ -21,7 +21,8 @@ inline std::vector<std::string> exampleModelLines() {
 }
 
 // A model of the given declarations between the frame lines.
-inline std::vector<std::string> modelLines(const std::string& frame, const std::vector<std::string>& constants,
+inline std::vector<std::string> modelLines(const std::string& frame,
+                                           const std::vector<std::string>& constants,
                                            const std::vector<std::string>& intermediates,
                                            const std::vector<std::string>& states) {
     std::vector<std::string> lines;
@@ -35,6 +36,7 @@ inline std::vector<std::string> modelLines(const std::string& frame, const std::
     lines.push_back("intermediate_elements");
     for (const auto& v : intermediates) lines.push_back("[*]" + v);
     lines.push_back("state_elements");
-    for (std::size_t i = 0; i < states.size(); ++i) lines.push_back((i % 2 ? "[**]" : "[*]") + states[i]);
+    for (std::size_t i = 0; i < states.size(); ++i)
+        lines.push_back((i % 2 ? "[**]" : "[*]") + states[i]);
     return lines;
 }

@@ -114,11 +114,13 @@ TEST(HostileFormulaTest, ThousandsOfIfExpressionsEnd) {
     const EvalResult chain = evaluate(repeat("if((a=2))then(0)else(", n) + "7" + repeat(")", n));
     ASSERT_TRUE(chain.ok);
     EXPECT_EQ(chain.value, 7);
-    const EvalResult nested = evaluate(repeat("if((a=1))then(", 100) + "5" + repeat(")else(0)", 100));
+    const EvalResult nested =
+        evaluate(repeat("if((a=1))then(", 100) + "5" + repeat(")else(0)", 100));
     ASSERT_TRUE(nested.ok);
     EXPECT_EQ(nested.value, 5);
     // Matching thousands of nested then-parts runs out of its budget instead of running on.
-    const EvalResult deepNest = evaluate(repeat("if((a=1))then(", 1500) + "5" + repeat(")else(0)", 1500));
+    const EvalResult deepNest =
+        evaluate(repeat("if((a=1))then(", 1500) + "5" + repeat(")else(0)", 1500));
     EXPECT_FALSE(deepNest.ok);
     EXPECT_EQ(deepNest.error, Message::LoiCongThuc);
     const EvalResult unmatched = evaluate(repeat("if(a)then(", 2000) + "1");

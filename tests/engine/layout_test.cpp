@@ -10,7 +10,8 @@ using namespace tavo;
 
 namespace {
 
-std::unique_ptr<RecordedEngine> run(const std::vector<std::string>& lines, const std::string& language = "English",
+std::unique_ptr<RecordedEngine> run(const std::vector<std::string>& lines,
+                                    const std::string& language = "English",
                                     const std::string& separator = ".") {
     auto r = std::make_unique<RecordedEngine>(language);
     r->engine.decimalSeparator = separator;
@@ -29,9 +30,15 @@ TEST(ResultLayoutTest, TheExampleModelFillsFourteenRowsOfEightColumns) {
     EXPECT_EQ(t.colCount, 8);
     EXPECT_EQ(t.fixedRows, 4);
     EXPECT_EQ(t.fixedCols, 1);
-    const std::vector<std::string> names = {"Calculation step", "Time", "pop", "biendong_pop", "growth", "r", "kcap", "temp"};
-    const std::vector<std::string> formulas = {"Expression =>", "0", "10", "growth",
-                                               "if((temp>20))then(r*pop*(1-pop/kcap))else(0)", "0.3", "1000",
+    const std::vector<std::string> names = {"Calculation step", "Time", "pop",  "biendong_pop",
+                                            "growth",           "r",    "kcap", "temp"};
+    const std::vector<std::string> formulas = {"Expression =>",
+                                               "0",
+                                               "10",
+                                               "growth",
+                                               "if((temp>20))then(r*pop*(1-pop/kcap))else(0)",
+                                               "0.3",
+                                               "1000",
                                                "/-+-/0=20/5=25/10=22"};
     for (int c = 0; c < 8; ++c) {
         EXPECT_EQ(t.cell(c, 0), std::to_string(c));

@@ -16,7 +16,8 @@ TEST_P(ListedValueTest, FollowsTheModeOfItsPoints) {
     const TRealArray times = {0, 5, 10};
     const TRealArray values = {20, 25, 22};
     const auto& c = GetParam();
-    EXPECT_NEAR(TinhLFValue1(c.mode, times, values, c.time), c.value, 1e-12) << c.mode << " " << c.time;
+    EXPECT_NEAR(TinhLFValue1(c.mode, times, values, c.time), c.value, 1e-12)
+        << c.mode << " " << c.time;
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ListedValueTest,

@@ -39,7 +39,8 @@ TEST(LoaderTest, LoadsTheExampleModel) {
 
 TEST(LoaderTest, KeywordsAndNamesIgnoreCaseAndBlanks) {
     RecordedEngine r;
-    auto lines = modelLines("0 2 1", {"Growth Rate = 0.5"}, {}, {"Pop = 1", "biendong_pop = GROWTH RATE"});
+    auto lines =
+        modelLines("0 2 1", {"Growth Rate = 0.5"}, {}, {"Pop = 1", "biendong_pop = GROWTH RATE"});
     lines[3] = "Constant_Elements";
     loadtextmodellines(r.engine, lines);
     ASSERT_FALSE(r.engine.flags.exitRUN);
@@ -71,10 +72,11 @@ TEST_P(TimeGridTest, RoundsTheStepCountUp) {
     EXPECT_EQ(r.engine.model.ntime, GetParam().ntime);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, TimeGridTest,
-                         ::testing::Values(FrameCase{"0 10 1", ".", 10}, FrameCase{"0 10 3", ".", 4},
-                                           FrameCase{"0 1 0.3", ".", 4}, FrameCase{"0 1 0,3", ",", 4},
-                                           FrameCase{"0 -0.5 1", ".", 0}, FrameCase{"5 5 1", ".", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Frames, TimeGridTest,
+    ::testing::Values(FrameCase{"0 10 1", ".", 10}, FrameCase{"0 10 3", ".", 4},
+                      FrameCase{"0 1 0.3", ".", 4}, FrameCase{"0 1 0,3", ",", 4},
+                      FrameCase{"0 -0.5 1", ".", 0}, FrameCase{"5 5 1", ".", 0}));
 
 struct BrokenCase {
     std::string name;
@@ -117,7 +119,8 @@ std::vector<std::string> exampleWithout(std::size_t line) {
 std::vector<BrokenCase> brokenCases() {
     const std::string fileError = "Error in model file!";
     return {
-        {"ListedNeedsTwoPoints", exampleWith(8, "[*]TEMP=/+--/0=20"), "Error in listed element declaration![*]temp=/+--/0=20"},
+        {"ListedNeedsTwoPoints", exampleWith(8, "[*]TEMP=/+--/0=20"),
+         "Error in listed element declaration![*]temp=/+--/0=20"},
         {"NoStartTime", exampleWith(1, "[*]BEGIN=0"), "Error in time frame of the model file!"},
         {"TwoLines", {"[*]starttime=0", "[*]endtime=1"}, "Error in time frame of the model file!"},
         {"NoListedKeyword", exampleWithout(7), "Error in model frame!"},
@@ -128,8 +131,8 @@ std::vector<BrokenCase> brokenCases() {
         {"ZeroStep", exampleWith(3, "[*]TIMESTEP=0"), fileError},
         {"EndBeforeStart", exampleWith(2, "[*]ENDTIME=-1"), fileError},
         {"SectionsOutOfOrder",
-         {"[*]starttime=0", "[*]endtime=1", "[*]timestep=1", "constant_elements", "intermediate_elements",
-          "listed_elements", "state_elements", "[*]s=1", "[**]d=1"},
+         {"[*]starttime=0", "[*]endtime=1", "[*]timestep=1", "constant_elements",
+          "intermediate_elements", "listed_elements", "state_elements", "[*]s=1", "[**]d=1"},
          "Error in the model declaration!"},
         {"NoState", exampleWithout(13), fileError},
         {"ListedWithoutSlashMark", exampleWith(8, "[*]temp=-+-/0=20/5=25"), fileError},
@@ -167,7 +170,9 @@ TEST(LoaderTest, APlainTextFileIsNotAModel) {
 }
 
 TEST(PlainTextLinesTest, DropsTheByteOrderMarkAndLineEnds) {
-    EXPECT_EQ(splitTextLines("\xEF\xBB\xBF" "a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(splitTextLines("\xEF\xBB\xBF"
+                             "a\r\nb\nc"),
+              (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(splitTextLines("a\n"), (std::vector<std::string>{"a"}));
     EXPECT_EQ(splitTextLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_TRUE(splitTextLines("").empty());

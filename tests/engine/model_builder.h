@@ -5,7 +5,7 @@
 #include "model.h"
 
 class ModelBuilder {
-public:
+  public:
     ModelBuilder& constant(const std::string& name, double value) {
         model.paramname.push_back(name);
         model.paramex.push_back("");

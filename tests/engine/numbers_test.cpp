@@ -24,15 +24,17 @@ TEST_P(GeneralFormatTest, WritesTheShortestText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeneralFormatTest,
-    ::testing::Values(GeneralCase{0, 7, ".", "0"}, GeneralCase{0.5, 7, ".", "0.5"}, GeneralCase{0.5, 7, ",", "0,5"},
-                      GeneralCase{12.97, 7, ".", "12.97"}, GeneralCase{12345678, 7, ".", "1.234568E+0007"},
-                      GeneralCase{1234567, 7, ".", "1234567"}, GeneralCase{9999999.6, 7, ".", "1E+0007"},
-                      GeneralCase{-2.5, 7, ",", "-2,5"}, GeneralCase{0.00001, 7, ".", "0.00001"},
-                      GeneralCase{0.000009, 7, ".", "9E-0006"}, GeneralCase{1.0 / 3, 7, ".", "0.3333333"},
-                      GeneralCase{1.0 / 3, 15, ".", "0.333333333333333"}, GeneralCase{0.1 + 0.2, 15, ".", "0.3"},
-                      GeneralCase{1.2, 15, ".", "1.2"}, GeneralCase{1e20, 15, ".", "1E+20"},
-                      GeneralCase{123456789012345678.0, 15, ",", "1,23456789012346E+17"},
-                      GeneralCase{100, 15, ".", "100"}, GeneralCase{-0.0001234, 15, ".", "-0.0001234"}));
+    ::testing::Values(
+        GeneralCase{0, 7, ".", "0"}, GeneralCase{0.5, 7, ".", "0.5"},
+        GeneralCase{0.5, 7, ",", "0,5"}, GeneralCase{12.97, 7, ".", "12.97"},
+        GeneralCase{12345678, 7, ".", "1.234568E+0007"}, GeneralCase{1234567, 7, ".", "1234567"},
+        GeneralCase{9999999.6, 7, ".", "1E+0007"}, GeneralCase{-2.5, 7, ",", "-2,5"},
+        GeneralCase{0.00001, 7, ".", "0.00001"}, GeneralCase{0.000009, 7, ".", "9E-0006"},
+        GeneralCase{1.0 / 3, 7, ".", "0.3333333"},
+        GeneralCase{1.0 / 3, 15, ".", "0.333333333333333"}, GeneralCase{0.1 + 0.2, 15, ".", "0.3"},
+        GeneralCase{1.2, 15, ".", "1.2"}, GeneralCase{1e20, 15, ".", "1E+20"},
+        GeneralCase{123456789012345678.0, 15, ",", "1,23456789012346E+17"},
+        GeneralCase{100, 15, ".", "100"}, GeneralCase{-0.0001234, 15, ".", "-0.0001234"}));
 
 struct FourDecimalCase {
     double value;
@@ -45,17 +47,18 @@ TEST_P(FourDecimalTest, WritesFourDecimalsWithHalvesAwayFromZero) {
     EXPECT_EQ(fourDecimalText(GetParam().value).value_or("none"), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FourDecimalTest,
-                         ::testing::Values(FourDecimalCase{1.0 / 3, "0.3333"}, FourDecimalCase{2, "2.0000"},
-                                           FourDecimalCase{-0.00001, "-0.0000"}, FourDecimalCase{0, "0.0000"},
-                                           FourDecimalCase{0.00004, "0.0000"}, FourDecimalCase{0.00005, "0.0001"},
-                                           FourDecimalCase{-0.00005, "-0.0001"}, FourDecimalCase{2.97, "2.9700"},
-                                           FourDecimalCase{9.99995, "10.0000"}, FourDecimalCase{-6, "-6.0000"},
-                                           FourDecimalCase{0.12345, "0.1235"}, FourDecimalCase{1.00005, "1.0001"},
-                                           FourDecimalCase{123456789.12345, "123456789.1234"},
-                                           FourDecimalCase{1e30, "1000000000000000020000000000000.0000"},
-                                           FourDecimalCase{1e36, "none"},
-                                           FourDecimalCase{std::numeric_limits<double>::infinity(), "none"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FourDecimalTest,
+    ::testing::Values(FourDecimalCase{1.0 / 3, "0.3333"}, FourDecimalCase{2, "2.0000"},
+                      FourDecimalCase{-0.00001, "-0.0000"}, FourDecimalCase{0, "0.0000"},
+                      FourDecimalCase{0.00004, "0.0000"}, FourDecimalCase{0.00005, "0.0001"},
+                      FourDecimalCase{-0.00005, "-0.0001"}, FourDecimalCase{2.97, "2.9700"},
+                      FourDecimalCase{9.99995, "10.0000"}, FourDecimalCase{-6, "-6.0000"},
+                      FourDecimalCase{0.12345, "0.1235"}, FourDecimalCase{1.00005, "1.0001"},
+                      FourDecimalCase{123456789.12345, "123456789.1234"},
+                      FourDecimalCase{1e30, "1000000000000000020000000000000.0000"},
+                      FourDecimalCase{1e36, "none"},
+                      FourDecimalCase{std::numeric_limits<double>::infinity(), "none"}));
 
 TEST(ParseNumberTest, FormulaNumbersUseTheDotOnly) {
     EXPECT_EQ(parseFormulaNumber("12.5").value(), 12.5);

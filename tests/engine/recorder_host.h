@@ -7,7 +7,7 @@
 
 // Records what the engine reports, in order.
 class RecorderHost : public tavo::Host {
-public:
+  public:
     void showMessage(const std::string& text) override { messages.push_back(text); }
     void processEvents() override { ++eventRounds; }
     void setStatusText(int panel, const std::string& text) override {

@@ -59,7 +59,8 @@ TEST(RunTest, OrdersIntermediatesByTheNamesTheyUse) {
 }
 
 TEST(RunTest, ANameNextToAComparisonIsNotSeenByTheOrdering) {
-    const auto r = loadAndRun(modelLines("0 1 1", {}, {"b=if((a>1))then(1)else(0)", "a=3"}, {"s=0", "ds=0"}));
+    const auto r =
+        loadAndRun(modelLines("0 1 1", {}, {"b=if((a>1))then(1)else(0)", "a=3"}, {"s=0", "ds=0"}));
     // b is computed before a at every step, so it always reads a as not yet computed.
     EXPECT_EQ(r->engine.model.varparamvalue[1][0], 0);
     EXPECT_EQ(r->engine.model.varparamvalue[1][1], 0);
@@ -100,7 +101,8 @@ TEST(RunTest, AFormulaFailureKeepsTheStepsBefore) {
 
 TEST(RunTest, ACircleOfIntermediatesIsReportedNotLooped) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, modelLines("0 1 1", {}, {"a=b+1", "b=c+1", "c=a+1"}, {"s=0", "ds=1"}));
+    loadtextmodellines(r.engine,
+                       modelLines("0 1 1", {}, {"a=b+1", "b=c+1", "c=a+1"}, {"s=0", "ds=1"}));
     tinhtoanmohinh(r.engine);
     EXPECT_TRUE(r.engine.flags.exitRUN);
     EXPECT_EQ(r.host.messages.back(), "Error in formula!");
@@ -142,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Words, FormulaUsesNameTest,
                          ::testing::Values(UsesCase{"a", "a+b", true}, UsesCase{"a", "b*(a)", true},
                                            UsesCase{"a", "a<b", false}, UsesCase{"a", "b>a", false},
                                            UsesCase{"a", "b>=a", true}, UsesCase{"a", "a<=b", true},
-                                           UsesCase{"a", "a>=b", true}, UsesCase{"pop", "pop1+2", false},
-                                           UsesCase{"pop", "xpop+pop", true}, UsesCase{"ab", "aabb", true},
-                                           UsesCase{"a", "", false}, UsesCase{"", "a", false}));
+                                           UsesCase{"a", "a>=b", true},
+                                           UsesCase{"pop", "pop1+2", false},
+                                           UsesCase{"pop", "xpop+pop", true},
+                                           UsesCase{"ab", "aabb", true}, UsesCase{"a", "", false},
+                                           UsesCase{"", "a", false}));

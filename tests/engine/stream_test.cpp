@@ -59,14 +59,14 @@ TEST_P(WriteIntegerTest, UsesTheNarrowestFormAndReadsBack) {
     EXPECT_TRUE(reader.atEnd());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, WriteIntegerTest,
-                         ::testing::Values(IntegerCase{-1, "02 FF"}, IntegerCase{127, "02 7F"},
-                                           IntegerCase{-128, "02 80"}, IntegerCase{128, "03 80 00"},
-                                           IntegerCase{-129, "03 7F FF"}, IntegerCase{1000, "03 E8 03"},
-                                           IntegerCase{32767, "03 FF 7F"}, IntegerCase{-32768, "03 00 80"},
-                                           IntegerCase{32768, "04 00 80 00 00"},
-                                           IntegerCase{-32769, "04 FF 7F FF FF"},
-                                           IntegerCase{100000, "04 A0 86 01 00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, WriteIntegerTest,
+    ::testing::Values(IntegerCase{-1, "02 FF"}, IntegerCase{127, "02 7F"},
+                      IntegerCase{-128, "02 80"}, IntegerCase{128, "03 80 00"},
+                      IntegerCase{-129, "03 7F FF"}, IntegerCase{1000, "03 E8 03"},
+                      IntegerCase{32767, "03 FF 7F"}, IntegerCase{-32768, "03 00 80"},
+                      IntegerCase{32768, "04 00 80 00 00"}, IntegerCase{-32769, "04 FF 7F FF FF"},
+                      IntegerCase{100000, "04 A0 86 01 00"}));
 
 TEST(TWriterTest, BooleansAndFloatsHaveTheirExactBytes) {
     EXPECT_EQ(written([](TWriter& w) { w.WriteBoolean(true); }), "09");
@@ -95,14 +95,16 @@ TEST_P(WriteStringTest, ChoosesTheFormAndReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, WriteStringTest,
-    ::testing::Values(StringCase{"abc", "06 03 61 62 63"}, StringCase{"", "12 00 00 00 00"},
-                      StringCase{std::string(255, 'x'), "06 FF"}, StringCase{std::string(256, 'x'), "0C 00 01 00 00"},
-                      StringCase{std::string(300, 'a'), "0C 2C 01 00 00"},
-                      StringCase{"Thời gian", "14 0B 00 00 00 54 68 E1 BB 9D 69 20 67 69 61 6E"},
-                      StringCase{"\xE1\xBB\x87", "12 01 00 00 00 C7 1E"},           // one letter of three bytes
-                      StringCase{"\xE1\xBB\x87\xE1\xBB\x87", "12 02 00 00 00"},      // only three-byte letters
-                      StringCase{"\xC3\xA9\xC3\xA9", "12 02 00 00 00 E9 00 E9 00"},  // two-byte letters: LB = 2N
-                      StringCase{"a\xC3\xA9", "14 03 00 00 00"}));
+    ::testing::Values(
+        StringCase{"abc", "06 03 61 62 63"}, StringCase{"", "12 00 00 00 00"},
+        StringCase{std::string(255, 'x'), "06 FF"},
+        StringCase{std::string(256, 'x'), "0C 00 01 00 00"},
+        StringCase{std::string(300, 'a'), "0C 2C 01 00 00"},
+        StringCase{"Thời gian", "14 0B 00 00 00 54 68 E1 BB 9D 69 20 67 69 61 6E"},
+        StringCase{"\xE1\xBB\x87", "12 01 00 00 00 C7 1E"},            // one letter of three bytes
+        StringCase{"\xE1\xBB\x87\xE1\xBB\x87", "12 02 00 00 00"},      // only three-byte letters
+        StringCase{"\xC3\xA9\xC3\xA9", "12 02 00 00 00 E9 00 E9 00"},  // two-byte letters: LB = 2N
+        StringCase{"a\xC3\xA9", "14 03 00 00 00"}));
 
 TEST(TReaderTest, WrongTagsAndMissingBytesGiveTheTwoMessages) {
     Bytes integer;
@@ -112,14 +114,18 @@ TEST(TReaderTest, WrongTagsAndMissingBytesGiveTheTwoMessages) {
     EXPECT_EQ(readFailure(integer, [](TReader& r) { r.ReadBoolean(); }), "Invalid property value");
     EXPECT_EQ(readFailure(integer, [](TReader& r) { r.ReadString(); }), "Invalid property value");
     EXPECT_EQ(readFailure(floating, [](TReader& r) { r.ReadInteger(); }), "Invalid property value");
-    EXPECT_EQ(readFailure(integer, [](TReader& r) {
-                  r.ReadInteger();
-                  r.ReadInteger();
-              }),
+    EXPECT_EQ(readFailure(integer,
+                          [](TReader& r) {
+                              r.ReadInteger();
+                              r.ReadInteger();
+                          }),
               "Stream read error");
-    EXPECT_EQ(readFailure({0x06, 0x05, 'a'}, [](TReader& r) { r.ReadString(); }), "Stream read error");
-    EXPECT_EQ(readFailure({0x12, 0xFF, 0xFF, 0xFF, 0x7F}, [](TReader& r) { r.ReadString(); }), "Stream read error");
-    EXPECT_EQ(readFailure({0x0A, 0, 0, 0, 0}, [](TReader& r) { r.ReadVariant(); }), "Stream read error");
+    EXPECT_EQ(readFailure({0x06, 0x05, 'a'}, [](TReader& r) { r.ReadString(); }),
+              "Stream read error");
+    EXPECT_EQ(readFailure({0x12, 0xFF, 0xFF, 0xFF, 0x7F}, [](TReader& r) { r.ReadString(); }),
+              "Stream read error");
+    EXPECT_EQ(readFailure({0x0A, 0, 0, 0, 0}, [](TReader& r) { r.ReadVariant(); }),
+              "Stream read error");
     EXPECT_EQ(readFailure({0x01}, [](TReader& r) { r.ReadVariant(); }), "Stream read error");
     EXPECT_EQ(readFailure({0x16}, [](TReader& r) { r.ReadVariant(); }), "Stream read error");
 }
@@ -154,7 +160,8 @@ TEST(TReaderTest, FloatsComeBackBitIdentical) {
         Bytes bytes;
         TWriter(bytes).WriteFloat(v);
         TReader reader(bytes);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(reader.ReadFloat()), std::bit_cast<std::uint64_t>(v)) << v;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(reader.ReadFloat()), std::bit_cast<std::uint64_t>(v))
+            << v;
     }
     Bytes nan;
     TWriter(nan).WriteFloat(std::numeric_limits<double>::quiet_NaN());

@@ -9,7 +9,8 @@ namespace {
 Table grid(std::int32_t rows, std::int32_t cols, std::int32_t fixedRows, std::int32_t fixedCols) {
     Table t{rows, cols, fixedRows, fixedCols, {}};
     for (std::int32_t r = 0; r < rows; ++r)
-        for (std::int32_t c = 0; c < cols; ++c) t.cells.push_back("c" + std::to_string(c) + "r" + std::to_string(r));
+        for (std::int32_t c = 0; c < cols; ++c)
+            t.cells.push_back("c" + std::to_string(c) + "r" + std::to_string(r));
     return t;
 }
 

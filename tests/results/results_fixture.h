@@ -46,4 +46,3 @@ struct TableFixture {
     tavo::testing::FakeFrame frame;
     QPointer<tavo::results::TResultsForm> form;
 };
-

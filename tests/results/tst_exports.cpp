@@ -67,8 +67,8 @@ QString rtfText(const QByteArray& rtf) {
 
 QByteArray unzipped(const QString& archive, const char* member) {
     const QByteArray zip = readFile(archive);
-    const auto text = tavo::testing::zipMember(
-        std::vector<std::uint8_t>(zip.begin(), zip.end()), member);
+    const auto text =
+        tavo::testing::zipMember(std::vector<std::uint8_t>(zip.begin(), zip.end()), member);
     return text ? QByteArray::fromStdString(*text) : QByteArray();
 }
 

@@ -2,12 +2,12 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "example_model.h"
 #include "layout.h"
 #include "loader.h"
 #include "results_fixture.h"
 #include "run.h"
 #include "storedata.h"
-#include "example_model.h"
 #include "suites.h"
 
 using tavo::results::TResultsForm;

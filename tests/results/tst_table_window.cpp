@@ -95,7 +95,8 @@ class TableWindowTest : public QObject {
         QCOMPARE(grid.colWidth(0), 100);
 
         // A body column: its border in the top header.
-        const int border = grid.horizontalHeader()->sectionViewportPosition(0) + grid.colWidth(1) - 1;
+        const int border =
+            grid.horizontalHeader()->sectionViewportPosition(0) + grid.colWidth(1) - 1;
         QTest::mousePress(top, Qt::LeftButton, {}, QPoint(border, 10));
         QTest::mouseMove(top, QPoint(border + 30, 10));
         QTest::mouseRelease(top, Qt::LeftButton, {}, QPoint(border + 30, 10));
@@ -127,7 +128,8 @@ class TableWindowTest : public QObject {
         auto& grid = *f.form->StringGrid1;
         grid.resize(400, 300);
         grid.show();
-        const int widest = QFontMetrics(grid.font()).horizontalAdvance(QString::fromStdString(wide));
+        const int widest =
+            QFontMetrics(grid.font()).horizontalAdvance(QString::fromStdString(wide));
         QWidget* top = grid.horizontalHeader()->viewport();
         QTest::mouseDClick(top, Qt::LeftButton, {}, QPoint(grid.colWidth(1) - 1, 10));
         QVERIFY(grid.colWidth(1) > widest);

@@ -11,7 +11,7 @@
 namespace tavo::ui {
 
 class ScriptedPrompts : public Prompts {
-public:
+  public:
     void message(const QString& text) override {
         messages.push_back(text);
         details.emplace_back();
@@ -44,7 +44,9 @@ public:
         saveDialogs.push_back(options);
         return take(saveFileAnswers, std::optional<FileChoice>{});
     }
-    std::optional<QFont> chooseFont(const QFont&) override { return take(fontAnswers, std::optional<QFont>{}); }
+    std::optional<QFont> chooseFont(const QFont&) override {
+        return take(fontAnswers, std::optional<QFont>{});
+    }
     std::optional<QColor> chooseColor(const QColor&) override {
         return take(colorAnswers, std::optional<QColor>{});
     }
@@ -91,7 +93,7 @@ public:
     int printDialogs = 0;
     int printerSetups = 0;
 
-private:
+  private:
     template <typename T>
     static T take(std::deque<T>& queue, T fallback) {
         if (queue.empty()) return fallback;

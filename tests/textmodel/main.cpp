@@ -2,5 +2,7 @@
 #include "suites.h"
 
 int main(int argc, char** argv) {
-    return tavo::testing::runSuites(argc, argv, {makeSaveRulesTest, makeEditorFilesTest, makeEditorToolbarTest, makeEditorSearchTest, makeEditorPrintingTest});
+    return tavo::testing::runSuites(argc, argv,
+                                    {makeSaveRulesTest, makeEditorFilesTest, makeEditorToolbarTest,
+                                     makeEditorSearchTest, makeEditorPrintingTest});
 }

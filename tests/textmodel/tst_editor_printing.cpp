@@ -35,7 +35,8 @@ QList<QByteArray> contentStreams(const QByteArray& pdf) {
 // The size in points of the first text of a page: the font size of its Tf operator
 // times the page's scale from device units to points.
 double firstTextSize(const QByteArray& content) {
-    static const QRegularExpression scale(QStringLiteral("([0-9.]+) 0 0 -?[0-9.]+ [-0-9.]+ [-0-9.]+ cm"));
+    static const QRegularExpression scale(
+        QStringLiteral("([0-9.]+) 0 0 -?[0-9.]+ [-0-9.]+ [-0-9.]+ cm"));
     static const QRegularExpression font(QStringLiteral("/F\\d+ ([0-9.]+) Tf"));
     const QString text = QString::fromLatin1(content);
     const auto scaleMatch = scale.match(text);
@@ -74,7 +75,8 @@ class EditorPrintingTest : public QObject {
         // The document title, in the UTF-16 text of the PDF's information.
         const QString title = QStringLiteral("/models/logistic.ptm");
         QByteArray utf16;
-        for (QChar ch : title) utf16 += QByteArray(1, char(ch.unicode() >> 8)) + char(ch.unicode() & 0xFF);
+        for (QChar ch : title)
+            utf16 += QByteArray(1, char(ch.unicode() >> 8)) + char(ch.unicode() & 0xFF);
         QVERIFY(pdf.contains("/Title (\xFE\xFF" + utf16));
     }
 

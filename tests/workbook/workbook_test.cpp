@@ -76,8 +76,8 @@ TEST(WorkbookTest, HoldsEveryColumnAndLeavesEmptyCellsOut) {
 
 TEST(WorkbookTest, CallsBackOncePerRow) {
     int rows = 0;
-    const auto book = tavo::workbookBytes(tableOf({{"a"}, {"b"}, {"c"}}), ".",
-                                          [&rows](std::int32_t) { ++rows; });
+    const auto book =
+        tavo::workbookBytes(tableOf({{"a"}, {"b"}, {"c"}}), ".", [&rows](std::int32_t) { ++rows; });
     ASSERT_TRUE(book);
     EXPECT_EQ(rows, 3);
 }
