@@ -27,13 +27,17 @@ struct NameRules {
 
 const std::map<QString, NameRules>& knownFileSystems() {
     static const std::map<QString, NameRules> table = {
-        {"ext2", {true, false}},  {"ext3", {true, false}},    {"ext4", {true, false}},
-        {"xfs", {true, false}},   {"btrfs", {true, false}},   {"zfs", {true, false}},
-        {"f2fs", {true, false}},  {"jfs", {true, false}},     {"tmpfs", {true, false}},
-        {"ramfs", {true, false}}, {"overlay", {true, false}}, {"squashfs", {true, false}},
-        {"nfs", {true, false}},   {"nfs4", {true, false}},    {"vfat", {false, true}},
-        {"exfat", {false, true}}, {"ntfs", {false, true}},    {"ntfs3", {false, true}},
-        {"cifs", {false, true}},  {"smb3", {false, true}},    {"hfsplus", {false, true}},
+        {QStringLiteral("ext2"), {true, false}},    {QStringLiteral("ext3"), {true, false}},
+        {QStringLiteral("ext4"), {true, false}},    {QStringLiteral("xfs"), {true, false}},
+        {QStringLiteral("btrfs"), {true, false}},   {QStringLiteral("zfs"), {true, false}},
+        {QStringLiteral("f2fs"), {true, false}},    {QStringLiteral("jfs"), {true, false}},
+        {QStringLiteral("tmpfs"), {true, false}},   {QStringLiteral("ramfs"), {true, false}},
+        {QStringLiteral("overlay"), {true, false}}, {QStringLiteral("squashfs"), {true, false}},
+        {QStringLiteral("nfs"), {true, false}},     {QStringLiteral("nfs4"), {true, false}},
+        {QStringLiteral("vfat"), {false, true}},    {QStringLiteral("exfat"), {false, true}},
+        {QStringLiteral("ntfs"), {false, true}},    {QStringLiteral("ntfs3"), {false, true}},
+        {QStringLiteral("cifs"), {false, true}},    {QStringLiteral("smb3"), {false, true}},
+        {QStringLiteral("hfsplus"), {false, true}},
     };
     return table;
 }

@@ -139,8 +139,8 @@ void TEditForm::copy() {
 }
 
 void TEditForm::paste() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText()) RichEdit1->paste();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (mime && mime->hasText()) RichEdit1->paste();
 }
 
 void TEditForm::deleteSelection() {

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "usage:"},
         FailureCase{"MissingValue", exampleModelLines(), "MODEL --csv", 2, "usage:"},
         FailureCase{"TwoModels", exampleModelLines(), "MODEL MODEL", 2, "usage:"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param) { return param.param.name; });
 
 TEST_F(TavoRunTest, AnUnwritableTableIsAFailure) {
     const fs::path model = writeModel("model.ptm", exampleModelLines());

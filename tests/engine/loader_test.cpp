@@ -144,7 +144,7 @@ std::vector<BrokenCase> brokenCases() {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Models, BrokenModelTest, ::testing::ValuesIn(brokenCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& param) { return param.param.name; });
 
 TEST(LoaderTest, AListedElementOfOnePointWithoutPlusIsAccepted) {
     RecordedEngine r;

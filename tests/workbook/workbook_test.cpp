@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"Formula", "pop*r", ".", "<c r=\"B1\" t=\"s\">"},
                     CellCase{"ListedValues", "/-+-/0=20/5=25", ".", "<c r=\"B1\" t=\"s\">"},
                     CellCase{"TwoPoints", "1.5.2", ".", "<c r=\"B1\" t=\"s\">"}),
-    [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CellCase>& param) { return std::string(param.param.name); });
 
 TEST(WorkbookTest, HoldsEveryColumnAndLeavesEmptyCellsOut) {
     // 30 columns: beyond the 26 that have one-letter names.
