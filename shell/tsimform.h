@@ -81,6 +81,7 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
 
     // Host
     void showMessage(const std::string& text) override;
+    void showFailure(const std::string& text, const std::string& place) override;
     void processEvents() override;
     void setStatusText(int panel, const std::string& text) override;
     void setGraphCommandEnabled(bool enabled) override;
@@ -225,6 +226,8 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     // Commands
     void forward(void (ui::ChildWindow::*command)());
     void printMainWindow();
+    // The text window that holds the model file, if one does, shows the failed line.
+    void showModelLine(const QString& path, int line);
     void spinChanged(int which);
 
     // Language

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QToolTip>
 #include <QUrl>
@@ -139,7 +140,19 @@ void tsimform::setSpinEdits(int vertical, int horizontal) {
 }
 
 void tsimform::runmodel1click() {
-    runModel(*this, *DefineFileIO, [this] { results::storedata(*this); });
+    runModel(
+        *this, *DefineFileIO, [this] { results::storedata(*this); },
+        [this](const QString& path, int line) { showModelLine(path, line); });
+}
+
+void tsimform::showModelLine(const QString& path, int line) {
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        ChildWindow* child = childOf(window);
+        if (child && child->showLine(path, line)) {
+            bringToFront(window);
+            return;
+        }
+    }
 }
 
 void tsimform::runbuttonclick() {

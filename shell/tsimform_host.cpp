@@ -83,6 +83,10 @@ void tsimform::showMessage(const std::string& text) {
     prompts_->message(QString::fromStdString(text));
 }
 
+void tsimform::showFailure(const std::string& text, const std::string& place) {
+    prompts_->messageWithDetail(QString::fromStdString(text), QString::fromStdString(place));
+}
+
 void tsimform::processEvents() {
     QCoreApplication::processEvents();
 }

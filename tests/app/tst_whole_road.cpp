@@ -150,6 +150,59 @@ class WholeRoadTest : public QObject {
         QVERIFY(form->GraphBttn->isEnabled());
     }
 
+    // A failure says where: the line of a load failure, with the text window that holds
+    // the model put on that line; the element, step and time of a run failure.
+    void failuresSayWhereTheyHappened_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("brokenLine");
+        QTest::addColumn<QString>("lineText");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("load, Vietnamese")
+            << false << 6 << QStringLiteral("kcap=1000") << QStringLiteral("Lỗi khai báo yếu tố")
+            << QStringLiteral("Dòng 6: kcap=1000");
+        QTest::newRow("load, English") << true << 6 << QStringLiteral("kcap=1000")
+                                       << QStringLiteral("Error in element declaration!")
+                                       << QStringLiteral("Line 6: kcap=1000");
+        QTest::newRow("run, Vietnamese")
+            << false << 10 << QStringLiteral("[*]growth=r*pop/(time-5)")
+            << QStringLiteral("Lỗi biểu thức đại số!")
+            << QStringLiteral("Yếu tố growth = r*pop/(time-5); bước 5, thời gian 5");
+        QTest::newRow("run, English")
+            << true << 10 << QStringLiteral("[*]growth=r*pop/(time-5)")
+            << QStringLiteral("Error in algebraic expression!")
+            << QStringLiteral("Element growth = r*pop/(time-5); step 5, time 5");
+    }
+    void failuresSayWhereTheyHappened() {
+        QFETCH(bool, english);
+        QFETCH(int, brokenLine);
+        QFETCH(QString, lineText);
+        QFETCH(QString, message);
+        QFETCH(QString, place);
+        auto form = start();
+        if (english) form->LanguageButtonClick();
+        std::vector<std::string> lines = exampleModelLines();
+        lines[static_cast<std::size_t>(brokenLine - 1)] = lineText.toStdString();
+        const QString modelPath = dir.filePath(QStringLiteral("where.ptm"));
+        QVERIFY(writeFile(modelPath, toByteArray(writePtmLines(lines))));
+        form->NewTextWindowClick();
+        form->activeChild()->Open(modelPath);
+        form->NewTableWindowClick();  // another window in front
+
+        prompts.dialogScripts.push_back(defineFiles(modelPath, QString(), false));
+        form->runmodel1click();
+
+        QCOMPARE(prompts.messages.back(), message);
+        QCOMPARE(prompts.details.back(), place);
+        if (!place.contains(QLatin1Char(':'))) return;
+        // A load failure: the model's window comes to the front with the line selected.
+        auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
+        QVERIFY(editor);
+        const QTextCursor cursor = editor->RichEdit1->textCursor();
+        QCOMPARE(cursor.blockNumber(), brokenLine - 1);
+        QCOMPARE(cursor.selectedText(), lineText);
+    }
+
     void anUnsavableResultsTableFailsTheRun() {
         auto form = start();
         const QString modelPath = dir.filePath(QStringLiteral("unsavable.ptm"));
