@@ -11,6 +11,7 @@
 #include "loader.h"
 #include "ptm_file.h"
 #include "run.h"
+#include "stream_output.h"
 #include "text_utils.h"
 #include "workbook.h"
 
@@ -111,17 +112,20 @@ int main(int argc, char* argv[]) {
     tavo::tinhtoanmohinh(engine);
     if (engine.flags.exitRUN) return 1;
 
-    if (!options->table && !options->csv && !options->xlsx) return 0;
-    const tavo::Table table =
-        tavo::ResultLayout(engine.model, engine.terms, engine.decimalSeparator).table();
+    // The table and the CSV are written row by row from the model's values; only the
+    // workbook is made from the whole table of texts.
+    const tavo::ResultLayout layout(engine.model, engine.terms, engine.decimalSeparator);
     const bool vietnamese = tavo::isVietnamese(engine.language);
-    if (options->table) {
-        const tavo::Bytes tbl = tavo::writeTable(table);
-        if (!writeOutput(*options->table, std::string(tbl.begin(), tbl.end()), vietnamese))
-            return 1;
-    }
-    if (options->csv && !writeOutput(*options->csv, tavo::tableToCsv(table), vietnamese)) return 1;
+    if (options->table &&
+        !writeStreamed(*options->table, vietnamese,
+                       [&](const tavo::ByteSink& sink) { tavo::writeTableRows(layout, sink); }))
+        return 1;
+    if (options->csv && !writeStreamed(*options->csv, vietnamese, [&](const tavo::ByteSink& sink) {
+            tavo::writeCsvRows(layout, sink);
+        }))
+        return 1;
     if (options->xlsx) {
+        const tavo::Table table = layout.table();
         const std::optional<tavo::Bytes> book = tavo::workbookBytes(table, engine.decimalSeparator);
         if (!book ||
             !writeOutput(*options->xlsx, std::string(book->begin(), book->end()), vietnamese))
