@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 #include "numbers.h"
@@ -45,6 +46,39 @@ void readScientific(const char* begin, const char* end, Digits& d) {
     d.exponent = negative ? -exponent : exponent;
 }
 
+// Seven significant digits of a magnitude written in fixed notation, from the magnitude
+// times a power of ten: below 2^23 that product is within 2^-30 of the exact one, so its
+// nearest integer is the rounding of the exact value unless the product lies near a half.
+bool sevenDigits(double magnitude, Digits& d) {
+    static constexpr double kPowers[] = {1,   1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
+                                         1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    static constexpr double kDecades[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1,
+                                          1e1,  1e2,  1e3,  1e4,  1e5,  1e6};
+    if (!(magnitude >= 0.00001 && magnitude < 1e7)) return false;
+    int exponent = 6;
+    while (exponent > -5 && magnitude < kDecades[exponent + 5]) --exponent;
+    double scaled = magnitude * kPowers[6 - exponent];
+    if (scaled < 999999.5) {
+        if (exponent == -5) return false;
+        --exponent;
+        scaled = magnitude * kPowers[6 - exponent];
+    }
+    const double nearest = (scaled + 0x1.8p52) - 0x1.8p52;
+    if (!(std::fabs(scaled - nearest) < 0.5 - 1e-8)) return false;
+    auto digits = static_cast<std::uint32_t>(nearest);
+    if (digits >= 10000000) {
+        digits = 1000000;
+        ++exponent;
+    }
+    for (int i = 6; i >= 0; --i) {
+        d.digit[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    d.count = 7;
+    d.exponent = exponent;
+    return true;
+}
+
 // |value| correctly rounded to `precision` significant digits, without trailing zeros.
 //
 // The shortest digits that read back as the value lie within half a unit in the last place
@@ -55,6 +89,10 @@ void readScientific(const char* begin, const char* end, Digits& d) {
 Digits roundedDigits(double magnitude, int precision) {
     char buffer[64];
     Digits d;
+    if (precision == 7 && sevenDigits(magnitude, d)) {
+        while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
+        return d;
+    }
     if (magnitude < DBL_MIN) {
         const auto exact = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                          std::chars_format::scientific, precision - 1);

@@ -156,4 +156,15 @@ TEST(AppendGeneralTest, RoundsTiesOfTheExactValueAsTheSlowFormat) {
             ASSERT_EQ(fast, formatGeneral(v, precision, ".", precision == 7 ? 4 : 0)) << v;
         }
     }
+    // Halves of the seventh digit in every decade of fixed notation, and their neighbours.
+    std::mt19937_64 random(3);
+    for (int i = 0; i < 30000; ++i) {
+        const double half = (static_cast<double>(1000000 + random() % 9000000) + 0.5) *
+                            std::pow(10.0, static_cast<int>(random() % 13) - 11);
+        for (const double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9)}) {
+            std::string fast;
+            appendGeneral7(fast, v, ".");
+            ASSERT_EQ(fast, formatGeneral7(v, ".")) << std::hexfloat << v;
+        }
+    }
 }
