@@ -1,5 +1,6 @@
 #include "window_factory.h"
 
+#include "diagramwindow.h"
 #include "editform.h"
 #include "resultsform.h"
 
@@ -12,6 +13,7 @@ ui::ChildWindow* ProgramWindowFactory::create(ui::ChildKind kind, ui::MainFrame&
         case ui::ChildKind::Table:
             return new results::TResultsForm(frame);
         case ui::ChildKind::Diagram:
+            return new diagramwindow::TDiagramWindow(frame);
         case ui::ChildKind::Graph:
             break;
     }

@@ -31,6 +31,8 @@ class FakeFrame : public ui::MainFrame, public Host {
         ui::ThongBaoVEEditorUnit(texts_.editor, lang);
         ui::ThuatNguCauTuVEResultsUnit(texts_.results, lang);
         ui::ThongBaoVEResultsUnit(texts_.results, lang);
+        ui::ThuatNguCauTuVEDiagramWindow(texts_.diagram, lang);
+        ui::ThongBaoVESysElements(texts_.diagram, lang);
     }
 
     // MainFrame
