@@ -38,12 +38,31 @@ bool nearCanvas(Point p) {
     return p.x > -kFar && p.x < kFar && p.y > -kFar && p.y < kFar;
 }
 
+void penColor(ui::PenCanvas& canvas, const QColor& color) {
+    if (canvas.penColor() != color) canvas.setPenColor(color);
+}
+
+// The pen and brush of a drawing state. Changing the painter's pen is costly, so only
+// what differs is set.
+void preparePenBrush(ui::PenCanvas& canvas, const QColor& pen, ui::PenStyle style,
+                     const QColor& brush) {
+    penColor(canvas, pen);
+    if (canvas.penStyle() != style) canvas.setPenStyle(style);
+    if (canvas.penWidth() != 1) canvas.setPenWidth(1);
+    canvas.setBrushColor(brush);
+    canvas.setBrushStyle(ui::BrushStyle::Solid);
+}
+
+void solidPen(ui::PenCanvas& canvas) {
+    if (canvas.penStyle() != ui::PenStyle::Solid) canvas.setPenStyle(ui::PenStyle::Solid);
+}
+
 void outerThenInner(ui::PenCanvas& canvas, bool selected, auto&& shapeInset) {
     PreparePenBrushForNoSel(canvas);
     shapeInset(0);
     if (selected) PreparePenBrushForSel(canvas);
     shapeInset(1);
-    canvas.setPenStyle(ui::PenStyle::Solid);
+    solidPen(canvas);
 }
 
 void rectangleAround(ui::PenCanvas& canvas, Point c, int hx, int hy) {
@@ -126,18 +145,11 @@ QImage NewBMP(QSize size) {
 }
 
 void PreparePenBrushForNoSel(ui::PenCanvas& canvas) {
-    canvas.setPenColor(kRed);
-    canvas.setPenStyle(ui::PenStyle::Solid);
-    canvas.setPenWidth(1);
-    canvas.setBrushColor(Qt::white);
-    canvas.setBrushStyle(ui::BrushStyle::Solid);
+    preparePenBrush(canvas, kRed, ui::PenStyle::Solid, Qt::white);
 }
 
 void PreparePenBrushForSel(ui::PenCanvas& canvas) {
-    canvas.setPenColor(kBlue);
-    canvas.setPenStyle(ui::PenStyle::Dotted);
-    canvas.setBrushColor(kBlue);
-    canvas.setBrushStyle(ui::BrushStyle::Solid);
+    preparePenBrush(canvas, kBlue, ui::PenStyle::Dotted, kBlue);
 }
 
 void PaintState(ui::PenCanvas& canvas, Point centre, QSize half, bool selected) {
@@ -175,7 +187,7 @@ void PaintElement(const Diagram& d, std::int32_t i, ui::PenCanvas& canvas) {
         // The texts still take the background of the state the shape would have left.
         PreparePenBrushForNoSel(canvas);
         if (selected) PreparePenBrushForSel(canvas);
-        canvas.setPenStyle(ui::PenStyle::Solid);
+        solidPen(canvas);
     }
     if (d.Sothutu) writeText(canvas, {centre.x - 2, centre.y - 4}, QString::number(i));
     const Point label{centre.x + e.nameDX, centre.y + e.nameDY};
@@ -194,7 +206,7 @@ void PaintConection(ui::PenCanvas& canvas, Point from, Point begin, Point end,
     const ColumnSpan visible{0, canvas.picture().width() - 1};
     routeConection(from, begin, end, visible, steps);
     Ink ink = Ink::Blue;
-    canvas.setPenColor(kBlue);
+    penColor(canvas, kBlue);
     for (const PenStep& step : steps) {
         const QPoint to = qpoint(step.to);
         if (step.op == PenStep::Op::MoveTo) {
@@ -207,21 +219,21 @@ void PaintConection(ui::PenCanvas& canvas, Point from, Point begin, Point end,
         }
         canvas.lineTo(to.x(), to.y());
     }
-    canvas.setPenColor(kBlue);
+    penColor(canvas, kBlue);
 }
 
 void paintDiagram(const Diagram& d, ui::PenCanvas& canvas) {
     if (d.Elements.empty()) return;
-    canvas.setPenColor(kRed);
+    penColor(canvas, kRed);
     for (std::size_t i = 0; i < d.Elements.size(); ++i)
         PaintElement(d, static_cast<std::int32_t>(i), canvas);
     std::vector<PenStep> steps;
     for (const TConection& c : d.Conections) {
         if (d.DiemNoiCuoi) {
-            canvas.setPenColor(kRed);
+            penColor(canvas, kRed);
             PaintCrossPoint(canvas, {c.EndX, c.EndY}, d.CrD);
         }
-        canvas.setPenColor(kBlue);
+        penColor(canvas, kBlue);
         PaintCrossPoint(canvas, {c.BeginX, c.BeginY}, d.CrD);
         PaintConection(canvas, {c.FromCenterX, c.FromCenterY}, {c.BeginX, c.BeginY},
                        {c.EndX, c.EndY}, steps);

@@ -1,7 +1,9 @@
 // The program as a modeller uses it: a model typed in a text window, saved, run with the
 // run command, tabulated and saved as a table file; documents named on the command line.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,9 +11,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "diagramwindow.h"
 #include "editform.h"
 #include "example_model.h"
 #include "limited_text_edit.h"
+#include "paint_box.h"
 #include "ptm_file.h"
 #include "qt_suites.h"
 #include "results_grid.h"
@@ -45,6 +49,21 @@ std::function<int(QDialog&)> defineFiles(const QString& model, const QString& ta
         files.OKButtonClick();
         return static_cast<int>(QDialog::Accepted);
     };
+}
+
+// A press, moves and a release on a diagram's paint area, as the mouse gives them.
+void mouse(QWidget* box, QEvent::Type type, QPoint at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, QPointF(at), QPointF(box->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(box, &event);
+}
+void mouseDrag(QWidget* box, std::initializer_list<QPoint> path) {
+    mouse(box, QEvent::MouseButtonPress, *path.begin());
+    for (const QPoint& at : path) mouse(box, QEvent::MouseMove, at);
+    mouse(box, QEvent::MouseButtonRelease, *std::prev(path.end()));
 }
 
 Table readTableFile(const QString& path) {
@@ -288,6 +307,66 @@ class WholeRoadTest : public QObject {
         QVERIFY(!form->engine().settings.saveresults);
         QVERIFY(!form->engine().settings.cancel);
         QCOMPARE(form->engine().settings.storefile, std::string("Results.tbl"));
+    }
+
+    // A diagram drawn in a new window, saved with the main window's save command, and
+    // opened again with its open command and from the command line.
+    void aDiagramIsDrawnSavedAndOpenedAgain() {
+        using diagramwindow::TDiagramWindow;
+        auto form = start();
+        form->NewDiagramWindowClick();
+        auto* drawn = dynamic_cast<TDiagramWindow*>(form->activeChild());
+        QVERIFY(drawn);
+        QCOMPARE(drawn->windowTitle(), QStringLiteral("Sơ đồ mô phỏng - Không tên"));
+        QWidget* box = drawn->PaintBox1;
+        drawn->StatebuttonClick();
+        mouseDrag(box, {{100, 100}});
+        drawn->ConstButtonClick();
+        mouseDrag(box, {{100, 250}});
+        drawn->VarButtonClick();
+        mouseDrag(box, {{260, 110}});
+        drawn->ConectionClick();
+        mouseDrag(box, {{100, 250}, {101, 250}, {110, 230}, {140, 190}, {200, 150}, {255, 115}});
+        drawn->ConectionClick();
+        mouseDrag(box, {{100, 100}, {105, 100}, {125, 102}, {180, 105}, {250, 110}});
+        mouseDrag(box, {{260, 110}, {300, 180}, {320, 200}});
+        QCOMPARE(drawn->diagram.Elements.size(), 3u);
+        QCOMPARE(drawn->diagram.Conections.size(), 2u);
+        QVERIFY(form->SaveButton->isEnabled());
+
+        const QString path = dir.filePath(QStringLiteral("road"));
+        prompts.saveFileAnswers.push_back(ui::FileChoice{path, 1});
+        form->SaveButtonClick();
+        QCOMPARE(drawn->windowTitle(), QStringLiteral("Sơ đồ mô phỏng - road.vec"));
+        QVERIFY(!form->SaveButton->isEnabled());
+        const std::vector<TElement> elements = drawn->diagram.Elements;
+        const std::vector<TConection> conections = drawn->diagram.Conections;
+
+        form->CopyButtonClick();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), drawn->canvas().size());
+
+        form->Closeall2Click();
+        // The closed windows go as the event loop would take them before the next command.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->childCount(), 0);
+
+        prompts.openAnswers.push_back(ui::FileChoice{path + QStringLiteral(".vec"), 1});
+        form->OpenButtonClick();
+        auto* opened = dynamic_cast<TDiagramWindow*>(form->activeChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->diagram.Elements, elements);
+        QCOMPARE(opened->diagram.Conections, conections);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Sơ đồ mô phỏng - road.vec"));
+
+        form->LanguageButtonClick();
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Simulation Diagram - road.vec"));
+        QCOMPARE(opened->UndoButton->toolTip(), QStringLiteral("Undo"));
+
+        auto again = start({QStringLiteral("tavo"), path + QStringLiteral(".vec")});
+        auto* fromCommandLine = dynamic_cast<TDiagramWindow*>(again->activeChild());
+        QVERIFY(fromCommandLine);
+        QCOMPARE(fromCommandLine->diagram.Elements, elements);
     }
 
     void documentsOnTheCommandLineOpenInTheirWindows() {
