@@ -2,6 +2,7 @@
 
 #include "editform.h"
 #include "resultsform.h"
+#include "tsimbitmapform.h"
 
 namespace tavo::app {
 
@@ -11,8 +12,9 @@ ui::ChildWindow* ProgramWindowFactory::create(ui::ChildKind kind, ui::MainFrame&
             return new textmodel::TEditForm(frame);
         case ui::ChildKind::Table:
             return new results::TResultsForm(frame);
-        case ui::ChildKind::Diagram:
         case ui::ChildKind::Graph:
+            return new graph::tsimbitmapform(frame);
+        case ui::ChildKind::Diagram:
             break;
     }
     return nullptr;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "aboutbox.h"
+#include "graph_command.h"
 #include "qtprompts.h"
 #include "start_pane.h"
 #include "tdefinefileio.h"
@@ -99,6 +100,7 @@ void tsimform::createDialogs() {
     };
     sources.programFolder = RootPath;
     SysInfo = new TSysInfo(std::move(sources), this);
+    graphCommand_ = std::make_unique<graph::GraphCommand>(*this);
     if (!prompts_) {
         ownPrompts_ = std::make_unique<QtPrompts>(*this, this);
         prompts_ = ownPrompts_.get();

@@ -30,6 +30,10 @@ namespace tavo::ui {
 class Prompts;
 }
 
+namespace tavo::graph {
+class GraphCommand;
+}
+
 namespace tavo::shell {
 
 class SizeSpinEdit;
@@ -78,6 +82,9 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     }
     void addChild(ui::ChildWindow* child) override;
     void childClosed(ui::ChildWindow* child) override;
+    ui::ChildWindow* activeChild() const override;
+    bool radioscale() const override { return radioscale_; }
+    void setRadioscale(bool individual) override { radioscale_ = individual; }
 
     // Host
     void showMessage(const std::string& text) override;
@@ -86,8 +93,6 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     void setGraphCommandEnabled(bool enabled) override;
     void sensitivityAborted() override;
 
-    // The active child (the topmost one), or nullptr.
-    ui::ChildWindow* activeChild() const;
     int childCount() const;
     QString statusText(int panel) const;
     bool startPaneVisible() const;
@@ -122,6 +127,8 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     TAboutBox* AboutBox = nullptr;
     TDefineFileIO* DefineFileIO = nullptr;
     TSysInfo* SysInfo = nullptr;
+    // The draw command with its graph dialog.
+    std::unique_ptr<graph::GraphCommand> graphCommand_;
 
   public slots:
     // Child windows
@@ -167,6 +174,8 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     // Model
     void runmodel1click();
     void runbuttonclick();
+    void Graph1Click();
+    void GraphBttnClick();
     // Help
     void Contents1Click();
     void Sysinfo1Click();
@@ -256,6 +265,7 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     QList<QAction*> windowListActions_;
     QColor drawingColor_ = Qt::black;
     QString phaseortime_;
+    bool radioscale_ = true;
     QFont canvasFont_;
     QColor canvasFontColor_ = Qt::black;
     bool createopenerror_ = false;

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "aboutbox.h"
+#include "graph_command.h"
 #include "language.h"
 #include "prompts.h"
 #include "run_command.h"
@@ -145,6 +146,15 @@ void tsimform::runmodel1click() {
 void tsimform::runbuttonclick() {
     if (!Ready()) return;
     runmodel1click();
+}
+
+void tsimform::Graph1Click() {
+    graphCommand_->run();
+}
+
+// The button acts only while nothing is busy; the command asks again itself.
+void tsimform::GraphBttnClick() {
+    if (engine_.flags.idle()) graphCommand_->run();
 }
 
 void tsimform::Contents1Click() {

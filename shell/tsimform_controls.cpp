@@ -93,6 +93,7 @@ void tsimform::buildMenus() {
     Graph1 = Model1->addAction(QString());
     Graph1->setObjectName(QStringLiteral("Graph1"));
     Graph1->setEnabled(false);
+    connect(Graph1, &QAction::triggered, this, &tsimform::Graph1Click);
 
     Help1 = menu(bar, "Help1");
     Contents1 = item(Help1, this, "Contents1", &tsimform::Contents1Click, Qt::Key_F1);
@@ -159,6 +160,7 @@ void tsimform::buildToolbar() {
     GraphBttn->setIconSize(bar->iconSize());
     GraphBttn->setAutoRaise(true);
     GraphBttn->setEnabled(false);
+    connect(GraphBttn, &QToolButton::clicked, this, &tsimform::GraphBttnClick);
     bar->addWidget(GraphBttn);
 
     // One holder for the size controls, so that their visibility is theirs alone rather
