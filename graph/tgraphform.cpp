@@ -151,18 +151,21 @@ QWidget* TGraphForm::buildPhasePage() {
     EditY = field(page, "EditY");
     EditX = field(page, "EditX");
 
+    auto* fields = new QGridLayout;
+    fields->addWidget(YBttn, 0, 0);
+    fields->addWidget(LabelY, 0, 1);
+    fields->addWidget(EditY, 0, 2);
+    fields->addWidget(XBttn, 1, 0);
+    fields->addWidget(LabelX, 1, 1);
+    fields->addWidget(EditX, 1, 2);
+    fields->setVerticalSpacing(24);
+
     auto* grid = new QGridLayout(page);
     grid->addWidget(Label5, 0, 0);
-    grid->addWidget(DSPhaseList, 1, 0, 4, 1);
-    grid->addWidget(YBttn, 1, 1);
-    grid->addWidget(LabelY, 1, 2);
-    grid->addWidget(EditY, 1, 3);
-    grid->addWidget(XBttn, 3, 1);
-    grid->addWidget(LabelX, 3, 2);
-    grid->addWidget(EditX, 3, 3);
-    grid->setColumnStretch(3, 1);
+    grid->addWidget(DSPhaseList, 1, 0);
+    grid->addLayout(fields, 1, 1, Qt::AlignTop);
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
-    grid->setRowStretch(4, 1);
 
     connect(DSPhaseList, &QListWidget::itemSelectionChanged, this, &TGraphForm::DSPhaseListClick);
     connect(YBttn, &QToolButton::clicked, this, &TGraphForm::YBttnClick);
@@ -186,6 +189,7 @@ QWidget* TGraphForm::buildSensitivityPage() {
     SelStep = field(page, "SelStep");
 
     auto* fields = new QGridLayout;
+    fields->setContentsMargins(0, 0, 0, 0);
     fields->addWidget(ThamSoDuocChon, 0, 0, 1, 2);
     fields->addWidget(SelName, 1, 0, 1, 2);
     fields->addWidget(ToiThieu, 2, 0);
@@ -198,10 +202,11 @@ QWidget* TGraphForm::buildSensitivityPage() {
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(DanhSachThamSoLabel, 0, 0);
-    grid->addWidget(DSSensiList, 1, 0);
+    grid->addWidget(DSSensiList, 1, 0, Qt::AlignTop);
     grid->addWidget(SelButton, 1, 1, Qt::AlignTop);
-    grid->addLayout(fields, 0, 2, 2, 1);
+    grid->addLayout(fields, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(2, 1);
+    grid->setRowStretch(2, 1);
 
     connect(DSSensiList, &QListWidget::itemSelectionChanged, this, &TGraphForm::DSSensiListClick);
     connect(SelButton, &QToolButton::clicked, this, &TGraphForm::SelButtonClick);

@@ -86,7 +86,9 @@ bool tsimbitmapform::loadbmp(const QString& astr) {
     return true;
 }
 
+// The main window's save command: only content not yet stored is written.
 void tsimbitmapform::save() {
+    if (!state.graphmodified || state.painting()) return;
     const QString saving =
         QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep);
     ui::BusyGuard busy(frame_, &RunFlags::BFBusy, saving);

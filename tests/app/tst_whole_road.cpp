@@ -2,24 +2,31 @@
 // run command, tabulated and saved as a table file; documents named on the command line.
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "editform.h"
 #include "example_model.h"
+#include "graph_command.h"
 #include "limited_text_edit.h"
 #include "ptm_file.h"
 #include "qt_suites.h"
+#include "render_graph.h"
 #include "results_grid.h"
 #include "resultsform.h"
 #include "scripted_prompts.h"
 #include "table_file.h"
 #include "tdefinefileio.h"
 #include "test_files.h"
+#include "tgraphform.h"
+#include "tsimbitmapform.h"
 #include "tsimform.h"
 #include "window_factory.h"
 
@@ -288,6 +295,47 @@ class WholeRoadTest : public QObject {
         QVERIFY(!form->engine().settings.saveresults);
         QVERIFY(!form->engine().settings.cancel);
         QCOMPARE(form->engine().settings.storefile, std::string("Results.tbl"));
+    }
+
+    // Run, draw, save the graph, and open it again from the command line.
+    void aRunModelIsDrawnAsAGraphAndItsFileOpensAgain() {
+        auto form = start();
+        const QString modelPath = dir.filePath(QStringLiteral("drawn.ptm"));
+        QVERIFY(writeFile(modelPath, toByteArray(writePtmLines(exampleModelLines()))));
+        prompts.dialogScripts.push_back(defineFiles(modelPath, QString(), false));
+        form->runmodel1click();
+        QVERIFY(form->Graph1->isEnabled());
+
+        prompts.dialogScripts.push_back([](QDialog& dialog) {
+            auto& d = static_cast<graph::TGraphForm&>(dialog);
+            d.PageControl1->setCurrentWidget(d.TimeGr);
+            for (int row = 0; row < d.DSTimeList->count(); ++row)
+                d.DSTimeList->item(row)->setSelected(d.DSTimeList->item(row)->text() ==
+                                                     QStringLiteral("pop"));
+            d.pass12Bttn->click();
+            d.OKButton->click();
+            return d.result();
+        });
+        form->Graph1->trigger();
+        auto* window = dynamic_cast<graph::tsimbitmapform*>(form->activeChild());
+        QVERIFY(window);
+        QCOMPARE(window->state.data.timegrname, ArrayOfStr{"pop"});
+        QCOMPARE(window->state.picture, graph::renderGraph(window->state.data, {}, 200).picture);
+        QVERIFY(form->SaveButton->isEnabled());
+        QVERIFY(form->CopyButton->isEnabled());
+        QVERIFY(form->TrackBar1->isEnabled());
+        QVERIFY(form->engine().flags.idle());
+
+        const QString graphPath = dir.filePath(QStringLiteral("drawn.stm"));
+        prompts.saveFileAnswers.push_back(ui::FileChoice{graphPath, 1});
+        form->Luvotp1Click();
+        QVERIFY(QFile::exists(graphPath));
+
+        auto second = start({QStringLiteral("tavo"), graphPath});
+        auto* reopened = dynamic_cast<graph::tsimbitmapform*>(second->activeChild());
+        QVERIFY(reopened);
+        QCOMPARE(reopened->state.data.timegrvalue, window->state.data.timegrvalue);
+        QVERIFY(reopened->state.saved);
     }
 
     void documentsOnTheCommandLineOpenInTheirWindows() {
