@@ -49,8 +49,9 @@ void ChildWindows::add(ChildWindow* child) {
 // little below and to the right of the one before, as when cascading.
 void ChildWindows::place(QMdiSubWindow* window) {
     const QSize room = area_.viewport()->size();
-    const QSize size = QSize(std::max(480, room.width() * 3 / 5), std::max(320, room.height() * 3 / 5))
-                           .boundedTo(room);
+    const QSize size =
+        QSize(std::max(480, room.width() * 3 / 5), std::max(320, room.height() * 3 / 5))
+            .boundedTo(room);
     constexpr int kStep = 24;
     const int places =
         std::min(room.width() - size.width(), room.height() - size.height()) / kStep + 1;
@@ -157,11 +158,12 @@ void ChildWindows::rebuildWindowList() {
         ChildWindow* child = childOf(window);
         if (!child) continue;
         window->setWindowTitle(child->widget()->windowTitle());
-        QAction* action =
-            windowMenu_.addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        QAction* action = windowMenu_.addAction(
+            QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
         action->setCheckable(true);
         action->setChecked(child == current);
-        connect(action, &QAction::triggered, this, [this, window] { area_.setActiveSubWindow(window); });
+        connect(action, &QAction::triggered, this,
+                [this, window] { area_.setActiveSubWindow(window); });
         listActions_.append(action);
     }
     listSeparator_->setVisible(!listActions_.isEmpty());

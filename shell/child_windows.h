@@ -72,8 +72,8 @@ class ChildWindows : public QObject {
     QAction* listSeparator_;
     QList<QAction*> listActions_;
     std::map<QMdiSubWindow*, ui::ChildWindow*> children_;
-    std::set<const ui::ChildWindow*> closing_;   // closing, no longer counted
-    std::set<ui::ChildWindow*> owned_;           // children that are not their own widget
+    std::set<const ui::ChildWindow*> closing_;  // closing, no longer counted
+    std::set<ui::ChildWindow*> owned_;          // children that are not their own widget
     ui::ChildWindow* active_ = nullptr;
 };
 
