@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QToolTip>
 #include <QUrl>
 
 #include "aboutbox.h"
+#include "child_windows.h"
 #include "language.h"
 #include "prompts.h"
 #include "run_command.h"
@@ -146,10 +146,9 @@ void tsimform::runmodel1click() {
 }
 
 void tsimform::showModelLine(const QString& path, int line) {
-    for (QMdiSubWindow* window : mdi_->subWindowList()) {
-        ChildWindow* child = childOf(window);
-        if (child && child->showLine(path, line)) {
-            bringToFront(window);
+    for (ChildWindow* child : children_->topmostFirst()) {
+        if (child->showLine(path, line)) {
+            children_->activate(child);
             return;
         }
     }
@@ -165,7 +164,7 @@ void tsimform::Contents1Click() {
     WebBrowser1->showDocument(QUrl(ui::isVietnamese(language())
                                        ? QStringLiteral("qrc:/tavo/help_vi.html")
                                        : QStringLiteral("qrc:/tavo/help_en.html")));
-    closeAllChildren();
+    children_->closeAll();
     setStatusText(1, QString::fromStdString(engine_.terms.statusbar1Trong));
     postCloseChildRequest();
     updateStartPane();
