@@ -1,7 +1,6 @@
 #include "graph_output.h"
 
 #include <QByteArray>
-#include <QString>
 #include <iostream>
 
 #include "file_output.h"
@@ -112,22 +111,6 @@ void drawingFailed(const Engine& engine, bool phase, DrawOutcome outcome) {
 }
 
 }  // namespace
-
-std::optional<std::pair<int, int>> parseSize(const std::string& text) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return std::nullopt;
-    bool wideOk = false;
-    bool highOk = false;
-    const int wide = QString::fromStdString(text.substr(0, x)).toInt(&wideOk);
-    const int high = QString::fromStdString(text.substr(x + 1)).toInt(&highOk);
-    if (!wideOk || !highOk || wide <= 0 || high <= 0) return std::nullopt;
-    return std::pair{wide, high};
-}
-
-bool graphOutputSupported(const std::string& path) {
-    const std::string lower = lowerAscii(path);
-    return path == "-" || endsWith(lower, ".png") || endsWith(lower, ".bmp");
-}
 
 GraphOutcome writeGraph(const Engine& engine, const GraphRequest& request) {
     std::optional<GraphData> data = gatherSeries(engine, request);

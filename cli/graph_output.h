@@ -15,11 +15,6 @@ struct GraphRequest {
     std::optional<std::pair<int, int>> size;                   // width, height in pixels
 };
 
-// "WxH" with two positive whole numbers.
-std::optional<std::pair<int, int>> parseSize(const std::string& text);
-// Whether the output names a picture format tavo-run writes.
-bool graphOutputSupported(const std::string& path);
-
 enum class GraphOutcome { Written, Failed, BadArguments };
 
 // Draws the graph of a run model and writes it; on failure prints why on standard error, in
