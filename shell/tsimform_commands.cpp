@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "aboutbox.h"
+#include "child_windows.h"
 #include "language.h"
 #include "prompts.h"
 #include "run_command.h"
@@ -139,7 +140,18 @@ void tsimform::setSpinEdits(int vertical, int horizontal) {
 }
 
 void tsimform::runmodel1click() {
-    runModel(*this, *DefineFileIO, [this] { results::storedata(*this); });
+    runModel(
+        *this, *DefineFileIO, [this] { results::storedata(*this); },
+        [this](const QString& path, int line) { showModelLine(path, line); });
+}
+
+void tsimform::showModelLine(const QString& path, int line) {
+    for (ChildWindow* child : children_->topmostFirst()) {
+        if (child->showLine(path, line)) {
+            children_->activate(child);
+            return;
+        }
+    }
 }
 
 void tsimform::runbuttonclick() {
@@ -152,7 +164,7 @@ void tsimform::Contents1Click() {
     WebBrowser1->showDocument(QUrl(ui::isVietnamese(language())
                                        ? QStringLiteral("qrc:/tavo/help_vi.html")
                                        : QStringLiteral("qrc:/tavo/help_en.html")));
-    closeAllChildren();
+    children_->closeAll();
     setStatusText(1, QString::fromStdString(engine_.terms.statusbar1Trong));
     postCloseChildRequest();
     updateStartPane();

@@ -54,9 +54,6 @@ void tsimform::buildMenus() {
     Closeall2 = item(Childwindows2, this, "Closeall2", &tsimform::Closeall2Click, {}, false);
     Childwindows2->addSeparator();
     Exit2 = item(Childwindows2, this, "Exit2", &tsimform::Exit2Click);
-    windowListSeparator_ = Childwindows2->addSeparator();
-    windowListSeparator_->setVisible(false);
-    connect(Childwindows2, &QMenu::aboutToShow, this, &tsimform::rebuildWindowList);
 
     Tp1 = menu(bar, "Tp1");
     Mtp1 = item(Tp1, this, "Mtp1", &tsimform::OpenButtonClick, Qt::Key_F3);

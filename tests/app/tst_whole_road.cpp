@@ -12,6 +12,7 @@
 #include "editform.h"
 #include "example_model.h"
 #include "limited_text_edit.h"
+#include "main_window_parts.h"
 #include "ptm_file.h"
 #include "qt_suites.h"
 #include "results_grid.h"
@@ -24,6 +25,8 @@
 #include "window_factory.h"
 
 using namespace tavo;
+using tavo::testing::command;
+using tavo::testing::part;
 
 namespace {
 
@@ -79,7 +82,7 @@ class WholeRoadTest : public QObject {
 
     void aTypedModelIsSavedRunTabulatedAndStored() {
         auto form = start();
-        form->NewTextWindowClick();
+        command(*form, "NewTextWindowClick");
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
         typeLines(editor->RichEdit1, exampleModelLines());
@@ -87,14 +90,14 @@ class WholeRoadTest : public QObject {
 
         const QString modelPath = dir.filePath(QStringLiteral("logistic"));
         prompts.saveFileAnswers.push_back(ui::FileChoice{modelPath, 1});
-        form->SaveButtonClick();
+        command(*form, "SaveButtonClick");
         QVERIFY(QFile::exists(modelPath + QStringLiteral(".ptm")));
         QVERIFY(!editor->isModified());
 
         const QString tablePath = dir.filePath(QStringLiteral("results"));
         prompts.dialogScripts.push_back(
             defineFiles(modelPath + QStringLiteral(".ptm"), tablePath, true));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QVERIFY2(prompts.messages.empty(),
                  qPrintable(prompts.messages.empty() ? QString() : prompts.messages.front()));
 
@@ -105,8 +108,8 @@ class WholeRoadTest : public QObject {
         QCOMPARE(table->StringGrid1->Cells(2, 5), QStringLiteral("12.97"));
         QCOMPARE(table->StringGrid1->Cells(0, 1), QStringLiteral("Bước tính toán"));
         QVERIFY(table->saved);
-        QVERIFY(form->Graph1->isEnabled());
-        QVERIFY(form->GraphBttn->isEnabled());
+        QVERIFY(part<QAction>(*form, "Graph1")->isEnabled());
+        QVERIFY(part<QToolButton>(*form, "GraphBttn")->isEnabled());
         QVERIFY(form->engine().settings.run);
 
         const Table stored = readTableFile(tablePath + QStringLiteral(".tbl"));
@@ -125,14 +128,14 @@ class WholeRoadTest : public QObject {
     void aFinalLineBreakStartsNoEmptyLine() {
         QFETCH(QString, name);
         auto form = start();
-        form->NewTextWindowClick();
+        command(*form, "NewTextWindowClick");
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
         typeLines(editor->RichEdit1, exampleModelLines());
         QTest::keyClick(editor->RichEdit1, Qt::Key_Return);
         const QString modelPath = dir.filePath(name);
         prompts.saveFileAnswers.push_back(ui::FileChoice{modelPath, 3});
-        form->SaveButtonClick();
+        command(*form, "SaveButtonClick");
 
         const QByteArray bytes = readFile(modelPath);
         const bool ptm = name.endsWith(QStringLiteral(".ptm"));
@@ -144,10 +147,63 @@ class WholeRoadTest : public QObject {
         if (!ptm) return;
 
         prompts.dialogScripts.push_back(defineFiles(modelPath, QString(), false));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QVERIFY2(prompts.messages.empty(),
                  qPrintable(prompts.messages.empty() ? QString() : prompts.messages.front()));
-        QVERIFY(form->GraphBttn->isEnabled());
+        QVERIFY(part<QToolButton>(*form, "GraphBttn")->isEnabled());
+    }
+
+    // A failure says where: the line of a load failure, with the text window that holds
+    // the model put on that line; the element, step and time of a run failure.
+    void failuresSayWhereTheyHappened_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("brokenLine");
+        QTest::addColumn<QString>("lineText");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("load, Vietnamese")
+            << false << 6 << QStringLiteral("kcap=1000") << QStringLiteral("Lỗi khai báo yếu tố")
+            << QStringLiteral("Dòng 6: kcap=1000");
+        QTest::newRow("load, English") << true << 6 << QStringLiteral("kcap=1000")
+                                       << QStringLiteral("Error in element declaration!")
+                                       << QStringLiteral("Line 6: kcap=1000");
+        QTest::newRow("run, Vietnamese")
+            << false << 10 << QStringLiteral("[*]growth=r*pop/(time-5)")
+            << QStringLiteral("Lỗi biểu thức đại số!")
+            << QStringLiteral("Yếu tố growth = r*pop/(time-5); bước 5, thời gian 5");
+        QTest::newRow("run, English")
+            << true << 10 << QStringLiteral("[*]growth=r*pop/(time-5)")
+            << QStringLiteral("Error in algebraic expression!")
+            << QStringLiteral("Element growth = r*pop/(time-5); step 5, time 5");
+    }
+    void failuresSayWhereTheyHappened() {
+        QFETCH(bool, english);
+        QFETCH(int, brokenLine);
+        QFETCH(QString, lineText);
+        QFETCH(QString, message);
+        QFETCH(QString, place);
+        auto form = start();
+        if (english) command(*form, "LanguageButtonClick");
+        std::vector<std::string> lines = exampleModelLines();
+        lines[static_cast<std::size_t>(brokenLine - 1)] = lineText.toStdString();
+        const QString modelPath = dir.filePath(QStringLiteral("where.ptm"));
+        QVERIFY(writeFile(modelPath, toByteArray(writePtmLines(lines))));
+        command(*form, "NewTextWindowClick");
+        form->activeChild()->Open(modelPath);
+        command(*form, "NewTableWindowClick");  // another window in front
+
+        prompts.dialogScripts.push_back(defineFiles(modelPath, QString(), false));
+        command(*form, "runmodel1click");
+
+        QCOMPARE(prompts.messages.back(), message);
+        QCOMPARE(prompts.details.back(), place);
+        if (!place.contains(QLatin1Char(':'))) return;
+        // A load failure: the model's window comes to the front with the line selected.
+        auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
+        QVERIFY(editor);
+        const QTextCursor cursor = editor->RichEdit1->textCursor();
+        QCOMPARE(cursor.blockNumber(), brokenLine - 1);
+        QCOMPARE(cursor.selectedText(), lineText);
     }
 
     void anUnsavableResultsTableFailsTheRun() {
@@ -158,12 +214,12 @@ class WholeRoadTest : public QObject {
 
         prompts.dialogScripts.push_back(
             defineFiles(modelPath, dir.filePath(QStringLiteral("afile/results.tbl")), true));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
 
         QCOMPARE(prompts.messages,
                  std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
-        QVERIFY(!form->GraphBttn->isEnabled());
-        QVERIFY(!form->Graph1->isEnabled());
+        QVERIFY(!part<QToolButton>(*form, "GraphBttn")->isEnabled());
+        QVERIFY(!part<QAction>(*form, "Graph1")->isEnabled());
         QVERIFY(!form->engine().settings.run);
         QVERIFY(!form->engine().flags.RFBusy);
         QCOMPARE(form->childCount(), 1);
@@ -175,7 +231,7 @@ class WholeRoadTest : public QObject {
         form->show();
         std::vector<QPointer<textmodel::TEditForm>> editors;
         for (const char* text : {"first", "second", "third"}) {
-            form->NewTextWindowClick();
+            command(*form, "NewTextWindowClick");
             auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
             QVERIFY(editor);
             QTest::keyClicks(editor->RichEdit1, QString::fromLatin1(text));
@@ -210,7 +266,7 @@ class WholeRoadTest : public QObject {
 
         prompts.dialogScripts.push_back(defineFiles(modelPath, tablePath, true));
         prompts.yesNoAnswers.push_back(false);
-        form->runbuttonclick();
+        command(*form, "runbuttonclick");
         QCOMPARE(prompts.warnings.size(), size_t(1));
         QCOMPARE(prompts.warnings.front(),
                  QStringLiteral("Đã có tệp: \"") + tablePath + QStringLiteral("\"! Thay thế?"));
@@ -225,22 +281,22 @@ class WholeRoadTest : public QObject {
         auto form = start();
         prompts.dialogScripts.push_back(
             defineFiles(dir.filePath(QStringLiteral("none.ptm")), QString(), false));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QCOMPARE(prompts.messages.back(), QStringLiteral("Không đọc được tệp mô hình!"));
         QCOMPARE(form->childCount(), 0);
 
         const QString broken = dir.filePath(QStringLiteral("broken.ptm"));
         QVERIFY(writeFile(broken, "not a model"));
         prompts.dialogScripts.push_back(defineFiles(broken, QString(), false));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QCOMPARE(prompts.messages.back(), QStringLiteral("Lỗi tệp mô hình!"));
         QCOMPARE(form->childCount(), 0);
-        QVERIFY(!form->GraphBttn->isEnabled());
+        QVERIFY(!part<QToolButton>(*form, "GraphBttn")->isEnabled());
     }
 
     void aCancelledRunDialogDoesNothing() {
         auto form = start();
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QVERIFY(prompts.messages.empty());
         QCOMPARE(form->childCount(), 0);
     }
@@ -248,14 +304,14 @@ class WholeRoadTest : public QObject {
     void theRunCommandWaitsWhileTheProgramIsBusy() {
         auto form = start();
         form->engine().flags.RFBusy = true;
-        form->runbuttonclick();
+        command(*form, "runbuttonclick");
         QCOMPARE(prompts.busyShown, 1);
         form->engine().flags.RFBusy = false;
     }
 
     void theRunDialogSearchesAndSpeaksTheLanguage() {
         auto form = start();
-        shell::TDefineFileIO& files = *form->DefineFileIO;
+        shell::TDefineFileIO& files = *part<shell::TDefineFileIO>(*form, "TDefineFileIO");
         files.show();
         QCOMPARE(files.windowTitle(), QStringLiteral("Xác định tệp"));
         QCOMPARE(files.Edit2->text(), QStringLiteral("Kết quả.tbl"));
@@ -277,7 +333,7 @@ class WholeRoadTest : public QObject {
         files.hide();
 
         // Shown again in English: the table name is proposed anew, the model path kept.
-        form->LanguageButtonClick();
+        command(*form, "LanguageButtonClick");
         files.show();
         QCOMPARE(files.windowTitle(), QStringLiteral("Define files"));
         QCOMPARE(files.OKButton->text(), QStringLiteral("Excecute"));

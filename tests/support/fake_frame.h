@@ -87,6 +87,9 @@ class FakeFrame : public ui::MainFrame, public Host {
     void showMessage(const std::string& text) override {
         prompts_.message(QString::fromStdString(text));
     }
+    void showFailure(const std::string& text, const std::string& place) override {
+        prompts_.messageWithDetail(QString::fromStdString(text), QString::fromStdString(place));
+    }
     void processEvents() override {
         ++processEventsCalls;
         if (onProcessEvents) onProcessEvents();
