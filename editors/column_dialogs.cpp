@@ -9,6 +9,7 @@
 
 #include "dialog_looks.h"
 #include "mainframe.h"
+#include "object_names.h"
 #include "texts.h"
 
 namespace tavo::editors {
@@ -59,6 +60,13 @@ TChenCotForm::TChenCotForm(ui::MainFrame& frame, QWidget* parent) : QDialog(pare
     OKbttn = new QPushButton(this);
     CancelBttn = new QPushButton(this);
     layOut(*this, Socotchen, SoCotCanChen, ChenVaoSau, ChenVaoSauCot, OKbttn, CancelBttn);
+    nameParts({{this, "TChenCotForm"},
+               {Socotchen, "Socotchen"},
+               {SoCotCanChen, "SoCotCanChen"},
+               {ChenVaoSau, "ChenVaoSau"},
+               {ChenVaoSauCot, "ChenVaoSauCot"},
+               {OKbttn, "OKbttn"},
+               {CancelBttn, "CancelBttn"}});
 }
 
 void TChenCotForm::showEvent(QShowEvent* event) {
@@ -80,6 +88,13 @@ TXoaCotForm::TXoaCotForm(ui::MainFrame& frame, QWidget* parent) : QDialog(parent
     OKBttn = new QPushButton(this);
     CancelBttn = new QPushButton(this);
     layOut(*this, SoCotXoa, SoCotCanXoa, FromColumn, XoaTuCot, OKBttn, CancelBttn);
+    nameParts({{this, "TXoaCotForm"},
+               {SoCotXoa, "SoCotXoa"},
+               {SoCotCanXoa, "SoCotCanXoa"},
+               {FromColumn, "FromColumn"},
+               {XoaTuCot, "XoaTuCot"},
+               {OKBttn, "OKBttn"},
+               {CancelBttn, "CancelBttn"}});
 }
 
 void TXoaCotForm::showEvent(QShowEvent* event) {
@@ -101,6 +116,13 @@ TCopyColumn::TCopyColumn(ui::MainFrame& frame, QWidget* parent) : QDialog(parent
     OKBttn = new QPushButton(this);
     CancelBttn = new QPushButton(this);
     layOut(*this, SoCotCanSaoLabel, SoCotCanSao, SaoTuCotLabel, SaoTuCot, OKBttn, CancelBttn);
+    nameParts({{this, "TCopyColumn"},
+               {SoCotCanSaoLabel, "SoCotCanSaoLabel"},
+               {SoCotCanSao, "SoCotCanSao"},
+               {SaoTuCotLabel, "SaoTuCotLabel"},
+               {SaoTuCot, "SaoTuCot"},
+               {OKBttn, "OKBttn"},
+               {CancelBttn, "CancelBttn"}});
 }
 
 void TCopyColumn::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "dialog_looks.h"
 #include "mainframe.h"
+#include "object_names.h"
 #include "texts.h"
 
 namespace tavo::editors {
@@ -27,6 +28,18 @@ TConstForm::TConstForm(ui::MainFrame& frame, QWidget* parent) : QDialog(parent),
     TacDongLen = new QListWidget(this);
     CloseButton = new QPushButton(this);
     CloseButton->setDefault(true);
+    nameParts({{this, "TConstForm"},
+               {TenYTLabel, "TenYTLabel"},
+               {TenYeuTo, "TenYeuTo"},
+               {TenHLabel, "TenHLabel"},
+               {TenHang, "TenHang"},
+               {GiaTriLabel, "GiaTriLabel"},
+               {Value, "Value"},
+               {STTLabel, "STTLabel"},
+               {sothutu, "sothutu"},
+               {TacDongLenLabel, "TacDongLenLabel"},
+               {TacDongLen, "TacDongLen"},
+               {CloseButton, "CloseButton"}});
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(TenYTLabel, 0, 0);

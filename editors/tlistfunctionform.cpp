@@ -18,6 +18,7 @@
 #include "column_dialogs.h"
 #include "dialog_looks.h"
 #include "mainframe.h"
+#include "object_names.h"
 #include "point_grid.h"
 #include "prompts.h"
 #include "texts.h"
@@ -65,6 +66,32 @@ TListFunctionForm::TListFunctionForm(ui::MainFrame& frame, QWidget* parent)
     // Enter ends the typing of a count or a cell, never the dialog.
     for (QPushButton* button : {undobttn, SaoCotBttn, XoaBttn, ChenBttn, Button1})
         button->setAutoDefault(false);
+    nameParts({{this, "TListFunctionForm"},
+               {TenLabel, "TenLabel"},
+               {TenYeuTo, "TenYeuTo"},
+               {TenBienLabel, "TenBienLabel"},
+               {TenBien, "TenBien"},
+               {STTLabel, "STTLabel"},
+               {STT, "STT"},
+               {Label6, "Label6"},
+               {TacDongLen, "TacDongLen"},
+               {GiaTriLabel, "GiaTriLabel"},
+               {FValue, "FValue"},
+               {Label4, "Label4"},
+               {FlistLength, "FlistLength"},
+               {undobttn, "undobttn"},
+               {SaoCotBttn, "SaoCotBttn"},
+               {XoaBttn, "XoaBttn"},
+               {ChenBttn, "ChenBttn"},
+               {Pastebttn, "Pastebttn"},
+               {PasteLabel, "PasteLabel"},
+               {Copybttn, "Copybttn"},
+               {copylabel, "copylabel"},
+               {GroupBox2, "GroupBox2"},
+               {TruocKB, "TruocKB"},
+               {TrongKB, "TrongKB"},
+               {SauKB, "SauKB"},
+               {Button1, "Button1"}});
     layOut();
 
     ChenCotForm = new TChenCotForm(frame_, this);

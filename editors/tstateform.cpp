@@ -2,9 +2,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "mainframe.h"
+#include "object_names.h"
 #include "texts.h"
 
 namespace tavo::editors {
@@ -29,6 +32,25 @@ TstateForm::TstateForm(ui::MainFrame& frame, QWidget* parent)
       InfluenceOn(influenceOnLabel_),
       Tacdonglen(influenceOnList_),
       OKBttn(okButton_) {
+    nameParts({{this, "TstateForm"},
+               {ElementName, "ElementName"},
+               {TenYeuTo, "TenYeuTo"},
+               {VarName, "VarName"},
+               {TenBien, "TenBien"},
+               {InitValue, "InitValue"},
+               {Giatribandau, "Giatribandau"},
+               {Order, "Order"},
+               {STT, "STT"},
+               {GroupBox1, "GroupBox1"},
+               {Changerate, "Changerate"},
+               {Congthuc, "Congthuc"},
+               {ElementFunction, "ElementFunction"},
+               {HamSo, "HamSo"},
+               {InfluencedBy, "InfluencedBy"},
+               {BiTDboiBox, "BiTDboiBox"},
+               {InfluenceOn, "InfluenceOn"},
+               {Tacdonglen, "Tacdonglen"},
+               {OKBttn, "OKBttn"}});
     setCaptions();
 }
 

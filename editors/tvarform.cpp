@@ -2,9 +2,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "mainframe.h"
+#include "object_names.h"
 #include "texts.h"
 
 namespace tavo::editors {
@@ -27,6 +30,23 @@ TVarForm::TVarForm(ui::MainFrame& frame, QWidget* parent)
       InfluenceOnLabel(influenceOnLabel_),
       TacDongLen(influenceOnList_),
       OKBttn(okButton_) {
+    nameParts({{this, "TVarForm"},
+               {NameLabel, "NameLabel"},
+               {TenYeuTo, "TenYeuTo"},
+               {VarLabel, "VarLabel"},
+               {TenBien, "TenBien"},
+               {OrderLabel, "OrderLabel"},
+               {STT, "STT"},
+               {GroupBox1, "GroupBox1"},
+               {Formula, "Formula"},
+               {CongThuc, "CongThuc"},
+               {FunctionLabel, "FunctionLabel"},
+               {HamSo, "HamSo"},
+               {InfluencedByLabel, "InfluencedByLabel"},
+               {BiTDBoiBox, "BiTDBoiBox"},
+               {InfluenceOnLabel, "InfluenceOnLabel"},
+               {TacDongLen, "TacDongLen"},
+               {OKBttn, "OKBttn"}});
     setCaptions();
 }
 

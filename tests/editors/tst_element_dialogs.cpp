@@ -3,6 +3,7 @@
 
 #include "editors_fixture.h"
 #include "element_dialogs.h"
+#include "point_grid.h"
 #include "suites.h"
 #include "tconstform.h"
 #include "tlistfunctionform.h"
@@ -68,6 +69,28 @@ class ElementDialogsTest : public QObject {
         });
         dialogs.execState();
         QCOMPARE(state.readBack().equation, QStringLiteral("r*2"));
+    }
+
+    // Dialogs and controls carry their names, so that they can be found by them.
+    void partsAreNamed() {
+        EditorsFrame frame;
+        ElementDialogs dialogs(frame);
+        QCOMPARE(dialogs.stateForm().objectName(), QStringLiteral("TstateForm"));
+        QCOMPARE(dialogs.varForm().objectName(), QStringLiteral("TVarForm"));
+        QCOMPARE(dialogs.constForm().objectName(), QStringLiteral("TConstForm"));
+        auto& listed = dialogs.listFunctionForm();
+        QCOMPARE(listed.objectName(), QStringLiteral("TListFunctionForm"));
+        QCOMPARE(dialogs.stateForm().findChild<QLineEdit*>(QStringLiteral("Congthuc")),
+                 dialogs.stateForm().Congthuc);
+        QCOMPARE(dialogs.varForm().findChild<QLineEdit*>(QStringLiteral("CongThuc")),
+                 dialogs.varForm().CongThuc);
+        QCOMPARE(dialogs.constForm().findChild<QLineEdit*>(QStringLiteral("sothutu")),
+                 dialogs.constForm().sothutu);
+        QCOMPARE(listed.findChild<QWidget*>(QStringLiteral("FValue")),
+                 static_cast<QWidget*>(listed.FValue));
+        QVERIFY(listed.findChild<QDialog*>(QStringLiteral("TChenCotForm")));
+        QVERIFY(listed.findChild<QDialog*>(QStringLiteral("TXoaCotForm")));
+        QVERIFY(listed.findChild<QDialog*>(QStringLiteral("TCopyColumn")));
     }
 
     // A parent that goes first takes the dialogs with it.
