@@ -3,6 +3,7 @@
 #include "diagramwindow.h"
 #include "editform.h"
 #include "resultsform.h"
+#include "tsimbitmapform.h"
 
 namespace tavo::app {
 
@@ -12,10 +13,10 @@ ui::ChildWindow* ProgramWindowFactory::create(ui::ChildKind kind, ui::MainFrame&
             return new textmodel::TEditForm(frame);
         case ui::ChildKind::Table:
             return new results::TResultsForm(frame);
+        case ui::ChildKind::Graph:
+            return new graph::tsimbitmapform(frame);
         case ui::ChildKind::Diagram:
             return new diagramwindow::TDiagramWindow(frame);
-        case ui::ChildKind::Graph:
-            break;
     }
     return nullptr;
 }

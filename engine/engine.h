@@ -3,6 +3,7 @@
 // flags, the language and the engine's texts. The loader and the run work on it.
 #include <string>
 
+#include "failure_place.h"
 #include "host.h"
 #include "model.h"
 #include "texts.h"
@@ -49,6 +50,8 @@ struct Engine {
     SimunitMessages messages;
     SimunitTerms terms;
     std::string decimalSeparator = ".";
+    // Where the last load or run failed; cleared when one starts.
+    FailurePlace failurePlace;
     Host* host = nullptr;
 };
 

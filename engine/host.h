@@ -10,6 +10,11 @@ class Host {
     virtual ~Host() = default;
     // A modal message box with one of the texts of the current language.
     virtual void showMessage(const std::string& text) = 0;
+    // A failure of a load or a run: the message, and where it happened (may be empty). A
+    // host without a place of its own for it puts the place on a second line.
+    virtual void showFailure(const std::string& text, const std::string& place) {
+        showMessage(place.empty() ? text : text + "\n" + place);
+    }
     // Lets pending interface events run.
     virtual void processEvents() = 0;
     // Status-bar panel 0..3.

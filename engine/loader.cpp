@@ -14,8 +14,14 @@ namespace tavo {
 
 namespace {
 
+constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+
 struct LoadFailure {
+    explicit LoadFailure(std::string text, std::size_t line = kNoLine)
+        : message(std::move(text)), index(line) {}
     std::string message;
+    // The index of the line the failure is on, when it is on one.
+    std::size_t index;
 };
 
 constexpr std::string_view kConstants = "constant_elements";
@@ -84,11 +90,11 @@ std::vector<std::string> normalisedLines(const std::vector<std::string>& raw) {
 // that fails throws LoadFailure. Lines are indexed from 0 (the model's line 1 is index 0).
 class TextModelLoader {
   public:
-    TextModelLoader(Engine& engine, std::vector<std::string> lines)
+    TextModelLoader(Engine& engine, const std::vector<std::string>& written)
         : engine_(engine),
           model_(engine.model),
           texts_(engine.messages),
-          lines_(std::move(lines)),
+          lines_(normalisedLines(written)),
           section_(sectionsOf(lines_)) {}
 
     void load() {
@@ -121,14 +127,18 @@ class TextModelLoader {
             if (!contains(takeUnits(std::string_view(line).substr(first + 1), 3), "+")) continue;
             const std::size_t second = line.find('/', first + 1);
             if (second == std::string::npos || line.find('/', second + 1) == std::string::npos)
-                throw LoadFailure{texts_.LoiKhaiBaoYeuToLietKe + line};
+                throw LoadFailure{texts_.LoiKhaiBaoYeuToLietKe + line, i};
         }
     }
 
     void checkTimeFrameLines() const {
-        if (lines_.size() < 3 || !contains(lines_[0], "starttime") ||
-            !contains(lines_[1], "endtime") || !contains(lines_[2], "timestep"))
-            throw LoadFailure{texts_.LoiKhungThoiGianTrongTepMoHinh};
+        constexpr std::array<std::string_view, 3> kFrameWords = {"starttime", "endtime",
+                                                                 "timestep"};
+        for (std::size_t i = 0; i < kFrameWords.size(); ++i) {
+            if (i >= lines_.size() || !contains(lines_[i], kFrameWords[i]))
+                throw LoadFailure{texts_.LoiKhungThoiGianTrongTepMoHinh,
+                                  i < lines_.size() ? i : kNoLine};
+        }
     }
 
     // Every section keyword somewhere, and the constants' keyword on line 4.
@@ -138,14 +148,15 @@ class TextModelLoader {
             for (const std::string& line : lines_) found = found || contains(line, keyword);
             if (!found) throw LoadFailure{texts_.LoiKhungMoHinh};
         }
-        if (lines_.size() < 4 || lines_[3] != kConstants) throw LoadFailure{texts_.LoiKhungMoHinh};
+        if (lines_.size() < 4 || lines_[3] != kConstants)
+            throw LoadFailure{texts_.LoiKhungMoHinh, lines_.size() < 4 ? kNoLine : 3};
     }
 
     void checkDeclarationMarkers() const {
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const std::string& line = lines_[i];
             if (!hasKeyword(line) && !(contains(line, "[*") && contains(line, "*]")))
-                throw LoadFailure{texts_.LoiKhaiBaoYeuTo};
+                throw LoadFailure{texts_.LoiKhaiBaoYeuTo, i};
         }
     }
 
@@ -155,6 +166,7 @@ class TextModelLoader {
         model_.endtime = frameValue(1);
         model_.timestep = frameValue(2);
         const GridSize grid = computeNtime(model_.starttime, model_.endtime, model_.timestep);
+        if (grid.error == GridError::DivisionByZero) throw LoadFailure{texts_.LoiTepMoHinh, 2};
         if (grid.error != GridError::None) throw LoadFailure{texts_.LoiTepMoHinh};
         return grid.ntime;
     }
@@ -177,10 +189,14 @@ class TextModelLoader {
 
     // Each keyword stands right after the declarations of the section before it.
     void checkSectionOrder() const {
-        if (!lineIs(listedKeywordLine(), kListed) ||
-            !lineIs(intermediateKeywordLine(), kIntermediates) ||
-            !lineIs(stateKeywordLine(), kStates))
-            throw LoadFailure{texts_.LoiKhaiBaoMoHinh};
+        const std::pair<std::size_t, std::string_view> keywordLines[] = {
+            {listedKeywordLine(), kListed},
+            {intermediateKeywordLine(), kIntermediates},
+            {stateKeywordLine(), kStates}};
+        for (const auto& [index, keyword] : keywordLines) {
+            if (!lineIs(index, keyword))
+                throw LoadFailure{texts_.LoiKhaiBaoMoHinh, index < lines_.size() ? index : kNoLine};
+        }
     }
 
     // A model needs a state, and must fit the bound on the values it may hold.
@@ -216,33 +232,34 @@ class TextModelLoader {
     void readListed(std::size_t index, std::size_t k) {
         const std::string text = dropUnits(lines_.at(index), 3);
         const std::size_t mark = text.find("=/");
-        if (mark == std::string::npos) throw LoadFailure{texts_.LoiTepMoHinh};
+        if (mark == std::string::npos) throw LoadFailure{texts_.LoiTepMoHinh, index};
         const std::size_t slash = mark + 1;
         model_.LFName[k] = text.substr(0, mark);
         model_.LFex[k] = text.substr(slash);
         const std::string_view afterSlash = std::string_view(text).substr(slash + 1);
         const std::size_t modeBytes = byteOffsetOfUnits(afterSlash, 3);
         model_.LFCalc[k] = std::string(afterSlash.substr(0, modeBytes));
-        if (utf16Length(model_.LFCalc[k]) != 3) throw LoadFailure{texts_.LoiTepMoHinh};
+        if (utf16Length(model_.LFCalc[k]) != 3) throw LoadFailure{texts_.LoiTepMoHinh, index};
         std::string_view rest = afterSlash.substr(modeBytes);
-        if (!rest.empty() && rest[0] != '/') throw LoadFailure{texts_.LoiTepMoHinh};
+        if (!rest.empty() && rest[0] != '/') throw LoadFailure{texts_.LoiTepMoHinh, index};
         TRealArray& times = model_.LF_T[k - 1];
         TRealArray& values = model_.LF_V[k - 1];
         while (!rest.empty()) {
             const std::size_t eq = rest.find('=');
-            if (eq == std::string_view::npos) throw LoadFailure{texts_.LoiTepMoHinh};
+            if (eq == std::string_view::npos) throw LoadFailure{texts_.LoiTepMoHinh, index};
             const std::size_t next = rest.find('/', eq + 1);
-            times.push_back(userNumber(rest.substr(1, eq - 1)));
+            times.push_back(userNumber(rest.substr(1, eq - 1), index));
             values.push_back(userNumber(
-                rest.substr(eq + 1, next == std::string_view::npos ? next : next - eq - 1)));
+                rest.substr(eq + 1, next == std::string_view::npos ? next : next - eq - 1), index));
             rest = next == std::string_view::npos ? std::string_view() : rest.substr(next);
         }
     }
 
     // Each listed element's value at every point of the time grid.
     void computeListedValues() {
+        std::size_t k = 1;
         try {
-            for (std::size_t k = 1; k <= nLF_; ++k) {
+            for (; k <= nLF_; ++k) {
                 for (std::size_t i = 0; i <= model_.ntime; ++i) {
                     const double t =
                         i == 0 ? model_.starttime
@@ -252,7 +269,7 @@ class TextModelLoader {
                 }
             }
         } catch (const ListedDivisionByZero&) {
-            throw LoadFailure{texts_.LoiTepMoHinh};
+            throw LoadFailure{texts_.LoiTepMoHinh, listedLine(k)};
         }
     }
 
@@ -280,13 +297,14 @@ class TextModelLoader {
     double frameValue(std::size_t index) const {
         const std::string& line = lines_[index];
         const std::size_t eq = line.find('=');
-        if (eq == std::string::npos) throw LoadFailure{texts_.LoiTepMoHinh};
-        return userNumber(std::string_view(line).substr(eq + 1));
+        if (eq == std::string::npos) throw LoadFailure{texts_.LoiTepMoHinh, index};
+        return userNumber(std::string_view(line).substr(eq + 1), index);
     }
 
-    double userNumber(std::string_view text) const {
+    // A number of the line with that index.
+    double userNumber(std::string_view text, std::size_t index) const {
         const auto value = parseUserDecimal(text, engine_.decimalSeparator);
-        if (!value) throw LoadFailure{texts_.LoiTepMoHinh};
+        if (!value) throw LoadFailure{texts_.LoiTepMoHinh, index};
         return *value;
     }
 
@@ -315,10 +333,11 @@ class TextModelLoader {
 
 }  // namespace
 
-void failLoad(Engine& engine, const std::string& message) {
+void failLoad(Engine& engine, const std::string& message, const FailurePlace& place) {
     Host& host = hostOf(engine);
     SimulationModel& m = engine.model;
-    host.showMessage(message);
+    engine.failurePlace = place;
+    host.showFailure(message, describePlace(place, engine.terms, engine.decimalSeparator));
     host.setStatusText(3, engine.terms.StatusBar3Trong);
     engine.flags.SFBusy = false;
     host.setGraphCommandEnabled(false);
@@ -329,10 +348,13 @@ void failLoad(Engine& engine, const std::string& message) {
 }
 
 void loadtextmodellines(Engine& engine, const std::vector<std::string>& lines) {
+    engine.failurePlace = {};
     try {
-        TextModelLoader(engine, normalisedLines(lines)).load();
+        TextModelLoader(engine, lines).load();
     } catch (const LoadFailure& failure) {
-        failLoad(engine, failure.message);
+        failLoad(engine, failure.message,
+                 failure.index < lines.size() ? linePlace(failure.index, lines[failure.index])
+                                              : FailurePlace{});
     } catch (const std::exception&) {
         failLoad(engine, engine.messages.LoiTepMoHinh);
     }

@@ -16,7 +16,8 @@ void loadtextmodel(Engine& engine, std::span<const std::uint8_t> file);
 // The same from lines already read (a plain text model).
 void loadtextmodellines(Engine& engine, const std::vector<std::string>& lines);
 
-// The clean-up of a failed load: shows the message, empties the model and sets exitRUN.
-void failLoad(Engine& engine, const std::string& message);
+// The clean-up of a failed load: shows the message with the place it happened, empties the
+// model and sets exitRUN.
+void failLoad(Engine& engine, const std::string& message, const FailurePlace& place = {});
 
 }  // namespace tavo

@@ -71,10 +71,14 @@ bool sizedFor(const SimulationModel& m, std::uint32_t ntime) {
 
 // A failure that ends the run; tinhtoanmohinh hands its message to abortrun.
 struct RunFailure {
+    explicit RunFailure(std::string text, FailurePlace where = {})
+        : message(std::move(text)), place(std::move(where)) {}
     std::string message;
+    FailurePlace place;
 };
 
 void startRun(Engine& engine) {
+    engine.failurePlace = {};
     Host& host = hostOf(engine);
     engine.flags.SFBusy = true;
     host.setWorking(true);
@@ -151,18 +155,18 @@ class ModelRun {
 
     void computeConstants() {
         for (std::size_t k = 1; k <= model_.np; ++k)
-            model_.paramvalue[k] = evaluateFormula(model_.paramex[k]);
+            model_.paramvalue[k] = evaluateFormula(model_.paramname[k], model_.paramex[k]);
     }
 
     void computeInitialStates() {
         for (std::size_t k = 1; k <= model_.ns; ++k)
-            model_.statevalue[k][0] = evaluateFormula(model_.stateex[k]);
+            model_.statevalue[k][0] = evaluateFormula(model_.statename[k], model_.stateex[k]);
     }
 
     // Each value goes to every intermediate and rate with the same formula text.
     void computeWorkingList(std::size_t step) {
         for (std::size_t j = 0; j < model_.varrateex.size(); ++j) {
-            const double value = evaluateFormula(model_.varrateex[j]);
+            const double value = evaluateFormula(model_.varratename[j], model_.varrateex[j]);
             for (TRealArray* series : targets_[j]) (*series)[step] = value;
         }
     }
@@ -185,16 +189,30 @@ class ModelRun {
         for (std::size_t k = 1; k <= model_.ns; ++k) {
             const double next =
                 model_.ratevalue[k][step - 1] * model_.timestep + model_.statevalue[k][step - 1];
-            if (!std::isfinite(next)) throw RunFailure{engine_.messages.LoiCongThuc};
+            // The state's new value is its rate's doing: the place names the rate's formula.
+            if (!std::isfinite(next))
+                throw RunFailure{engine_.messages.LoiCongThuc,
+                                 placeOf(model_.statename[k], model_.rateex[k])};
             model_.statevalue[k][step] = next;
         }
     }
 
-    double evaluateFormula(const std::string& formula) {
+    double evaluateFormula(const std::string& name, const std::string& formula) {
         engine_.flags.exitRUN = false;
         const EvalResult result = evaluator_.evaluateformula(formula);
-        if (!result.ok) throw RunFailure{messageText(engine_.messages, result.error)};
+        if (!result.ok)
+            throw RunFailure{messageText(engine_.messages, result.error), placeOf(name, formula)};
         return result.value;
+    }
+
+    FailurePlace placeOf(const std::string& name, const std::string& formula) const {
+        FailurePlace place;
+        place.element = name;
+        place.formula = formula;
+        place.atStep = true;
+        place.step = model_.runstep;
+        place.time = model_.time[model_.runstep];
+        return place;
     }
 
     Engine& engine_;
@@ -242,10 +260,11 @@ bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas) {
     return true;
 }
 
-void abortrun(Engine& engine, const std::string& message) {
+void abortrun(Engine& engine, const std::string& message, const FailurePlace& place) {
     Host& host = hostOf(engine);
     RunFlags& flags = engine.flags;
-    host.showMessage(message);
+    engine.failurePlace = place;
+    host.showFailure(message, describePlace(place, engine.terms, engine.decimalSeparator));
     flags.exitRUN = true;
     flags.SFBusy = false;
     host.setGraphCommandEnabled(false);
@@ -267,7 +286,7 @@ void tinhtoanmohinh(Engine& engine) {
         ModelRun run(engine);
         for (std::size_t step = 0; step <= m.ntime; ++step) run.computeStep(step);
     } catch (const RunFailure& failure) {
-        abortrun(engine, failure.message);
+        abortrun(engine, failure.message, failure.place);
         return;
     }
     finishRun(engine);

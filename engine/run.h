@@ -23,7 +23,7 @@ void tinhtoanmohinh(Engine& engine);
 
 // The clean-up of every failed run: shows the message, sets exitRUN, clears SFBusy,
 // disables the graph command and ends a sensitivity analysis.
-void abortrun(Engine& engine, const std::string& message);
+void abortrun(Engine& engine, const std::string& message, const FailurePlace& place = {});
 
 // The engine's host, or one that shows nothing when none is set.
 Host& hostOf(Engine& engine);

@@ -65,6 +65,10 @@ void ThuatNguCauTuVEsimunit(SimunitTerms& t, std::string_view language) {
     t.cells11ThoiGian = vi ? "Thời gian" : "Time";
     t.cells02BieuThuc = vi ? "Biểu thức =>" : "Expression =>";
     t.cells03GiaTriBanDau = vi ? "Giá trị ban đầu =>" : "Initial value =>";
+    t.placeLine = vi ? "Dòng" : "Line";
+    t.placeElement = vi ? "Yếu tố" : "Element";
+    t.placeStep = vi ? "bước" : "step";
+    t.placeTime = vi ? "thời gian" : "time";
 }
 
 const std::string& messageText(const SimunitMessages& t, Message message) {

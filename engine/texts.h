@@ -57,6 +57,11 @@ struct SimunitTerms {
     std::string cells11ThoiGian;
     std::string cells02BieuThuc;
     std::string cells03GiaTriBanDau;
+    // Where a failure happened: "Line 5: ...", "Element growth = ...; step 5, time 5".
+    std::string placeLine;
+    std::string placeElement;
+    std::string placeStep;
+    std::string placeTime;
 };
 void ThuatNguCauTuVEsimunit(SimunitTerms& texts, std::string_view language);
 

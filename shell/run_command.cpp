@@ -11,7 +11,8 @@
 namespace tavo::shell {
 
 void runModel(ui::MainFrame& frame, TDefineFileIO& dialog,
-              const std::function<void()>& storeResults) {
+              const std::function<void()>& storeResults,
+              const std::function<void(const QString& path, int line)>& showFailedLine) {
     if (!frame.Ready()) return;
     Engine& engine = frame.engine();
     RunSettings& settings = engine.settings;
@@ -34,6 +35,8 @@ void runModel(ui::MainFrame& frame, TDefineFileIO& dialog,
 
     engine.flags.exitRUN = false;
     loadtextmodel(engine, ui::byteSpan(*bytes));
+    if (engine.flags.exitRUN && engine.failurePlace.line > 0)
+        showFailedLine(modelPath, static_cast<int>(engine.failurePlace.line));
     if (!engine.flags.exitRUN) tinhtoanmohinh(engine);
     if (!engine.flags.exitRUN) storeResults();
     if (!engine.flags.exitRUN) {

@@ -1,6 +1,7 @@
 #pragma once
 // The run command: asks for the model and table files, then loads, runs and tabulates
 // the model.
+#include <QString>
 #include <functional>
 
 namespace tavo::ui {
@@ -11,8 +12,10 @@ namespace tavo::shell {
 
 class TDefineFileIO;
 
-// `storeResults` lays a successful run's results out in a new table window.
+// `storeResults` lays a successful run's results out in a new table window;
+// `showFailedLine` shows the line of the model file on which the load failed.
 void runModel(ui::MainFrame& frame, TDefineFileIO& dialog,
-              const std::function<void()>& storeResults);
+              const std::function<void()>& storeResults,
+              const std::function<void(const QString& path, int line)>& showFailedLine);
 
 }  // namespace tavo::shell

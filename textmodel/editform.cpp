@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrinter>
@@ -126,6 +127,18 @@ void TEditForm::closeEvent(QCloseEvent* event) {
     frame_.setStatusText(0, QString());
     frame_.setStatusText(1, QString());
     frame_.buttonvisible(QString());
+}
+
+bool TEditForm::showLine(const QString& path, int line) {
+    if (!saved || line < 1 || QFileInfo(PathName) != QFileInfo(path)) return false;
+    const QTextBlock block = RichEdit1->document()->findBlockByNumber(line - 1);
+    if (!block.isValid()) return false;
+    // The line is selected, so that it stands out when the window comes to the front.
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    RichEdit1->setTextCursor(cursor);
+    RichEdit1->ensureCursorVisible();
+    return true;
 }
 
 void TEditForm::selectAll() {

@@ -31,6 +31,7 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     void saveAs() override { Saveas1Click(); }
     bool CheckSaveFile() override;
     bool FormCloseQuery() override;
+    bool showLine(const QString& path, int line) override;
     int openFilterIndex() const override { return 8; }
     void selectAll() override;
     void find() override { findbuttonclick(); }

@@ -42,6 +42,13 @@ class ChildWindow {
     void agreeToClose(bool agreed) { closeAgreed_ = agreed; }
     // Fills a window made by a "new window" command (a table numbers its header cells).
     virtual void newDocument() {}
+    // A load of the document `path` failed on `line` (from 1): a window that holds that
+    // document puts its cursor there and answers true.
+    virtual bool showLine(const QString& path, int line) {
+        (void)path;
+        (void)line;
+        return false;
+    }
     // The filter the open dialog preselects while this child is active (1 to 12).
     virtual int openFilterIndex() const = 0;
 

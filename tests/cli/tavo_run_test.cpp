@@ -139,13 +139,15 @@ TEST_P(TavoRunFailureTest, ReportsOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TavoRunFailureTest,
     ::testing::Values(
+        // The message stays the first line; where it happened follows on the second.
         FailureCase{"BrokenFrame",
-                    {"[*]starttime=0"},
+                    {"[*]starttime=0", "[*]endtime=3", "[*]STEP=1"},
                     "MODEL",
                     1,
-                    "Error in time frame of the model file!\n"},
+                    "Error in time frame of the model file!\nLine 3: [*]STEP=1\n"},
         FailureCase{"BrokenFormulaVietnamese", modelLines("0 3 1", {}, {"x=1/0"}, {"s=0", "ds=x"}),
-                    "MODEL --lang vi", 1, "Lỗi biểu thức đại số!\n"},
+                    "MODEL --lang vi", 1,
+                    "Lỗi biểu thức đại số!\nYếu tố x = 1/0; bước 0, thời gian 0\n"},
         FailureCase{"MissingFile", {}, "/nonexistent/model.ptm", 1, "Can not read the model file!"},
         FailureCase{"NoModel", {}, "--lang en", 2, "usage:"},
         FailureCase{"UnknownOption", exampleModelLines(), "MODEL --fast", 2, "usage:"},

@@ -82,6 +82,7 @@ struct BrokenCase {
     std::string name;
     std::vector<std::string> lines;
     std::string message;
+    std::string place;  // the line it names, as written
 };
 
 class BrokenModelTest : public ::testing::TestWithParam<BrokenCase> {};
@@ -93,6 +94,8 @@ TEST_P(BrokenModelTest, ShowsItsMessageAndLeavesNoModel) {
     EXPECT_TRUE(r.engine.flags.exitRUN);
     ASSERT_FALSE(r.host.messages.empty());
     EXPECT_EQ(r.host.messages.back(), GetParam().message);
+    EXPECT_EQ(r.host.places.back(), GetParam().place);
+    EXPECT_EQ(r.engine.failurePlace.line == 0, GetParam().place.empty());
     const SimulationModel& m = r.engine.model;
     EXPECT_EQ(m.np + m.nLF + m.nv + m.ns, 0);
     EXPECT_TRUE(m.statevalue.empty());
@@ -120,24 +123,38 @@ std::vector<BrokenCase> brokenCases() {
     const std::string fileError = "Error in model file!";
     return {
         {"ListedNeedsTwoPoints", exampleWith(8, "[*]TEMP=/+--/0=20"),
-         "Error in listed element declaration![*]temp=/+--/0=20"},
-        {"NoStartTime", exampleWith(1, "[*]BEGIN=0"), "Error in time frame of the model file!"},
-        {"TwoLines", {"[*]starttime=0", "[*]endtime=1"}, "Error in time frame of the model file!"},
-        {"NoListedKeyword", exampleWithout(7), "Error in model frame!"},
-        {"LineFourNotConstants", exampleWith(4, "CONSTANT_ELEMENTS:"), "Error in model frame!"},
-        {"DeclarationWithoutMarker", exampleWith(5, "r=0.3"), "Error in element declaration!"},
-        {"StartNotANumber", exampleWith(1, "[*]STARTTIME=abc"), fileError},
-        {"NoEqualsInFrame", exampleWith(3, "[*]TIMESTEP 1"), fileError},
-        {"ZeroStep", exampleWith(3, "[*]TIMESTEP=0"), fileError},
-        {"EndBeforeStart", exampleWith(2, "[*]ENDTIME=-1"), fileError},
+         "Error in listed element declaration![*]temp=/+--/0=20", "Line 8: [*]TEMP=/+--/0=20"},
+        {"NoStartTime", exampleWith(1, "[*]BEGIN=0"), "Error in time frame of the model file!",
+         "Line 1: [*]BEGIN=0"},
+        {"TwoLines",
+         {"[*]starttime=0", "[*]endtime=1"},
+         "Error in time frame of the model file!",
+         ""},
+        {"NoListedKeyword", exampleWithout(7), "Error in model frame!", ""},
+        {"LineFourNotConstants", exampleWith(4, "CONSTANT_ELEMENTS:"), "Error in model frame!",
+         "Line 4: CONSTANT_ELEMENTS:"},
+        {"DeclarationWithoutMarker", exampleWith(5, "r=0.3"), "Error in element declaration!",
+         "Line 5: r=0.3"},
+        {"BlankLine", exampleWith(6, ""), "Error in element declaration!", "Line 6: "},
+        {"StartNotANumber", exampleWith(1, "[*]STARTTIME=abc"), fileError,
+         "Line 1: [*]STARTTIME=abc"},
+        {"NoEqualsInFrame", exampleWith(3, "[*]TIMESTEP 1"), fileError, "Line 3: [*]TIMESTEP 1"},
+        {"ZeroStep", exampleWith(3, "[*]TIMESTEP=0"), fileError, "Line 3: [*]TIMESTEP=0"},
+        {"EndBeforeStart", exampleWith(2, "[*]ENDTIME=-1"), fileError, ""},
         {"SectionsOutOfOrder",
          {"[*]starttime=0", "[*]endtime=1", "[*]timestep=1", "constant_elements",
           "intermediate_elements", "listed_elements", "state_elements", "[*]s=1", "[**]d=1"},
-         "Error in the model declaration!"},
-        {"NoState", exampleWithout(13), fileError},
-        {"ListedWithoutSlashMark", exampleWith(8, "[*]temp=-+-/0=20/5=25"), fileError},
-        {"ListedPointNotANumber", exampleWith(8, "[*]temp=/-+-/0=20/x=25"), fileError},
-        {"ListedEqualTimesUsedBefore", exampleWith(8, "[*]temp=/+--/5=20/5=25"), fileError},
+         "Error in the model declaration!",
+         "Line 5: intermediate_elements"},
+        {"NoState", exampleWithout(13), fileError, ""},
+        {"ListedWithoutSlashMark", exampleWith(8, "[*]temp=-+-/0=20/5=25"), fileError,
+         "Line 8: [*]temp=-+-/0=20/5=25"},
+        {"ListedPointNotANumber", exampleWith(8, "[*]temp=/-+-/0=20/x=25"), fileError,
+         "Line 8: [*]temp=/-+-/0=20/x=25"},
+        {"ListedEqualTimesUsedBefore", exampleWith(8, "[*]temp=/+--/5=20/5=25"), fileError,
+         "Line 8: [*]temp=/+--/5=20/5=25"},
+        {"LongLineIsCut", exampleWith(5, "r=" + std::string(100, '1')),
+         "Error in element declaration!", "Line 5: r=" + std::string(78, '1')},
     };
 }
 
@@ -159,6 +176,7 @@ TEST(LoaderTest, MessagesFollowTheLanguage) {
     loadtextmodellines(r.engine, exampleWith(5, "r=0.3"));
     ASSERT_EQ(r.host.messages.size(), 1u);
     EXPECT_EQ(r.host.messages[0], "Lỗi khai báo yếu tố");
+    EXPECT_EQ(r.host.places[0], "Dòng 5: r=0.3");
 }
 
 TEST(LoaderTest, APlainTextFileIsNotAModel) {

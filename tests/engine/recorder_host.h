@@ -8,7 +8,14 @@
 // Records what the engine reports, in order.
 class RecorderHost : public tavo::Host {
   public:
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessage(const std::string& text) override {
+        messages.push_back(text);
+        places.emplace_back();
+    }
+    void showFailure(const std::string& text, const std::string& place) override {
+        messages.push_back(text);
+        places.push_back(place);
+    }
     void processEvents() override { ++eventRounds; }
     void setStatusText(int panel, const std::string& text) override {
         status.push_back(std::to_string(panel) + ":" + text);
@@ -18,6 +25,7 @@ class RecorderHost : public tavo::Host {
     void sensitivityAborted() override { ++sensitivityAborts; }
 
     std::vector<std::string> messages;
+    std::vector<std::string> places;  // one per message, empty when it names none
     std::vector<std::string> status;
     int eventRounds = 0;
     bool working = false;

@@ -93,6 +93,9 @@ TEST(RunTest, AFormulaFailureKeepsTheStepsBefore) {
     EXPECT_FALSE(r.engine.flags.SFBusy);
     ASSERT_EQ(r.host.messages.size(), 1u);
     EXPECT_EQ(r.host.messages[0], "Error in algebraic expression!");
+    EXPECT_EQ(r.host.places[0], "Element x = 1/(time-5); step 5, time 5");
+    EXPECT_EQ(r.engine.failurePlace.element, "x");
+    EXPECT_EQ(r.engine.failurePlace.step, 5u);
     EXPECT_DOUBLE_EQ(r.engine.model.varparamvalue[1][4], -1.0);
     EXPECT_EQ(r.engine.model.statevalue[1][4], 4);
     EXPECT_FALSE(r.host.graphEnabled);
@@ -114,6 +117,30 @@ TEST(RunTest, AnOverflowInTheEulerStepIsAFormulaFailure) {
     tinhtoanmohinh(r.engine);
     EXPECT_TRUE(r.engine.flags.exitRUN);
     EXPECT_EQ(r.host.messages.back(), "Error in formula!");
+    EXPECT_EQ(r.host.places.back(), "Element s = s; step 1, time 1");
+}
+
+// The place speaks the language of the messages and writes the time in the user's format.
+TEST(RunTest, ThePlaceOfAFailureFollowsTheLanguage) {
+    RecordedEngine r("Vietnamese");
+    r.engine.decimalSeparator = ",";
+    loadtextmodellines(r.engine,
+                       modelLines("0 1 0,25", {"k=2"}, {"x=k/(time-0.5)"}, {"s=0", "ds=1"}));
+    tinhtoanmohinh(r.engine);
+    ASSERT_TRUE(r.engine.flags.exitRUN);
+    EXPECT_EQ(r.host.places.back(), "Yếu tố x = k/(time-0.5); bước 2, thời gian 0,5");
+}
+
+// A run that succeeds after a failed one carries no stale place.
+TEST(RunTest, ASuccessfulRunClearsTheLastPlace) {
+    RecordedEngine r;
+    loadtextmodellines(r.engine, modelLines("0 3 1", {}, {"x=1/(time-1)"}, {"s=0", "ds=1"}));
+    tinhtoanmohinh(r.engine);
+    ASSERT_FALSE(r.engine.failurePlace.empty());
+    loadtextmodellines(r.engine, modelLines("0 3 1", {}, {"x=time"}, {"s=0", "ds=1"}));
+    tinhtoanmohinh(r.engine);
+    EXPECT_FALSE(r.engine.flags.exitRUN);
+    EXPECT_TRUE(r.engine.failurePlace.empty());
 }
 
 TEST(RunTest, AFailedSensitivityRunEndsTheAnalysis) {
