@@ -48,6 +48,11 @@ int drawGraph(const tavo::Engine& engine, const Options& options) {
 #ifdef TAVO_RUN_GRAPHS
     // Drawing needs a GUI application for its fonts; without a display it runs offscreen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries this program's messages only, not the toolkit's remarks on
+    // its surroundings (a missing runtime folder and the like).
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    });
     int argc = 1;
     char name[] = "tavo-run";
     char* argv[] = {name, nullptr};

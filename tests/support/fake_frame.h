@@ -31,6 +31,7 @@ class FakeFrame : public ui::MainFrame, public Host {
         ui::ThongBaoVEEditorUnit(texts_.editor, lang);
         ui::ThuatNguCauTuVEResultsUnit(texts_.results, lang);
         ui::ThongBaoVEResultsUnit(texts_.results, lang);
+        ui::ThuatNguCauTuVEElementEditors(texts_.elementEditors, lang);
         ui::ThuatNguCauTuVEsimbitmapWindow(texts_.graph, lang);
         ui::ThongBaoVESimBitmap(texts_.graph, lang);
         ui::ThuatNguCauTuVEDiagramWindow(texts_.diagram, lang);
