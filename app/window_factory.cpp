@@ -1,7 +1,9 @@
 #include "window_factory.h"
 
+#include "diagramwindow.h"
 #include "editform.h"
 #include "resultsform.h"
+#include "tsimbitmapform.h"
 
 namespace tavo::app {
 
@@ -11,9 +13,10 @@ ui::ChildWindow* ProgramWindowFactory::create(ui::ChildKind kind, ui::MainFrame&
             return new textmodel::TEditForm(frame);
         case ui::ChildKind::Table:
             return new results::TResultsForm(frame);
-        case ui::ChildKind::Diagram:
         case ui::ChildKind::Graph:
-            break;
+            return new graph::tsimbitmapform(frame);
+        case ui::ChildKind::Diagram:
+            return new diagramwindow::TDiagramWindow(frame);
     }
     return nullptr;
 }

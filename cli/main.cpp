@@ -1,34 +1,28 @@
-// tavo-run: runs a text model without a window and writes the results table that the run
-// command would show.
+// tavo-run: runs a text model or a diagram without a window and writes the results table
+// that the run command would show, and the graph of chosen series.
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "diagram_input.h"
 #include "file_bridge.h"
 #include "file_output.h"
 #include "layout.h"
 #include "loader.h"
+#include "options.h"
 #include "ptm_file.h"
 #include "run.h"
 #include "stream_output.h"
-#include "text_utils.h"
 #include "workbook.h"
 
+#ifdef TAVO_RUN_GRAPHS
+#include <QGuiApplication>
+
+#include "graph_output.h"
+#endif
+
 namespace {
-
-constexpr const char* kUsage =
-    "usage: tavo-run MODEL [--table OUT.tbl] [--csv OUT.csv] [--xlsx OUT.xlsx] [--lang vi|en]\n"
-    "                [--decimal-separator C]\n";
-
-struct Options {
-    std::string model;
-    std::optional<std::string> table;
-    std::optional<std::string> csv;
-    std::optional<std::string> xlsx;
-    std::string language = "English";
-    std::string separator = ".";
-};
 
 // Messages go to standard error, one per line.
 class ConsoleHost : public tavo::SilentHost {
@@ -36,55 +30,87 @@ class ConsoleHost : public tavo::SilentHost {
     void showMessage(const std::string& text) override { std::cerr << text << '\n'; }
 };
 
-bool isOneCharacter(const std::string& text) {
-    return !text.empty() && tavo::sanitizeUtf8(text) == text && tavo::utf16Length(text) == 1 &&
-           text.find_first_of("0123456789+-eE") == std::string::npos;
-}
-
-std::optional<Options> parse(int argc, char* argv[]) {
-    Options options;
-    bool haveModel = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool takesValue = arg == "--table" || arg == "--csv" || arg == "--xlsx" ||
-                                arg == "--lang" || arg == "--decimal-separator";
-        if (takesValue) {
-            if (i + 1 >= argc) return std::nullopt;
-            const std::string value = argv[++i];
-            if (arg == "--table") {
-                options.table = value;
-            } else if (arg == "--csv") {
-                options.csv = value;
-            } else if (arg == "--xlsx") {
-                options.xlsx = value;
-            } else if (arg == "--lang") {
-                if (value != "vi" && value != "en") return std::nullopt;
-                options.language = value == "vi" ? "Vietnamese" : "English";
-            } else {
-                if (!isOneCharacter(value)) return std::nullopt;
-                options.separator = value;
-            }
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return std::nullopt;
-        } else {
-            if (haveModel) return std::nullopt;
-            options.model = arg;
-            haveModel = true;
-        }
+// Loads and runs a text model; false when either failed (the message has been shown).
+bool runTextModel(tavo::Engine& engine, const Options& options, const QByteArray& bytes) {
+    if (options.isPlainText()) {
+        tavo::loadtextmodellines(
+            engine, tavo::splitTextLines(std::string_view(bytes.constData(),
+                                                          static_cast<std::size_t>(bytes.size()))));
+    } else {
+        tavo::loadtextmodel(engine, tavo::ui::byteSpan(bytes));
     }
-    if (!haveModel) return std::nullopt;
-    return options;
+    if (engine.flags.exitRUN) return false;
+    tavo::tinhtoanmohinh(engine);
+    return !engine.flags.exitRUN;
 }
 
-bool endsWithTxt(const std::string& path) {
-    const std::string lower = tavo::lowerAscii(path);
-    return lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".txt") == 0;
+// 0 when the graph was written, otherwise the exit status (the message has been shown).
+int drawGraph(const tavo::Engine& engine, const Options& options) {
+#ifdef TAVO_RUN_GRAPHS
+    // Drawing needs a GUI application for its fonts; without a display it runs offscreen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries this program's messages only, not the toolkit's remarks on
+    // its surroundings (a missing runtime folder and the like).
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    });
+    int argc = 1;
+    char name[] = "tavo-run";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    GraphRequest request;
+    request.output = *options.graph;
+    const std::vector<std::string> names =
+        splitNames(options.series ? *options.series : *options.phase).value();
+    if (options.series)
+        request.series = names;
+    else
+        request.phase = std::pair{names.at(0), names.at(1)};
+    if (options.size) request.size = parseSize(*options.size);
+    switch (writeGraph(engine, request)) {
+        case GraphOutcome::Written:
+            return 0;
+        case GraphOutcome::Failed:
+            return 1;
+        case GraphOutcome::BadArguments:
+            break;
+    }
+    return 2;
+#else
+    (void)engine;
+    (void)options;
+    return 2;
+#endif
+}
+
+bool writeResults(const tavo::Engine& engine, const Options& options) {
+    if (!options.wantsTable()) return true;
+    // The table and the CSV are written row by row from the model's values; only the
+    // workbook is made from the whole table of texts.
+    const tavo::ResultLayout layout(engine.model, engine.terms, engine.decimalSeparator);
+    const bool vietnamese = tavo::isVietnamese(engine.language);
+    if (options.table && !writeStreamed(*options.table, vietnamese, [&](const PieceSink& sink) {
+            tavo::writeTableRows(layout, sink);
+        }))
+        return false;
+    if (options.csv && !writeStreamed(*options.csv, vietnamese, [&](const PieceSink& sink) {
+            tavo::writeCsvRows(layout, sink);
+        }))
+        return false;
+    if (options.xlsx) {
+        const tavo::Table table = layout.table();
+        const std::optional<tavo::Bytes> book = tavo::workbookBytes(table, engine.decimalSeparator);
+        if (!book ||
+            !writeOutput(*options.xlsx, std::string(book->begin(), book->end()), vietnamese))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const auto options = parse(argc, argv);
+    const auto options = parseOptions(argc, argv);
     if (!options) {
         std::cerr << kUsage;
         return 2;
@@ -101,35 +127,18 @@ int main(int argc, char* argv[]) {
         host.showMessage(engine.messages.KhongDocDuocTepMoHinh);
         return 1;
     }
-    if (endsWithTxt(options->model)) {
-        tavo::loadtextmodellines(engine,
-                                 tavo::splitTextLines(std::string_view(
-                                     bytes->constData(), static_cast<std::size_t>(bytes->size()))));
-    } else {
-        tavo::loadtextmodel(engine, tavo::ui::byteSpan(*bytes));
-    }
-    if (engine.flags.exitRUN) return 1;
-    tavo::tinhtoanmohinh(engine);
-    if (engine.flags.exitRUN) return 1;
-
-    // The table and the CSV are written row by row from the model's values; only the
-    // workbook is made from the whole table of texts.
-    const tavo::ResultLayout layout(engine.model, engine.terms, engine.decimalSeparator);
-    const bool vietnamese = tavo::isVietnamese(engine.language);
-    if (options->table &&
-        !writeStreamed(*options->table, vietnamese,
-                       [&](const tavo::ByteSink& sink) { tavo::writeTableRows(layout, sink); }))
+    if (options->isDiagram()) {
+        const DiagramOutcome outcome = runDiagramFile(engine, *options, *bytes);
+        if (outcome == DiagramOutcome::Failed) return 1;
+        if (outcome == DiagramOutcome::Exported) return 0;
+    } else if (!runTextModel(engine, *options, *bytes)) {
         return 1;
-    if (options->csv && !writeStreamed(*options->csv, vietnamese, [&](const tavo::ByteSink& sink) {
-            tavo::writeCsvRows(layout, sink);
-        }))
-        return 1;
-    if (options->xlsx) {
-        const tavo::Table table = layout.table();
-        const std::optional<tavo::Bytes> book = tavo::workbookBytes(table, engine.decimalSeparator);
-        if (!book ||
-            !writeOutput(*options->xlsx, std::string(book->begin(), book->end()), vietnamese))
-            return 1;
     }
-    return 0;
+    if (!options->wantsResults()) return 0;
+    // The graph first: a name that is not drawable is a bad argument, and nothing is written.
+    if (options->graph) {
+        const int drawn = drawGraph(engine, *options);
+        if (drawn != 0) return drawn;
+    }
+    return writeResults(engine, *options) ? 0 : 1;
 }

@@ -20,8 +20,8 @@ std::string describePlace(const FailurePlace& place, const SimunitTerms& terms,
     if (place.element.empty()) return {};
     std::string text = terms.placeElement + " " + place.element + " = " + place.formula;
     if (place.atStep) {
-        text += "; " + terms.placeStep + " " + std::to_string(place.step) + ", " +
-                terms.placeTime + " " + formatGeneral15(place.time, decimalSeparator);
+        text += "; " + terms.placeStep + " " + std::to_string(place.step) + ", " + terms.placeTime +
+                " " + formatGeneral15(place.time, decimalSeparator);
     }
     return text;
 }

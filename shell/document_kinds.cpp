@@ -24,7 +24,7 @@ QString lowerExtension(const QString& path) {
 
 std::optional<ChildKind> kindForOpen(const QString& path) {
     const QString ext = lowerExtension(path);
-    if (ext == u".bmp" || ext == u".stm") return ChildKind::Graph;
+    if (ext == u".bmp" || ext == u".stm" || ext == u".png") return ChildKind::Graph;
     if (ext == u".tbl") return ChildKind::Table;
     if (ext == u".vec") return ChildKind::Diagram;
     if (ext == u".ptm" || ext == u".txt") return ChildKind::Text;

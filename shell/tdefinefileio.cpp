@@ -28,6 +28,7 @@ QString text(ui::MainFrame& frame, const char* vi, const char* en) {
 
 TDefineFileIO::TDefineFileIO(ui::MainFrame& frame, QWidget* parent)
     : QDialog(parent), frame_(frame) {
+    setObjectName(QStringLiteral("TDefineFileIO"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     DocTuTepLabel = new QLabel(this);

@@ -11,6 +11,9 @@
 #include <cstdlib>
 
 #include "aboutbox.h"
+#include "child_windows.h"
+#include "graph_command.h"
+#include "main_host.h"
 #include "qtprompts.h"
 #include "start_pane.h"
 #include "tdefinefileio.h"
@@ -32,28 +35,27 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
       }) {
     setObjectName(QStringLiteral("simform"));
     setWindowIcon(QIcon(QStringLiteral(":/tavo/tavo.png")));
-    engine_.host = this;
+    host_ = std::make_unique<MainHost>(*this);
+    engine_.host = host_.get();
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(mdi_);
     WebBrowser1 = new StartPane(mdi_->viewport());
     WebBrowser1->lower();
     mdi_->viewport()->installEventFilter(this);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, &tsimform::subWindowActivated);
     buildMenus();
+    children_ = new ChildWindows(*mdi_, *Childwindows2, this);
+    connect(children_, &ChildWindows::countChanged, this, [this] { menucuasocon(0); });
     buildToolbar();
     buildStatusBar();
     formcreate();
 }
 
 tsimform::~tsimform() {
-    // The frame's windows outlive this object's own members while QWidget tears down.
-    mdi_->disconnect(this);
-    for (const auto& [window, child] : children_) {
-        window->disconnect(this);
-        child->widget()->disconnect(this);
-    }
-    for (ui::ChildWindow* child : ownedChildren_) delete child;
+    // The children go before the frame's own members do.
+    delete children_;
+    children_ = nullptr;
+    engine_.host = nullptr;
 }
 
 QStringList tsimform::defaultArguments() {
@@ -99,6 +101,7 @@ void tsimform::createDialogs() {
     };
     sources.programFolder = RootPath;
     SysInfo = new TSysInfo(std::move(sources), this);
+    graphCommand_ = std::make_unique<graph::GraphCommand>(*this);
     if (!prompts_) {
         ownPrompts_ = std::make_unique<QtPrompts>(*this, this);
         prompts_ = ownPrompts_.get();
@@ -116,11 +119,11 @@ void tsimform::closeEvent(QCloseEvent* event) {
         return;
     }
     // Every child is asked before any closes: a refusal keeps every window and its work.
-    if (!childrenAgreeToClose()) {
+    if (!children_->agreeToCloseAll()) {
         event->ignore();
         return;
     }
-    closeAllChildren();
+    children_->closeAll();
     if (childCount() > 0) {
         event->ignore();
         return;

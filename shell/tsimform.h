@@ -1,15 +1,13 @@
 #pragma once
 // The main window: a frame of child windows with the menus, the toolbar and the status
-// bar. It owns the model, the busy flags, the language and every text, and hosts the
-// engine while it runs.
+// bar. It owns the model, the busy flags, the language and every text; its children reach
+// it only through MainFrame, the engine through its host.
 #include <QMainWindow>
 #include <QPrinter>
 #include <QStringList>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "engine.h"
 #include "mainframe.h"
@@ -20,7 +18,6 @@
 class QAction;
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QSlider;
 class QTimer;
@@ -30,15 +27,23 @@ namespace tavo::ui {
 class Prompts;
 }
 
+namespace tavo::graph {
+class GraphCommand;
+}
+
 namespace tavo::shell {
 
+class ChildWindows;
+class MainHost;
 class SizeSpinEdit;
 class StartPane;
 class TAboutBox;
 class TDefineFileIO;
 class TSysInfo;
 
-class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
+// Widgets, menu items and dialogs carry the system's names as their objectName, so that
+// tests find them with findChild; commands are private slots named after control and event.
+class tsimform : public QMainWindow, public ui::MainFrame {
     Q_OBJECT
   public:
     // Without prompts the window shows the real dialogs. The arguments are the program's
@@ -72,59 +77,25 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     void setSpinHints(const QString& vertical, const QString& horizontal) override;
     QFont canvasFont() const override { return canvasFont_; }
     QColor canvasFontColor() const override { return canvasFontColor_; }
-    void setCanvasFont(const QFont& font, const QColor& color) override {
-        canvasFont_ = font;
-        canvasFontColor_ = color;
-    }
+    void setCanvasFont(const QFont& font, const QColor& color) override;
     void addChild(ui::ChildWindow* child) override;
     void childClosed(ui::ChildWindow* child) override;
+    ui::ChildWindow* activeChild() const override;
+    bool radioscale() const override { return radioscale_; }
+    void setRadioscale(bool individual) override { radioscale_ = individual; }
 
-    // Host
-    void showMessage(const std::string& text) override;
-    void showFailure(const std::string& text, const std::string& place) override;
-    void processEvents() override;
-    void setStatusText(int panel, const std::string& text) override;
-    void setGraphCommandEnabled(bool enabled) override;
-    void sensitivityAborted() override;
-
-    // The active child (the topmost one), or nullptr.
-    ui::ChildWindow* activeChild() const;
     int childCount() const;
     QString statusText(int panel) const;
     bool startPaneVisible() const;
     // What ends the program when the busy dialog's exit button is chosen.
     void setExitHandler(std::function<void()> handler) { exitProgram_ = std::move(handler); }
 
-    QString RootPath;
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Menus and their items.
-    QMenu *Childwindows2, *Tp1, *TextEditor1, *Bitmapwindow1, *Smphng1, *Tablewindow1, *Model1,
-        *Help1;
-    QAction *Cascade2, *Tile2, *Arrangeicons2, *dangbieutuong, *dangcuaso, *Next2, *Previous1,
-        *Close2, *Closeall2, *Exit2;
-    QAction *Mtp1, *Lutp1, *Luvotp1, *Chnhmyin1, *In1;
-    QAction *NewTextWindow, *NewOpenTextWindow, *NewGraphWindow, *NewOpenGraphWindow,
-        *NewDiagramWindow, *NewOpenDiagramWindow, *NewTableWindow, *NewOpenTableWindow,
-        *exporttotext, *Exporttoexcel, *saotoanbo;
-    QAction *Runmodel1, *Graph1, *Contents1, *Sysinfo1, *About1;
-
-    // Toolbar, left to right.
-    QToolButton *OpenButton, *SaveButton, *SelectallButton, *FindButton, *ReplaceButton,
-        *FontButton, *ColorButton, *PrintButton, *PrinterSetupButton, *CutButton, *DeleteButton,
-        *PasteButton, *UndoButton, *CopyButton, *ClearButton, *RunButton, *LanguageButton;
-    QSlider* TrackBar1;
-    QToolButton* GraphBttn;
-    QLabel* YScale;
-    SizeSpinEdit* SpinEdit1;
-    QLabel* XScale;
-    SizeSpinEdit* SpinEdit2;
-
-    QTimer* Timer1;
-    TAboutBox* AboutBox = nullptr;
-    TDefineFileIO* DefineFileIO = nullptr;
-    TSysInfo* SysInfo = nullptr;
-
-  public slots:
+  private slots:
     // Child windows
     void Cascade2Click();
     void Tile2Click();
@@ -168,6 +139,8 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     // Model
     void runmodel1click();
     void runbuttonclick();
+    void Graph1Click();
+    void GraphBttnClick();
     // Help
     void Contents1Click();
     void Sysinfo1Click();
@@ -183,12 +156,8 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     void doaboutrequest();
     void dowebrequest();
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
+    friend class MainHost;
     static QStringList defaultArguments();
 
     // Construction
@@ -200,35 +169,27 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     void createDialogs();
 
     // Child windows
-    ui::ChildWindow* childOf(QMdiSubWindow* window) const;
-    QMdiSubWindow* windowOf(const ui::ChildWindow* child) const;
-    bool isOpen(const ui::ChildWindow* child) const;
-    void subWindowActivated(QMdiSubWindow* window);
-    void placeNewWindow(QMdiSubWindow* window);
-    void forgetWindow(QMdiSubWindow* window);
-    void closeAllChildren();
-    bool childrenAgreeToClose();
-    void bringToFront(QMdiSubWindow* window);
-    void rebuildWindowList();
     void postCloseChildRequest();
+    void updateStartPane();
 
     // Documents
     ui::ChildWindow* makeChild(ui::ChildKind kind);
     std::optional<QString> askOpenFileName(int filterIndex);
     void openByKind(const QString& path);
-    void openInActive(ui::ChildKind kind, const QString& path, bool askToKeep);
     void showOtherDocument(const QString& path);
-    void updateStartPane();
     void newWindow(ui::ChildKind kind);
     void newWindowWithFile(ui::ChildKind kind, int filterIndex);
-    void activateChild(ui::ChildWindow* child);
 
     // Commands
     void forward(void (ui::ChildWindow::*command)());
     void printMainWindow();
+    void spinChanged(int which);
     // The text window that holds the model file, if one does, shows the failed line.
     void showModelLine(const QString& path, int line);
-    void spinChanged(int which);
+
+    // The engine's host
+    void setGraphCommandEnabled(bool enabled);
+    void sensitivityAborted();
 
     // Language
     void switchLanguageTexts();
@@ -242,28 +203,56 @@ class tsimform : public QMainWindow, public ui::MainFrame, public tavo::Host {
     std::unique_ptr<ui::Prompts> ownPrompts_;
     ui::Prompts* prompts_;
     tavo::Engine engine_;
+    std::unique_ptr<MainHost> host_;
     ui::UiTexts texts_;
     QPrinter printer_;
-    QMdiArea* mdi_ = nullptr;
-    StartPane* WebBrowser1 = nullptr;
-    QLabel* panels_[4] = {};
     QStringList arguments_;
+    QString RootPath;
     QString document_;
     QString openFileName_;  // the open dialog keeps its last name
     WorkingClock clock_;
-    std::map<QMdiSubWindow*, ui::ChildWindow*> children_;
-    std::set<const ui::ChildWindow*> closed_;   // closing, no longer counted
-    std::set<ui::ChildWindow*> ownedChildren_;  // children that are not their own widget
-    ui::ChildWindow* activechild_ = nullptr;
-    QAction* windowListSeparator_ = nullptr;
-    QList<QAction*> windowListActions_;
     QColor drawingColor_ = Qt::black;
     QString phaseortime_;
+    bool radioscale_ = true;
     QFont canvasFont_;
     QColor canvasFontColor_ = Qt::black;
     bool createopenerror_ = false;
     bool working_ = false;
     std::function<void()> exitProgram_;
+
+    QMdiArea* mdi_ = nullptr;
+    ChildWindows* children_ = nullptr;
+    StartPane* WebBrowser1 = nullptr;
+    QLabel* panels_[4] = {};
+
+    // Menus and their items.
+    QMenu *Childwindows2, *Tp1, *TextEditor1, *Bitmapwindow1, *Smphng1, *Tablewindow1, *Model1,
+        *Help1;
+    QAction *Cascade2, *Tile2, *Arrangeicons2, *dangbieutuong, *dangcuaso, *Next2, *Previous1,
+        *Close2, *Closeall2, *Exit2;
+    QAction *Mtp1, *Lutp1, *Luvotp1, *Chnhmyin1, *In1;
+    QAction *NewTextWindow, *NewOpenTextWindow, *NewGraphWindow, *NewOpenGraphWindow,
+        *NewDiagramWindow, *NewOpenDiagramWindow, *NewTableWindow, *NewOpenTableWindow,
+        *exporttotext, *Exporttoexcel, *saotoanbo;
+    QAction *Runmodel1, *Graph1, *Contents1, *Sysinfo1, *About1;
+
+    // Toolbar, left to right.
+    QToolButton *OpenButton, *SaveButton, *SelectallButton, *FindButton, *ReplaceButton,
+        *FontButton, *ColorButton, *PrintButton, *PrinterSetupButton, *CutButton, *DeleteButton,
+        *PasteButton, *UndoButton, *CopyButton, *ClearButton, *RunButton, *LanguageButton;
+    QSlider* TrackBar1;
+    QToolButton* GraphBttn;
+    QLabel* YScale;
+    SizeSpinEdit* SpinEdit1;
+    QLabel* XScale;
+    SizeSpinEdit* SpinEdit2;
+
+    QTimer* Timer1 = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    TDefineFileIO* DefineFileIO = nullptr;
+    TSysInfo* SysInfo = nullptr;
+    // The draw command with its graph dialog.
+    std::unique_ptr<graph::GraphCommand> graphCommand_;
 };
 
 }  // namespace tavo::shell

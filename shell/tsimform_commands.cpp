@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QToolTip>
 #include <QUrl>
 
 #include "aboutbox.h"
+#include "child_windows.h"
+#include "graph_command.h"
 #include "language.h"
 #include "prompts.h"
 #include "run_command.h"
@@ -146,10 +147,9 @@ void tsimform::runmodel1click() {
 }
 
 void tsimform::showModelLine(const QString& path, int line) {
-    for (QMdiSubWindow* window : mdi_->subWindowList()) {
-        ChildWindow* child = childOf(window);
-        if (child && child->showLine(path, line)) {
-            bringToFront(window);
+    for (ChildWindow* child : children_->topmostFirst()) {
+        if (child->showLine(path, line)) {
+            children_->activate(child);
             return;
         }
     }
@@ -160,12 +160,21 @@ void tsimform::runbuttonclick() {
     runmodel1click();
 }
 
+void tsimform::Graph1Click() {
+    graphCommand_->run();
+}
+
+// The button acts only while nothing is busy; the command asks again itself.
+void tsimform::GraphBttnClick() {
+    if (engine_.flags.idle()) graphCommand_->run();
+}
+
 void tsimform::Contents1Click() {
     if (!Ready()) return;
     WebBrowser1->showDocument(QUrl(ui::isVietnamese(language())
                                        ? QStringLiteral("qrc:/tavo/help_vi.html")
                                        : QStringLiteral("qrc:/tavo/help_en.html")));
-    closeAllChildren();
+    children_->closeAll();
     setStatusText(1, QString::fromStdString(engine_.terms.statusbar1Trong));
     postCloseChildRequest();
     updateStartPane();

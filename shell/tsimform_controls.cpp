@@ -54,9 +54,6 @@ void tsimform::buildMenus() {
     Closeall2 = item(Childwindows2, this, "Closeall2", &tsimform::Closeall2Click, {}, false);
     Childwindows2->addSeparator();
     Exit2 = item(Childwindows2, this, "Exit2", &tsimform::Exit2Click);
-    windowListSeparator_ = Childwindows2->addSeparator();
-    windowListSeparator_->setVisible(false);
-    connect(Childwindows2, &QMenu::aboutToShow, this, &tsimform::rebuildWindowList);
 
     Tp1 = menu(bar, "Tp1");
     Mtp1 = item(Tp1, this, "Mtp1", &tsimform::OpenButtonClick, Qt::Key_F3);
@@ -93,6 +90,7 @@ void tsimform::buildMenus() {
     Graph1 = Model1->addAction(QString());
     Graph1->setObjectName(QStringLiteral("Graph1"));
     Graph1->setEnabled(false);
+    connect(Graph1, &QAction::triggered, this, &tsimform::Graph1Click);
 
     Help1 = menu(bar, "Help1");
     Contents1 = item(Help1, this, "Contents1", &tsimform::Contents1Click, Qt::Key_F1);
@@ -159,6 +157,7 @@ void tsimform::buildToolbar() {
     GraphBttn->setIconSize(bar->iconSize());
     GraphBttn->setAutoRaise(true);
     GraphBttn->setEnabled(false);
+    connect(GraphBttn, &QToolButton::clicked, this, &tsimform::GraphBttnClick);
     bar->addWidget(GraphBttn);
 
     // One holder for the size controls, so that their visibility is theirs alone rather

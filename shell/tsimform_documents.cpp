@@ -2,10 +2,9 @@
 // export commands passed to the active child.
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QUrl>
 
+#include "child_windows.h"
 #include "document_kinds.h"
 #include "file_filters.h"
 #include "prompts.h"
@@ -65,7 +64,7 @@ void tsimform::openByKind(const QString& path) {
 }
 
 void tsimform::showOtherDocument(const QString& path) {
-    closeAllChildren();
+    children_->closeAll();
     menucuasocon(0);
     QCoreApplication::processEvents();
     if (childCount() > 0) {
@@ -95,18 +94,11 @@ void tsimform::newWindowWithFile(ChildKind kind, int filterIndex) {
     setCreateOpenError(false);
     child->Open(*path);
     if (createopenerror_) {
-        windowOf(child)->close();
+        children_->close(child);
         postCloseChildRequest();
         return;
     }
-    if (kind != ChildKind::Diagram) activateChild(child);
-}
-
-void tsimform::activateChild(ChildWindow* child) {
-    if (activeChild() == child)
-        child->FormActivate();
-    else
-        mdi_->setActiveSubWindow(windowOf(child));
+    if (kind != ChildKind::Diagram) children_->activate(child);
 }
 
 void tsimform::NewTextWindowClick() {

@@ -50,10 +50,6 @@ void tsimform::setStatusText(int panel, const QString& text) {
     if (panel >= 0 && panel < 4) panels_[panel]->setText(text);
 }
 
-void tsimform::setStatusText(int panel, const std::string& text) {
-    setStatusText(panel, QString::fromStdString(text));
-}
-
 QString tsimform::statusText(int panel) const {
     return panel >= 0 && panel < 4 ? panels_[panel]->text() : QString();
 }
@@ -79,18 +75,6 @@ void tsimform::progress() {
     }
 }
 
-void tsimform::showMessage(const std::string& text) {
-    prompts_->message(QString::fromStdString(text));
-}
-
-void tsimform::showFailure(const std::string& text, const std::string& place) {
-    prompts_->messageWithDetail(QString::fromStdString(text), QString::fromStdString(place));
-}
-
-void tsimform::processEvents() {
-    QCoreApplication::processEvents();
-}
-
 void tsimform::setGraphCommandEnabled(bool enabled) {
     if (enabled) Graph1->setEnabled(true);
     GraphBttn->setEnabled(enabled);
@@ -102,6 +86,11 @@ int tsimform::drawingSpeed() const {
 
 int tsimform::spinValue(int which) const {
     return (which == 0 ? SpinEdit1 : SpinEdit2)->value();
+}
+
+void tsimform::setCanvasFont(const QFont& font, const QColor& color) {
+    canvasFont_ = font;
+    canvasFontColor_ = color;
 }
 
 void tsimform::setSpinHints(const QString& vertical, const QString& horizontal) {

@@ -36,6 +36,7 @@ void tsimform::switchLanguageTexts() {
     ui::ThuatNguCauTuVEsimbitmapWindow(texts_.graph, lang);
     ui::ThuatNguCauTuVEEditorWindow(texts_.editor, lang);
     ui::ThuatNguCauTuVEResultsUnit(texts_.results, lang);
+    ui::ThuatNguCauTuVEElementEditors(texts_.elementEditors, lang);
 }
 
 void tsimform::mainWindowActivationTexts() {

@@ -69,6 +69,13 @@ class MainFrame {
     virtual QColor canvasFontColor() const = 0;
     virtual void setCanvasFont(const QFont& font, const QColor& color) = 0;
 
+    // The active child (the topmost one), or nullptr.
+    virtual ChildWindow* activeChild() const = 0;
+    // Whether time graphs give each series a scale of its own (false: one common scale);
+    // the graph command sets it from the graph dialog, and every redraw uses it.
+    virtual bool radioscale() const = 0;
+    virtual void setRadioscale(bool individual) = 0;
+
     // Shows a new child in the frame and counts it.
     virtual void addChild(ChildWindow* child) = 0;
     // A child is closing: uncount it, clear its status panels and the toolbar.

@@ -4,6 +4,7 @@
 #include "texts_about.h"
 #include "texts_diagram.h"
 #include "texts_editor.h"
+#include "texts_editors.h"
 #include "texts_graph.h"
 #include "texts_results.h"
 
@@ -15,6 +16,7 @@ struct UiTexts {
     GraphTexts graph;
     DiagramTexts diagram;
     AboutTexts about;
+    ElementEditorTexts elementEditors;
 };
 
 }  // namespace tavo::ui

@@ -42,6 +42,7 @@ void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, const QString& language) {
     t.DauVaoFormCaption = pick(vi, "TAVO - Kết quả kiểm tra sơ đồ mô phỏng",
                                "TAVO - Results of checking the simulation diagram");
     t.SaveDialog1Title = pick(vi, "Lưu tệp", "Save to file");
+    t.CloseSaveDialogTitle = pick(vi, "Lưu tệp", "Lưu tệp");
     t.ExportDialogTitle = pick(vi, "Xuất mô hình từ sơ đồ mô phỏng sang mô hình dạng tệp văn bản",
                                "Export the model from the simulation diagram to a text file");
 }
@@ -49,6 +50,7 @@ void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, const QString& language) {
 void ThongBaoVESysElements(DiagramTexts& t, const QString& language) {
     const bool vi = isVietnamese(language);
     t.LoiMoTep = pick(vi, "Lỗi mở tệp!", "Error opening file!");
+    t.LoiLuuTep = pick(vi, "Lỗi lưu tệp!", "Error saving file!");
     t.KhongLienKetVoiHang =
         pick(vi, "Không liên kết với hằng được", "Can not link to a constant element...");
     t.KhongLienKetVoiYeuToLietKe =

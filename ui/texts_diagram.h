@@ -24,11 +24,13 @@ struct DiagramTexts {
     QString simformspinedit1DiagramHint;
     QString simformspinedit2DiagramHint;
     QString NameOfElement;
-    QString DauVaoFormCaption;  // the check's result window
-    QString SaveDialog1Title;   // save-as of a diagram
-    QString ExportDialogTitle;  // export to a text model
+    QString DauVaoFormCaption;     // the check's result window
+    QString SaveDialog1Title;      // save-as of a diagram
+    QString CloseSaveDialogTitle;  // the save dialog of the close question
+    QString ExportDialogTitle;     // export to a text model
     // Messages
     QString LoiMoTep;
+    QString LoiLuuTep;
     QString KhongLienKetVoiHang;
     QString KhongLienKetVoiYeuToLietKe;
     QString LienKetVongQuan;

@@ -43,6 +43,18 @@ void ThongBaoVESimBitmap(GraphTexts& t, const QString& language) {
            : QStringLiteral("Can not draw graph when one component is constant!");
     t.LoiVeDoThiPha =
         vi ? QStringLiteral("Lỗi vẽ đồ thị pha!") : QStringLiteral("Error drawing phase graph!");
+    t.notAFloatingPointValue = vi ? QStringLiteral("'%1' không phải là một số thực hợp lệ")
+                                  : QStringLiteral("'%1' is not a valid floating point value");
+    t.sensitivityStepNotPositive =
+        vi ? QStringLiteral("Bước nhảy của phân tích độ nhạy phải lớn hơn 0!")
+           : QStringLiteral("The step of the sensitivity analysis must be greater than 0!");
+    t.sensitivityTooManyRuns =
+        vi ? QStringLiteral(
+                 "Phân tích độ nhạy sẽ cần hơn 10.000 lần chạy mô hình: hãy chọn "
+                 "bước nhảy lớn hơn hoặc khoảng giá trị hẹp hơn!")
+           : QStringLiteral(
+                 "The sensitivity analysis would need more than 10,000 runs of the "
+                 "model: choose a larger step or a narrower range!");
 }
 
 }  // namespace tavo::ui

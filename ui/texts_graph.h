@@ -22,6 +22,11 @@ struct GraphTexts {
     QString LoiVeDoThiThoiGian;
     QString KhongTheVeDoThiPha;
     QString LoiVeDoThiPha;
+    // The sensitivity analysis refuses a range it could not finish: "%1" is the field's text
+    // in the first; the others are complete.
+    QString notAFloatingPointValue;
+    QString sensitivityStepNotPositive;
+    QString sensitivityTooManyRuns;
 };
 
 void ThuatNguCauTuVEsimbitmapWindow(GraphTexts& texts, const QString& language);

@@ -1,29 +1,43 @@
 // The program as a modeller uses it: a model typed in a text window, saved, run with the
 // run command, tabulated and saved as a table file; documents named on the command line.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include "diagramwindow.h"
 #include "editform.h"
 #include "example_model.h"
+#include "graph_command.h"
 #include "limited_text_edit.h"
+#include "main_window_parts.h"
+#include "paint_box.h"
 #include "ptm_file.h"
 #include "qt_suites.h"
+#include "render_graph.h"
 #include "results_grid.h"
 #include "resultsform.h"
 #include "scripted_prompts.h"
 #include "table_file.h"
 #include "tdefinefileio.h"
 #include "test_files.h"
+#include "tgraphform.h"
+#include "tsimbitmapform.h"
 #include "tsimform.h"
 #include "window_factory.h"
 
 using namespace tavo;
+using tavo::testing::command;
+using tavo::testing::part;
 
 namespace {
 
@@ -45,6 +59,21 @@ std::function<int(QDialog&)> defineFiles(const QString& model, const QString& ta
         files.OKButtonClick();
         return static_cast<int>(QDialog::Accepted);
     };
+}
+
+// A press, moves and a release on a diagram's paint area, as the mouse gives them.
+void mouse(QWidget* box, QEvent::Type type, QPoint at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, QPointF(at), QPointF(box->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(box, &event);
+}
+void mouseDrag(QWidget* box, std::initializer_list<QPoint> path) {
+    mouse(box, QEvent::MouseButtonPress, *path.begin());
+    for (const QPoint& at : path) mouse(box, QEvent::MouseMove, at);
+    mouse(box, QEvent::MouseButtonRelease, *std::prev(path.end()));
 }
 
 Table readTableFile(const QString& path) {
@@ -79,7 +108,7 @@ class WholeRoadTest : public QObject {
 
     void aTypedModelIsSavedRunTabulatedAndStored() {
         auto form = start();
-        form->NewTextWindowClick();
+        command(*form, "NewTextWindowClick");
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
         typeLines(editor->RichEdit1, exampleModelLines());
@@ -87,14 +116,14 @@ class WholeRoadTest : public QObject {
 
         const QString modelPath = dir.filePath(QStringLiteral("logistic"));
         prompts.saveFileAnswers.push_back(ui::FileChoice{modelPath, 1});
-        form->SaveButtonClick();
+        command(*form, "SaveButtonClick");
         QVERIFY(QFile::exists(modelPath + QStringLiteral(".ptm")));
         QVERIFY(!editor->isModified());
 
         const QString tablePath = dir.filePath(QStringLiteral("results"));
         prompts.dialogScripts.push_back(
             defineFiles(modelPath + QStringLiteral(".ptm"), tablePath, true));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QVERIFY2(prompts.messages.empty(),
                  qPrintable(prompts.messages.empty() ? QString() : prompts.messages.front()));
 
@@ -105,8 +134,8 @@ class WholeRoadTest : public QObject {
         QCOMPARE(table->StringGrid1->Cells(2, 5), QStringLiteral("12.97"));
         QCOMPARE(table->StringGrid1->Cells(0, 1), QStringLiteral("Bước tính toán"));
         QVERIFY(table->saved);
-        QVERIFY(form->Graph1->isEnabled());
-        QVERIFY(form->GraphBttn->isEnabled());
+        QVERIFY(part<QAction>(*form, "Graph1")->isEnabled());
+        QVERIFY(part<QToolButton>(*form, "GraphBttn")->isEnabled());
         QVERIFY(form->engine().settings.run);
 
         const Table stored = readTableFile(tablePath + QStringLiteral(".tbl"));
@@ -125,14 +154,14 @@ class WholeRoadTest : public QObject {
     void aFinalLineBreakStartsNoEmptyLine() {
         QFETCH(QString, name);
         auto form = start();
-        form->NewTextWindowClick();
+        command(*form, "NewTextWindowClick");
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
         typeLines(editor->RichEdit1, exampleModelLines());
         QTest::keyClick(editor->RichEdit1, Qt::Key_Return);
         const QString modelPath = dir.filePath(name);
         prompts.saveFileAnswers.push_back(ui::FileChoice{modelPath, 3});
-        form->SaveButtonClick();
+        command(*form, "SaveButtonClick");
 
         const QByteArray bytes = readFile(modelPath);
         const bool ptm = name.endsWith(QStringLiteral(".ptm"));
@@ -144,10 +173,10 @@ class WholeRoadTest : public QObject {
         if (!ptm) return;
 
         prompts.dialogScripts.push_back(defineFiles(modelPath, QString(), false));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QVERIFY2(prompts.messages.empty(),
                  qPrintable(prompts.messages.empty() ? QString() : prompts.messages.front()));
-        QVERIFY(form->GraphBttn->isEnabled());
+        QVERIFY(part<QToolButton>(*form, "GraphBttn")->isEnabled());
     }
 
     // A failure says where: the line of a load failure, with the text window that holds
@@ -180,17 +209,17 @@ class WholeRoadTest : public QObject {
         QFETCH(QString, message);
         QFETCH(QString, place);
         auto form = start();
-        if (english) form->LanguageButtonClick();
+        if (english) command(*form, "LanguageButtonClick");
         std::vector<std::string> lines = exampleModelLines();
         lines[static_cast<std::size_t>(brokenLine - 1)] = lineText.toStdString();
         const QString modelPath = dir.filePath(QStringLiteral("where.ptm"));
         QVERIFY(writeFile(modelPath, toByteArray(writePtmLines(lines))));
-        form->NewTextWindowClick();
+        command(*form, "NewTextWindowClick");
         form->activeChild()->Open(modelPath);
-        form->NewTableWindowClick();  // another window in front
+        command(*form, "NewTableWindowClick");  // another window in front
 
         prompts.dialogScripts.push_back(defineFiles(modelPath, QString(), false));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
 
         QCOMPARE(prompts.messages.back(), message);
         QCOMPARE(prompts.details.back(), place);
@@ -211,12 +240,12 @@ class WholeRoadTest : public QObject {
 
         prompts.dialogScripts.push_back(
             defineFiles(modelPath, dir.filePath(QStringLiteral("afile/results.tbl")), true));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
 
         QCOMPARE(prompts.messages,
                  std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
-        QVERIFY(!form->GraphBttn->isEnabled());
-        QVERIFY(!form->Graph1->isEnabled());
+        QVERIFY(!part<QToolButton>(*form, "GraphBttn")->isEnabled());
+        QVERIFY(!part<QAction>(*form, "Graph1")->isEnabled());
         QVERIFY(!form->engine().settings.run);
         QVERIFY(!form->engine().flags.RFBusy);
         QCOMPARE(form->childCount(), 1);
@@ -228,7 +257,7 @@ class WholeRoadTest : public QObject {
         form->show();
         std::vector<QPointer<textmodel::TEditForm>> editors;
         for (const char* text : {"first", "second", "third"}) {
-            form->NewTextWindowClick();
+            command(*form, "NewTextWindowClick");
             auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
             QVERIFY(editor);
             QTest::keyClicks(editor->RichEdit1, QString::fromLatin1(text));
@@ -263,7 +292,7 @@ class WholeRoadTest : public QObject {
 
         prompts.dialogScripts.push_back(defineFiles(modelPath, tablePath, true));
         prompts.yesNoAnswers.push_back(false);
-        form->runbuttonclick();
+        command(*form, "runbuttonclick");
         QCOMPARE(prompts.warnings.size(), size_t(1));
         QCOMPARE(prompts.warnings.front(),
                  QStringLiteral("Đã có tệp: \"") + tablePath + QStringLiteral("\"! Thay thế?"));
@@ -278,22 +307,22 @@ class WholeRoadTest : public QObject {
         auto form = start();
         prompts.dialogScripts.push_back(
             defineFiles(dir.filePath(QStringLiteral("none.ptm")), QString(), false));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QCOMPARE(prompts.messages.back(), QStringLiteral("Không đọc được tệp mô hình!"));
         QCOMPARE(form->childCount(), 0);
 
         const QString broken = dir.filePath(QStringLiteral("broken.ptm"));
         QVERIFY(writeFile(broken, "not a model"));
         prompts.dialogScripts.push_back(defineFiles(broken, QString(), false));
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QCOMPARE(prompts.messages.back(), QStringLiteral("Lỗi tệp mô hình!"));
         QCOMPARE(form->childCount(), 0);
-        QVERIFY(!form->GraphBttn->isEnabled());
+        QVERIFY(!part<QToolButton>(*form, "GraphBttn")->isEnabled());
     }
 
     void aCancelledRunDialogDoesNothing() {
         auto form = start();
-        form->runmodel1click();
+        command(*form, "runmodel1click");
         QVERIFY(prompts.messages.empty());
         QCOMPARE(form->childCount(), 0);
     }
@@ -301,14 +330,14 @@ class WholeRoadTest : public QObject {
     void theRunCommandWaitsWhileTheProgramIsBusy() {
         auto form = start();
         form->engine().flags.RFBusy = true;
-        form->runbuttonclick();
+        command(*form, "runbuttonclick");
         QCOMPARE(prompts.busyShown, 1);
         form->engine().flags.RFBusy = false;
     }
 
     void theRunDialogSearchesAndSpeaksTheLanguage() {
         auto form = start();
-        shell::TDefineFileIO& files = *form->DefineFileIO;
+        shell::TDefineFileIO& files = *part<shell::TDefineFileIO>(*form, "TDefineFileIO");
         files.show();
         QCOMPARE(files.windowTitle(), QStringLiteral("Xác định tệp"));
         QCOMPARE(files.Edit2->text(), QStringLiteral("Kết quả.tbl"));
@@ -330,7 +359,7 @@ class WholeRoadTest : public QObject {
         files.hide();
 
         // Shown again in English: the table name is proposed anew, the model path kept.
-        form->LanguageButtonClick();
+        command(*form, "LanguageButtonClick");
         files.show();
         QCOMPARE(files.windowTitle(), QStringLiteral("Define files"));
         QCOMPARE(files.OKButton->text(), QStringLiteral("Excecute"));
@@ -341,6 +370,107 @@ class WholeRoadTest : public QObject {
         QVERIFY(!form->engine().settings.saveresults);
         QVERIFY(!form->engine().settings.cancel);
         QCOMPARE(form->engine().settings.storefile, std::string("Results.tbl"));
+    }
+
+    // A diagram drawn in a new window, saved with the main window's save command, and
+    // opened again with its open command and from the command line.
+    void aDiagramIsDrawnSavedAndOpenedAgain() {
+        using diagramwindow::TDiagramWindow;
+        auto form = start();
+        command(*form, "NewDiagramWindowClick");
+        auto* drawn = dynamic_cast<TDiagramWindow*>(form->activeChild());
+        QVERIFY(drawn);
+        QCOMPARE(drawn->windowTitle(), QStringLiteral("Sơ đồ mô phỏng - Không tên"));
+        QWidget* box = drawn->PaintBox1;
+        drawn->StatebuttonClick();
+        mouseDrag(box, {{100, 100}});
+        drawn->ConstButtonClick();
+        mouseDrag(box, {{100, 250}});
+        drawn->VarButtonClick();
+        mouseDrag(box, {{260, 110}});
+        drawn->ConectionClick();
+        mouseDrag(box, {{100, 250}, {101, 250}, {110, 230}, {140, 190}, {200, 150}, {255, 115}});
+        drawn->ConectionClick();
+        mouseDrag(box, {{100, 100}, {105, 100}, {125, 102}, {180, 105}, {250, 110}});
+        mouseDrag(box, {{260, 110}, {300, 180}, {320, 200}});
+        QCOMPARE(drawn->diagram.Elements.size(), 3u);
+        QCOMPARE(drawn->diagram.Conections.size(), 2u);
+        QVERIFY(part<QToolButton>(*form, "SaveButton")->isEnabled());
+
+        const QString path = dir.filePath(QStringLiteral("road"));
+        prompts.saveFileAnswers.push_back(ui::FileChoice{path, 1});
+        command(*form, "SaveButtonClick");
+        QCOMPARE(drawn->windowTitle(), QStringLiteral("Sơ đồ mô phỏng - road.vec"));
+        QVERIFY(!part<QToolButton>(*form, "SaveButton")->isEnabled());
+        const std::vector<TElement> elements = drawn->diagram.Elements;
+        const std::vector<TConection> conections = drawn->diagram.Conections;
+
+        command(*form, "CopyButtonClick");
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), drawn->canvas().size());
+
+        command(*form, "Closeall2Click");
+        // The closed windows go as the event loop would take them before the next command.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->childCount(), 0);
+
+        prompts.openAnswers.push_back(ui::FileChoice{path + QStringLiteral(".vec"), 1});
+        command(*form, "OpenButtonClick");
+        auto* opened = dynamic_cast<TDiagramWindow*>(form->activeChild());
+        QVERIFY(opened);
+        QCOMPARE(opened->diagram.Elements, elements);
+        QCOMPARE(opened->diagram.Conections, conections);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Sơ đồ mô phỏng - road.vec"));
+
+        command(*form, "LanguageButtonClick");
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Simulation Diagram - road.vec"));
+        QCOMPARE(opened->UndoButton->toolTip(), QStringLiteral("Undo"));
+
+        auto again = start({QStringLiteral("tavo"), path + QStringLiteral(".vec")});
+        auto* fromCommandLine = dynamic_cast<TDiagramWindow*>(again->activeChild());
+        QVERIFY(fromCommandLine);
+        QCOMPARE(fromCommandLine->diagram.Elements, elements);
+    }
+
+    // Run, draw, save the graph, and open it again from the command line.
+    void aRunModelIsDrawnAsAGraphAndItsFileOpensAgain() {
+        auto form = start();
+        const QString modelPath = dir.filePath(QStringLiteral("drawn.ptm"));
+        QVERIFY(writeFile(modelPath, toByteArray(writePtmLines(exampleModelLines()))));
+        prompts.dialogScripts.push_back(defineFiles(modelPath, QString(), false));
+        command(*form, "runmodel1click");
+        QVERIFY(part<QAction>(*form, "Graph1")->isEnabled());
+
+        prompts.dialogScripts.push_back([](QDialog& dialog) {
+            auto& d = static_cast<graph::TGraphForm&>(dialog);
+            d.PageControl1->setCurrentWidget(d.TimeGr);
+            for (int row = 0; row < d.DSTimeList->count(); ++row)
+                d.DSTimeList->item(row)->setSelected(d.DSTimeList->item(row)->text() ==
+                                                     QStringLiteral("pop"));
+            d.pass12Bttn->click();
+            d.OKButton->click();
+            return d.result();
+        });
+        part<QAction>(*form, "Graph1")->trigger();
+        auto* window = dynamic_cast<graph::tsimbitmapform*>(form->activeChild());
+        QVERIFY(window);
+        QCOMPARE(window->state.data.timegrname, ArrayOfStr{"pop"});
+        QCOMPARE(window->state.picture, graph::renderGraph(window->state.data, {}, 200).picture);
+        QVERIFY(part<QToolButton>(*form, "SaveButton")->isEnabled());
+        QVERIFY(part<QToolButton>(*form, "CopyButton")->isEnabled());
+        QVERIFY(part<QSlider>(*form, "TrackBar1")->isEnabled());
+        QVERIFY(form->engine().flags.idle());
+
+        const QString graphPath = dir.filePath(QStringLiteral("drawn.stm"));
+        prompts.saveFileAnswers.push_back(ui::FileChoice{graphPath, 1});
+        command(*form, "Luvotp1Click");
+        QVERIFY(QFile::exists(graphPath));
+
+        auto second = start({QStringLiteral("tavo"), graphPath});
+        auto* reopened = dynamic_cast<graph::tsimbitmapform*>(second->activeChild());
+        QVERIFY(reopened);
+        QCOMPARE(reopened->state.data.timegrvalue, window->state.data.timegrvalue);
+        QVERIFY(reopened->state.saved);
     }
 
     void documentsOnTheCommandLineOpenInTheirWindows() {

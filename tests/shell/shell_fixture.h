@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "fake_child.h"
+#include "main_window_parts.h"
 #include "scripted_prompts.h"
 #include "tsimform.h"
 
@@ -24,16 +25,16 @@ struct ShellFixture {
     FakeChild* open(ui::ChildKind kind) {
         switch (kind) {
             case ui::ChildKind::Text:
-                form->NewTextWindowClick();
+                tavo::testing::command(*form, "NewTextWindowClick");
                 break;
             case ui::ChildKind::Diagram:
-                form->NewDiagramWindowClick();
+                tavo::testing::command(*form, "NewDiagramWindowClick");
                 break;
             case ui::ChildKind::Table:
-                form->NewTableWindowClick();
+                tavo::testing::command(*form, "NewTableWindowClick");
                 break;
             case ui::ChildKind::Graph:
-                form->NewGraphWindowClick();
+                tavo::testing::command(*form, "NewGraphWindowClick");
                 break;
         }
         return factory.made.empty() ? nullptr : factory.made.back().data();

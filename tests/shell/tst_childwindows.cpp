@@ -6,12 +6,15 @@
 #include <QMenu>
 #include <QTest>
 
+#include "main_window_parts.h"
 #include "shell_fixture.h"
 #include "size_spin_edit.h"
 #include "suites.h"
 
 using namespace tavo::shell;
 using namespace tavo::shell::testing;
+using tavo::testing::command;
+using tavo::testing::part;
 using tavo::ui::ChildKind;
 
 Q_DECLARE_METATYPE(ChildKind)
@@ -21,8 +24,12 @@ namespace {
 QStringList enabledWindowItems(const tsimform& form) {
     QStringList on;
     for (const QAction* action :
-         {form.Cascade2, form.Tile2, form.Arrangeicons2, form.dangbieutuong, form.dangcuaso,
-          form.Next2, form.Previous1, form.Close2, form.Closeall2, form.Lutp1, form.Luvotp1}) {
+         {part<QAction>(form, "Cascade2"), part<QAction>(form, "Tile2"),
+          part<QAction>(form, "Arrangeicons2"), part<QAction>(form, "dangbieutuong"),
+          part<QAction>(form, "dangcuaso"), part<QAction>(form, "Next2"),
+          part<QAction>(form, "Previous1"), part<QAction>(form, "Close2"),
+          part<QAction>(form, "Closeall2"), part<QAction>(form, "Lutp1"),
+          part<QAction>(form, "Luvotp1")}) {
         if (action->isEnabled()) on << action->objectName();
     }
     return on;
@@ -35,13 +42,13 @@ const QStringList kWithTwoChildren = {"Cascade2",  "Tile2", "Arrangeicons2", "da
                                       "Closeall2", "Lutp1", "Luvotp1"};
 
 QStringList windowList(tsimform& form) {
-    emit form.Childwindows2->aboutToShow();
+    emit part<QMenu>(form, "Childwindows2")->aboutToShow();
     QStringList entries;
     bool afterExit = false;
-    for (const QAction* action : form.Childwindows2->actions()) {
+    for (const QAction* action : part<QMenu>(form, "Childwindows2")->actions()) {
         if (afterExit && !action->isSeparator())
             entries << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
-        if (action == form.Exit2) afterExit = true;
+        if (action == part<QAction>(form, "Exit2")) afterExit = true;
     }
     return entries;
 }
@@ -63,7 +70,7 @@ class ChildWindowsTest : public QObject {
         QCOMPARE(enabledWindowItems(form), kWithTwoChildren);
         form.menucuasocon(-1);
         QCOMPARE(enabledWindowItems(form), kWithOneChild);
-        form.Closeall2Click();
+        command(form, "Closeall2Click");
         shell.settle();
         QCOMPARE(form.childCount(), 0);
         QCOMPARE(enabledWindowItems(form), QStringList());
@@ -78,12 +85,12 @@ class ChildWindowsTest : public QObject {
         QCOMPARE(first->calls.filter(QRegularExpression("activate")),
                  QStringList({"activate", "deactivate"}));
         QCOMPARE(second->calls.filter(QRegularExpression("activate")), QStringList({"activate"}));
-        form.Next2Click();
+        command(form, "Next2Click");
         QCOMPARE(form.activeChild(), first);
         QCOMPARE(second->calls.last(), QStringLiteral("deactivate"));
         QCOMPARE(first->calls.last(), QStringLiteral("activate"));
         QCOMPARE(windowList(form), QStringList({"&1 fake 0 *", "&2 fake 2"}));
-        form.Previous1Click();
+        command(form, "Previous1Click");
         QCOMPARE(form.activeChild(), second);
         QCOMPARE(windowList(form), QStringList({"&1 fake 0", "&2 fake 2 *"}));
     }
@@ -97,13 +104,13 @@ class ChildWindowsTest : public QObject {
         QPointer<FakeChild> second = shell.open(ChildKind::Table);
         form.setStatusText(1, QStringLiteral("Số dòng: 5"));
 
-        form.Close2Click();
+        command(form, "Close2Click");
         shell.settle();
         QVERIFY(!second);
         QCOMPARE(form.childCount(), 2);
         QVERIFY(form.activeChild() != nullptr);
 
-        form.Closeall2Click();
+        command(form, "Closeall2Click");
         shell.settle();
         QVERIFY(!first);
         QVERIFY(keeps);
@@ -115,10 +122,10 @@ class ChildWindowsTest : public QObject {
 
         // The main window stays open while a child refuses to close.
         form.show();
-        form.Exit2Click();
+        command(form, "Exit2Click");
         QVERIFY(form.isVisible());
         keeps->mayGoOn = true;
-        form.Exit2Click();
+        command(form, "Exit2Click");
         QVERIFY(!form.isVisible());
     }
 
@@ -140,7 +147,7 @@ class ChildWindowsTest : public QObject {
         children[1]->mayGoOn = false;
         form.show();
 
-        form.Exit2Click();
+        command(form, "Exit2Click");
         shell.settle();
         QVERIFY(form.isVisible());
         QCOMPARE(asked, QStringList({"fake 1", "fake 2"}));
@@ -149,7 +156,7 @@ class ChildWindowsTest : public QObject {
 
         asked.clear();
         children[1]->mayGoOn = true;
-        form.Exit2Click();
+        command(form, "Exit2Click");
         shell.settle();
         QCOMPARE(asked, QStringList({"fake 2", "fake 1", "fake 0"}));
         QVERIFY(!form.isVisible());
@@ -160,16 +167,16 @@ class ChildWindowsTest : public QObject {
         ShellFixture shell;
         QPointer<FakeChild> child = shell.open(ChildKind::Text);
         shell.form->engine().flags.RFBusy = true;
-        shell.form->Close2Click();
-        shell.form->Closeall2Click();
+        command(*shell.form, "Close2Click");
+        command(*shell.form, "Closeall2Click");
         shell.settle();
         QVERIFY(child);
         QCOMPARE(shell.prompts.busyShown, 2);
         // Arranging windows is allowed while busy.
-        shell.form->Cascade2Click();
-        shell.form->dangbieutuongClick();
+        command(*shell.form, "Cascade2Click");
+        command(*shell.form, "dangbieutuongClick");
         QVERIFY(child->parentWidget()->isMinimized());
-        shell.form->dangcuasoClick();
+        command(*shell.form, "dangcuasoClick");
         QVERIFY(!child->parentWidget()->isMinimized());
         QCOMPARE(shell.prompts.busyShown, 2);
     }
@@ -239,8 +246,10 @@ class ChildWindowsTest : public QObject {
         FakeChild* child = withChild ? shell.open(kind) : nullptr;
         form.setSpinEdits(spin1, spin2);
         if (child) child->calls.clear();
-        SizeSpinEdit* target = edit == 1 ? form.SpinEdit1 : form.SpinEdit2;
-        SizeSpinEdit* partner = edit == 1 ? form.SpinEdit2 : form.SpinEdit1;
+        SizeSpinEdit* target = edit == 1 ? part<SizeSpinEdit>(form, "SpinEdit1")
+                                         : part<SizeSpinEdit>(form, "SpinEdit2");
+        SizeSpinEdit* partner = edit == 1 ? part<SizeSpinEdit>(form, "SpinEdit2")
+                                          : part<SizeSpinEdit>(form, "SpinEdit1");
         const QString partnerBefore = partner->text();
         target->editor()->setText(typed);
         QCOMPARE(target->text(), shown);
@@ -253,10 +262,10 @@ class ChildWindowsTest : public QObject {
         FakeChild* child = shell.open(ChildKind::Table);
         shell.form->setSpinEdits(29, 0);
         child->calls.clear();
-        shell.form->SpinEdit1->stepBy(1);
-        shell.form->SpinEdit1->stepBy(1);
+        part<SizeSpinEdit>(*shell.form, "SpinEdit1")->stepBy(1);
+        part<SizeSpinEdit>(*shell.form, "SpinEdit1")->stepBy(1);
         QCOMPARE(child->calls, QStringList({"spin1 30", "spin1 31"}));
-        QCOMPARE(shell.form->SpinEdit1->text(), QStringLiteral("30"));
+        QCOMPARE(part<SizeSpinEdit>(*shell.form, "SpinEdit1")->text(), QStringLiteral("30"));
     }
 };
 

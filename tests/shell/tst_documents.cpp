@@ -5,11 +5,14 @@
 #include <QUrl>
 
 #include "file_filters.h"
+#include "main_window_parts.h"
 #include "shell_fixture.h"
 #include "suites.h"
 
 using namespace tavo::shell;
 using namespace tavo::shell::testing;
+using tavo::testing::command;
+using tavo::testing::part;
 using tavo::ui::ChildKind;
 using tavo::ui::FileChoice;
 
@@ -84,7 +87,7 @@ class DocumentsTest : public QObject {
             child->mayGoOn = keep;
         }
         answerOpen(shell, path);
-        shell.form->OpenButtonClick();
+        command(*shell.form, "OpenButtonClick");
         QCOMPARE(shell.prompts.openDialogs.size(), std::size_t(1));
         QCOMPARE(shell.prompts.openDialogs[0].filterIndex, filter);
         if (child) QCOMPARE(child->calls.filter(QRegularExpression("^(check|open)")), activeCalls);
@@ -100,14 +103,14 @@ class DocumentsTest : public QObject {
     void openDialogOptions() {
         ShellFixture shell;
         answerOpen(shell, QStringLiteral("/x/a.tbl"));
-        shell.form->OpenButtonClick();
-        shell.form->OpenButtonClick();  // cancelled
-        shell.form->LanguageButtonClick();
-        shell.form->NewOpenTableWindowClick();  // cancelled
+        command(*shell.form, "OpenButtonClick");
+        command(*shell.form, "OpenButtonClick");  // cancelled
+        command(*shell.form, "LanguageButtonClick");
+        command(*shell.form, "NewOpenTableWindowClick");  // cancelled
         const auto& asked = shell.prompts.openDialogs;
         QCOMPARE(asked.size(), std::size_t(3));
         QCOMPARE(asked[0].title, QStringLiteral("Mở tệp"));
-        QCOMPARE(asked[0].directory, shell.form->RootPath);
+        QCOMPARE(asked[0].directory, shell.form->rootPath());
         QCOMPARE(asked[0].filters, fileFilters(FileDialogKind::Open));
         QCOMPARE(asked[0].fileName, QString());
         QCOMPARE(asked[1].fileName, QStringLiteral("/x/a.tbl"));
@@ -123,7 +126,7 @@ class DocumentsTest : public QObject {
         ShellFixture shell;
         QPointer<FakeChild> child = shell.open(ChildKind::Text);
         answerOpen(shell, QStringLiteral("/data/report.xls"));
-        shell.form->OpenButtonClick();
+        command(*shell.form, "OpenButtonClick");
         shell.settle();
         QVERIFY(!child);
         QCOMPARE(viewer.shown, QStringList({"/data/report.xls"}));
@@ -133,11 +136,11 @@ class DocumentsTest : public QObject {
     void fileOfAnotherKindWhileAChildStays() {
         ViewerRecorder viewer;
         ShellFixture shell;
-        shell.form->LanguageButtonClick();
+        command(*shell.form, "LanguageButtonClick");
         FakeChild* child = shell.open(ChildKind::Diagram);
         child->mayGoOn = false;
         answerOpen(shell, QStringLiteral("/data/notes.doc"));
-        shell.form->OpenButtonClick();
+        command(*shell.form, "OpenButtonClick");
         QCOMPARE(shell.form->childCount(), 1);
         QVERIFY(viewer.shown.isEmpty());
         QCOMPARE(
@@ -193,13 +196,13 @@ class DocumentsTest : public QObject {
         QCOMPARE(shell.form->phaseortime(), QString());
         QVERIFY(shell.factory.made.back()->calls.contains(QStringLiteral("new")));
         shell.factory.unknown = {ChildKind::Diagram};
-        shell.form->NewDiagramWindowClick();
+        command(*shell.form, "NewDiagramWindowClick");
         answerOpen(shell, QStringLiteral("/f/d.vec"));
-        shell.form->OpenButtonClick();
+        command(*shell.form, "OpenButtonClick");
         QCOMPARE(shell.factory.made.size(), std::size_t(1));
         QCOMPARE(shell.form->childCount(), 1);
         shell.form->engine().flags.SFBusy = true;
-        shell.form->NewTableWindowClick();
+        command(*shell.form, "NewTableWindowClick");
         QCOMPARE(shell.factory.made.size(), std::size_t(1));
         QCOMPARE(shell.prompts.busyShown, 1);
     }

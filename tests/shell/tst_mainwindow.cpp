@@ -14,12 +14,15 @@
 #include <QToolButton>
 
 #include "aboutbox.h"
+#include "main_window_parts.h"
 #include "shell_fixture.h"
 #include "size_spin_edit.h"
 #include "suites.h"
 
 using namespace tavo::shell;
 using namespace tavo::shell::testing;
+using tavo::testing::command;
+using tavo::testing::part;
 using tavo::ui::ChildKind;
 
 namespace {
@@ -46,22 +49,24 @@ class MainWindowTest : public QObject {
         QVERIFY(form.windowState() & Qt::WindowMaximized);
         QCOMPARE(form.windowTitle(), QStringLiteral("Veltaro"));
         QCOMPARE(form.engine().language, std::string("Vietnamese"));
-        QCOMPARE(form.LanguageButton->text(), QStringLiteral("E"));
-        QVERIFY(form.LanguageButton->font().bold());
-        QCOMPARE(form.LanguageButton->font().pixelSize(), 16);
-        QCOMPARE(form.LanguageButton->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(form.LanguageButton->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+        QCOMPARE(part<QToolButton>(form, "LanguageButton")->text(), QStringLiteral("E"));
+        QVERIFY(part<QToolButton>(form, "LanguageButton")->font().bold());
+        QCOMPARE(part<QToolButton>(form, "LanguageButton")->font().pixelSize(), 16);
+        QCOMPARE(part<QToolButton>(form, "LanguageButton")->font().family(),
+                 QStringLiteral("Times New Roman"));
+        QCOMPARE(part<QToolButton>(form, "LanguageButton")->palette().color(QPalette::ButtonText),
+                 QColor(0, 128, 0));
         QCOMPARE(enabledKeyButtons(form), QStringList());
-        QVERIFY(form.SpinEdit1->isHidden());
-        QVERIFY(form.SpinEdit2->isHidden());
-        QVERIFY(form.YScale->text().isEmpty());
-        QVERIFY(form.XScale->text().isEmpty());
-        QCOMPARE(form.TrackBar1->value(), 10);
-        QCOMPARE(form.TrackBar1->maximum(), 10);
-        QVERIFY(!form.TrackBar1->isEnabled());
-        QVERIFY(!form.GraphBttn->isEnabled());
-        QVERIFY(!form.Graph1->isEnabled());
-        QCOMPARE(form.RootPath, QCoreApplication::applicationDirPath());
+        QVERIFY(part<SizeSpinEdit>(form, "SpinEdit1")->isHidden());
+        QVERIFY(part<SizeSpinEdit>(form, "SpinEdit2")->isHidden());
+        QVERIFY(part<QLabel>(form, "YScale")->text().isEmpty());
+        QVERIFY(part<QLabel>(form, "XScale")->text().isEmpty());
+        QCOMPARE(part<QSlider>(form, "TrackBar1")->value(), 10);
+        QCOMPARE(part<QSlider>(form, "TrackBar1")->maximum(), 10);
+        QVERIFY(!part<QSlider>(form, "TrackBar1")->isEnabled());
+        QVERIFY(!part<QToolButton>(form, "GraphBttn")->isEnabled());
+        QVERIFY(!part<QAction>(form, "Graph1")->isEnabled());
+        QCOMPARE(form.rootPath(), QCoreApplication::applicationDirPath());
         QCOMPARE(form.cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!form.engine().flags.sensipause);
         for (int panel = 0; panel < 4; ++panel) {
@@ -141,11 +146,14 @@ class MainWindowTest : public QObject {
             if (const QWidget* widget = row->itemAt(i)->widget()) sizes << widget->objectName();
         }
         QCOMPARE(sizes, QStringList({"YScale", "SpinEdit1", "XScale", "SpinEdit2"}));
-        QCOMPARE(shell.form->OpenButton->toolTip(), QStringLiteral("Mở tệp"));
-        QCOMPARE(shell.form->TrackBar1->toolTip(), QStringLiteral("Điều chỉnh vận tốc vẽ đồ thị"));
-        QCOMPARE(shell.form->SpinEdit1->toolTip(), QStringLiteral("Tăng/Giảm chiều cao đồ thị"));
-        QCOMPARE(shell.form->SpinEdit2->toolTip(), QStringLiteral("Tăng/Giảm bề ngang đồ thị"));
-        QVERIFY(!shell.form->SaveButton->icon().isNull());
+        QCOMPARE(part<QToolButton>(*shell.form, "OpenButton")->toolTip(), QStringLiteral("Mở tệp"));
+        QCOMPARE(part<QSlider>(*shell.form, "TrackBar1")->toolTip(),
+                 QStringLiteral("Điều chỉnh vận tốc vẽ đồ thị"));
+        QCOMPARE(part<SizeSpinEdit>(*shell.form, "SpinEdit1")->toolTip(),
+                 QStringLiteral("Tăng/Giảm chiều cao đồ thị"));
+        QCOMPARE(part<SizeSpinEdit>(*shell.form, "SpinEdit2")->toolTip(),
+                 QStringLiteral("Tăng/Giảm bề ngang đồ thị"));
+        QVERIFY(!part<QToolButton>(*shell.form, "SaveButton")->icon().isNull());
     }
 
     void keyListSwitchesControls_data() {
@@ -169,42 +177,43 @@ class MainWindowTest : public QObject {
         tsimform& form = *shell.form;
         form.buttonvisible(
             QStringLiteral("save,sel,find,replace,cut,copy,paste,delete,clear,undo,spin1"));
-        form.TrackBar1->setValue(3);
+        part<QSlider>(form, "TrackBar1")->setValue(3);
         form.buttonvisible(list);
         QCOMPARE(enabledKeyButtons(form), enabled);
-        QCOMPARE(form.Lutp1->isEnabled(), enabled.contains(QStringLiteral("SaveButton")));
-        QCOMPARE(form.SpinEdit1->isHidden(), !sizes);
-        QCOMPARE(form.SpinEdit2->isHidden(), !sizes);
-        QCOMPARE(form.YScale->text(), sizes ? QStringLiteral("y") : QString());
-        QCOMPARE(form.XScale->text(), sizes ? QStringLiteral("x") : QString());
+        QCOMPARE(part<QAction>(form, "Lutp1")->isEnabled(),
+                 enabled.contains(QStringLiteral("SaveButton")));
+        QCOMPARE(part<SizeSpinEdit>(form, "SpinEdit1")->isHidden(), !sizes);
+        QCOMPARE(part<SizeSpinEdit>(form, "SpinEdit2")->isHidden(), !sizes);
+        QCOMPARE(part<QLabel>(form, "YScale")->text(), sizes ? QStringLiteral("y") : QString());
+        QCOMPARE(part<QLabel>(form, "XScale")->text(), sizes ? QStringLiteral("x") : QString());
         // Without a graph window active the speed slider is off and at full speed.
-        QVERIFY(!form.TrackBar1->isEnabled());
-        QCOMPARE(form.TrackBar1->value(), 10);
+        QVERIFY(!part<QSlider>(form, "TrackBar1")->isEnabled());
+        QCOMPARE(part<QSlider>(form, "TrackBar1")->value(), 10);
     }
 
     void speedSliderFollowsAGraphWindow() {
         ShellFixture shell;
         shell.open(ChildKind::Graph);
         shell.form->buttonvisible(QStringLiteral("spin1,spin2,paste"));
-        QVERIFY(shell.form->TrackBar1->isEnabled());
+        QVERIFY(part<QSlider>(*shell.form, "TrackBar1")->isEnabled());
         shell.form->buttonvisible(QStringLiteral("copy,paste"));
-        QVERIFY(!shell.form->TrackBar1->isEnabled());
+        QVERIFY(!part<QSlider>(*shell.form, "TrackBar1")->isEnabled());
     }
 
     void languageSwitchesAtOnceAndBack() {
         ShellFixture shell;
         tsimform& form = *shell.form;
         FakeChild* child = shell.open(ChildKind::Text);
-        form.LanguageButtonClick();
+        command(form, "LanguageButtonClick");
         QCOMPARE(form.engine().language, std::string("English"));
-        QCOMPARE(form.LanguageButton->text(), QStringLiteral("V"));
-        QCOMPARE(form.Childwindows2->title(), QStringLiteral("Child windows"));
-        QCOMPARE(form.Closeall2->text(), QStringLiteral("Close all windows"));
-        QCOMPARE(form.Tablewindow1->title(), QStringLiteral("Table window"));
-        QCOMPARE(form.About1->text(), QStringLiteral("Author"));
-        QCOMPARE(form.FindButton->toolTip(), QStringLiteral("Searching"));
-        QCOMPARE(form.LanguageButton->toolTip(), QStringLiteral("Language"));
-        QCOMPARE(form.GraphBttn->toolTip(), QStringLiteral("Draw a graph"));
+        QCOMPARE(part<QToolButton>(form, "LanguageButton")->text(), QStringLiteral("V"));
+        QCOMPARE(part<QMenu>(form, "Childwindows2")->title(), QStringLiteral("Child windows"));
+        QCOMPARE(part<QAction>(form, "Closeall2")->text(), QStringLiteral("Close all windows"));
+        QCOMPARE(part<QMenu>(form, "Tablewindow1")->title(), QStringLiteral("Table window"));
+        QCOMPARE(part<QAction>(form, "About1")->text(), QStringLiteral("Author"));
+        QCOMPARE(part<QToolButton>(form, "FindButton")->toolTip(), QStringLiteral("Searching"));
+        QCOMPARE(part<QToolButton>(form, "LanguageButton")->toolTip(), QStringLiteral("Language"));
+        QCOMPARE(part<QToolButton>(form, "GraphBttn")->toolTip(), QStringLiteral("Draw a graph"));
         QCOMPARE(form.texts().editor.KhongTimThayStr, QStringLiteral("Could not find string: "));
         QCOMPARE(form.texts().graph.LoiMoTep, QStringLiteral("Error opening file!"));
         QCOMPARE(form.texts().diagram.DiagramWindowCaption,
@@ -215,10 +224,10 @@ class MainWindowTest : public QObject {
                  std::string("Please close all windows then open again"));
         QCOMPARE(child->calls.count(QStringLiteral("language")), 1);
 
-        form.LanguageButtonClick();
-        QCOMPARE(form.LanguageButton->text(), QStringLiteral("E"));
-        QCOMPARE(form.Childwindows2->title(), QStringLiteral("Cửa sổ con"));
-        QCOMPARE(form.FindButton->toolTip(), QStringLiteral("Tìm kiếm"));
+        command(form, "LanguageButtonClick");
+        QCOMPARE(part<QToolButton>(form, "LanguageButton")->text(), QStringLiteral("E"));
+        QCOMPARE(part<QMenu>(form, "Childwindows2")->title(), QStringLiteral("Cửa sổ con"));
+        QCOMPARE(part<QToolButton>(form, "FindButton")->toolTip(), QStringLiteral("Tìm kiếm"));
         QCOMPARE(form.texts().diagram.DiagramWindowCaption, QStringLiteral("Sơ đồ mô phỏng - "));
         QCOMPARE(form.engine().terms.dfName, std::string("Không tên"));
     }
@@ -226,9 +235,9 @@ class MainWindowTest : public QObject {
     void languageSwitchIsAllowedWhileBusy() {
         ShellFixture shell;
         shell.form->engine().flags.BFBusy = true;
-        shell.form->LanguageButtonClick();
+        command(*shell.form, "LanguageButtonClick");
         QCOMPARE(shell.prompts.busyShown, 0);
-        QCOMPARE(shell.form->LanguageButton->text(), QStringLiteral("V"));
+        QCOMPARE(part<QToolButton>(*shell.form, "LanguageButton")->text(), QStringLiteral("V"));
     }
 
     void readyRefusesWhileBusy_data() {
@@ -244,7 +253,7 @@ class MainWindowTest : public QObject {
         FakeChild* child = shell.open(ChildKind::Graph);
         tavo::RunFlags& flags = form.engine().flags;
         (flag == 0 ? flags.SFBusy : flag == 1 ? flags.RFBusy : flags.BFBusy) = true;
-        form.CopyButtonClick();
+        command(form, "CopyButtonClick");
         QCOMPARE(shell.prompts.busyShown, 1);
         QVERIFY(!child->calls.contains(QStringLiteral("copy")));
         QCOMPARE(shell.exits, 0);
@@ -256,7 +265,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(shell.exits, 1);
 
         flags = tavo::RunFlags{};
-        form.CopyButtonClick();
+        command(form, "CopyButtonClick");
         QCOMPARE(shell.prompts.busyShown, 2);
         QVERIFY(child->calls.contains(QStringLiteral("copy")));
     }
@@ -298,18 +307,18 @@ class MainWindowTest : public QObject {
     void clockAndStartPane() {
         ShellFixture shell;
         tsimform& form = *shell.form;
-        for (int i = 0; i < 3599; ++i) form.Timer1Timer();
+        for (int i = 0; i < 3599; ++i) command(form, "Timer1Timer");
         QCOMPARE(form.statusText(0), QStringLiteral("Thời gian làm việc: 00:59:59"));
         QVERIFY(form.startPaneVisible());
         QPointer<FakeChild> child = shell.open(ChildKind::Table);
-        form.LanguageButtonClick();
-        form.Timer1Timer();
+        command(form, "LanguageButtonClick");
+        command(form, "Timer1Timer");
         QCOMPARE(form.statusText(0), QStringLiteral("Working time: 01:00:00"));
         QVERIFY(!form.startPaneVisible());
-        form.Close2Click();
+        command(form, "Close2Click");
         shell.settle();
         QVERIFY(!child);
-        form.Timer1Timer();
+        command(form, "Timer1Timer");
         QVERIFY(form.startPaneVisible());
     }
 
@@ -319,11 +328,11 @@ class MainWindowTest : public QObject {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("main.pdf"));
         shell.form->printer().setOutputFileName(pdf);
-        shell.form->PrintButtonClick();  // the print dialog is cancelled
+        command(*shell.form, "PrintButtonClick");  // the print dialog is cancelled
         QCOMPARE(shell.prompts.printDialogs, 1);
         QVERIFY(!QFile::exists(pdf));
         shell.prompts.printAnswers.push_back(true);
-        shell.form->PrintButtonClick();
+        command(*shell.form, "PrintButtonClick");
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
@@ -333,7 +342,7 @@ class MainWindowTest : public QObject {
     void printGoesToTheActiveChild() {
         ShellFixture shell;
         FakeChild* child = shell.open(ChildKind::Table);
-        shell.form->PrintButtonClick();
+        command(*shell.form, "PrintButtonClick");
         QCOMPARE(shell.prompts.printDialogs, 0);
         QVERIFY(child->calls.contains(QStringLiteral("print")));
     }
@@ -347,33 +356,33 @@ class MainWindowTest : public QObject {
     void hostSideOfTheEngine() {
         ShellFixture shell;
         tsimform& form = *shell.form;
-        tavo::Host& host = form;
+        tavo::Host& host = *form.engine().host;
         host.showMessage("Lỗi công thức!");
         QCOMPARE(shell.prompts.messages, std::vector<QString>({QStringLiteral("Lỗi công thức!")}));
         host.setStatusText(3, std::string("Tính toán mô hình..."));
         QCOMPARE(form.statusText(3), QStringLiteral("Tính toán mô hình..."));
         host.setWorking(true);
-        QVERIFY(!form.SpinEdit1->isEnabled());
-        QVERIFY(!form.SpinEdit2->isEnabled());
+        QVERIFY(!part<SizeSpinEdit>(form, "SpinEdit1")->isEnabled());
+        QVERIFY(!part<SizeSpinEdit>(form, "SpinEdit2")->isEnabled());
         host.setWorking(false);
-        QVERIFY(form.SpinEdit1->isEnabled());
+        QVERIFY(part<SizeSpinEdit>(form, "SpinEdit1")->isEnabled());
         host.setGraphCommandEnabled(true);
-        QVERIFY(form.Graph1->isEnabled());
-        QVERIFY(form.GraphBttn->isEnabled());
+        QVERIFY(part<QAction>(form, "Graph1")->isEnabled());
+        QVERIFY(part<QToolButton>(form, "GraphBttn")->isEnabled());
         host.setGraphCommandEnabled(false);
-        QVERIFY(form.Graph1->isEnabled());
-        QVERIFY(!form.GraphBttn->isEnabled());
+        QVERIFY(part<QAction>(form, "Graph1")->isEnabled());
+        QVERIFY(!part<QToolButton>(form, "GraphBttn")->isEnabled());
 
         shell.open(ChildKind::Graph);
         form.buttonvisible(QStringLiteral("spin1,spin2"));
-        form.TrackBar1->setValue(4);
+        part<QSlider>(form, "TrackBar1")->setValue(4);
         host.sensitivityAborted();
-        QVERIFY(form.SpinEdit1->isHidden());
-        QVERIFY(form.SpinEdit2->isHidden());
-        QVERIFY(form.YScale->text().isEmpty());
-        QVERIFY(form.XScale->text().isEmpty());
-        QCOMPARE(form.TrackBar1->value(), 10);
-        QVERIFY(!form.TrackBar1->isEnabled());
+        QVERIFY(part<SizeSpinEdit>(form, "SpinEdit1")->isHidden());
+        QVERIFY(part<SizeSpinEdit>(form, "SpinEdit2")->isHidden());
+        QVERIFY(part<QLabel>(form, "YScale")->text().isEmpty());
+        QVERIFY(part<QLabel>(form, "XScale")->text().isEmpty());
+        QCOMPARE(part<QSlider>(form, "TrackBar1")->value(), 10);
+        QVERIFY(!part<QSlider>(form, "TrackBar1")->isEnabled());
     }
 
     void fontAndColourWithoutAChild() {
@@ -382,13 +391,13 @@ class MainWindowTest : public QObject {
         const QFont before = QApplication::font();
         QFont chosen(QStringLiteral("DejaVu Serif"), 14);
         shell.prompts.fontAnswers.push_back(chosen);
-        form.FontButtonClick();
+        command(form, "FontButtonClick");
         QCOMPARE(form.font().family(), chosen.family());
         QCOMPARE(QApplication::font().family(), chosen.family());
         QApplication::setFont(before);
 
         shell.prompts.colorAnswers.push_back(QColor(Qt::red));
-        form.ColorButtonClick();
+        command(form, "ColorButtonClick");
         QCOMPARE(form.drawingColor(), QColor(Qt::red));
     }
 };

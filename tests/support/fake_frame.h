@@ -31,6 +31,11 @@ class FakeFrame : public ui::MainFrame, public Host {
         ui::ThongBaoVEEditorUnit(texts_.editor, lang);
         ui::ThuatNguCauTuVEResultsUnit(texts_.results, lang);
         ui::ThongBaoVEResultsUnit(texts_.results, lang);
+        ui::ThuatNguCauTuVEElementEditors(texts_.elementEditors, lang);
+        ui::ThuatNguCauTuVEsimbitmapWindow(texts_.graph, lang);
+        ui::ThongBaoVESimBitmap(texts_.graph, lang);
+        ui::ThuatNguCauTuVEDiagramWindow(texts_.diagram, lang);
+        ui::ThongBaoVESysElements(texts_.diagram, lang);
     }
 
     // MainFrame
@@ -77,11 +82,19 @@ class FakeFrame : public ui::MainFrame, public Host {
         canvasFontValue = font;
         canvasFontColorValue = color;
     }
-    void addChild(ui::ChildWindow* child) override { children.push_back(child); }
+    // A new child becomes the active one; when the active one closes, the last of the others.
+    void addChild(ui::ChildWindow* child) override {
+        children.push_back(child);
+        active = child;
+    }
     void childClosed(ui::ChildWindow* child) override {
         closed.push_back(child);
         std::erase(children, child);
+        if (active == child) active = children.empty() ? nullptr : children.back();
     }
+    ui::ChildWindow* activeChild() const override { return active; }
+    bool radioscale() const override { return radioscaleValue; }
+    void setRadioscale(bool individual) override { radioscaleValue = individual; }
 
     // Host
     void showMessage(const std::string& text) override {
@@ -124,6 +137,8 @@ class FakeFrame : public ui::MainFrame, public Host {
     QColor canvasFontColorValue = Qt::black;
     std::vector<ui::ChildWindow*> children;
     std::vector<ui::ChildWindow*> closed;
+    ui::ChildWindow* active = nullptr;
+    bool radioscaleValue = true;
     int processEventsCalls = 0;
     // Runs at every processEvents; a test may throw from it to make a long loop fail.
     std::function<void()> onProcessEvents;

@@ -1,0 +1,50 @@
+#include "diagram_input.h"
+
+#include <iostream>
+
+#include "check.h"
+#include "diagram_run.h"
+#include "export.h"
+#include "file_bridge.h"
+#include "file_output.h"
+#include "run.h"
+#include "vec_file.h"
+
+namespace {
+
+// The check's result window, as lines on standard error when the diagram has findings.
+bool passesCheck(tavo::Diagram& d, const tavo::DiagramMessages& texts) {
+    const tavo::CheckResult result = tavo::checkDiagram(d);
+    d.SchemaGood = result.SchemaGood;
+    if (result.SchemaGood) return true;
+    for (const std::string& line : tavo::checkLines(result, texts)) std::cerr << line << '\n';
+    return false;
+}
+
+}  // namespace
+
+DiagramOutcome runDiagramFile(tavo::Engine& engine, const Options& options,
+                              const QByteArray& bytes) {
+    const tavo::DiagramMessages texts = tavo::diagramMessages(engine.language);
+    tavo::VecReadResult read = tavo::readVec(tavo::ui::byteSpan(bytes), engine.decimalSeparator);
+    if (!read.ok()) {
+        tavo::hostOf(engine).showMessage(texts.LoiMoTep);
+        return DiagramOutcome::Failed;
+    }
+    tavo::Diagram& diagram = *read.diagram;
+    if (!passesCheck(diagram, texts)) return DiagramOutcome::Failed;
+
+    // The run comes first, so that a refused run leaves no exported file behind.
+    const tavo::TimeFrameTexts frame{*options.start, *options.end, *options.step};
+    if (options.wantsResults()) {
+        tavo::runDiagram(engine, diagram, frame);
+        if (engine.flags.exitRUN) return DiagramOutcome::Failed;
+    }
+    if (options.exportPtm) {
+        const tavo::Bytes ptm = tavo::exportPtm(diagram, frame, engine.decimalSeparator);
+        if (!writeOutput(*options.exportPtm, std::string(ptm.begin(), ptm.end()),
+                         tavo::isVietnamese(engine.language)))
+            return DiagramOutcome::Failed;
+    }
+    return options.wantsResults() ? DiagramOutcome::Ran : DiagramOutcome::Exported;
+}

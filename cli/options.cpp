@@ -1,0 +1,131 @@
+#include "options.h"
+
+#include <charconv>
+#include <map>
+
+#include "text_utils.h"
+
+const char* const kUsage =
+    "usage: tavo-run MODEL [--table OUT.tbl] [--csv OUT.csv] [--xlsx OUT.xlsx] [--lang vi|en]\n"
+    "                [--decimal-separator C]\n"
+    "       tavo-run DIAGRAM.vec --start S --end E --step D [--export-ptm OUT.ptm]\n"
+    "                [--table OUT.tbl] [--csv OUT.csv] [--xlsx OUT.xlsx] [--lang vi|en]\n"
+    "                [--decimal-separator C]\n"
+    "       either with [--graph OUT.png|OUT.bmp (--series A,B,... | --phase Y,X) [--size WxH]]\n";
+
+namespace {
+
+bool isOneCharacter(const std::string& text) {
+    return !text.empty() && tavo::sanitizeUtf8(text) == text && tavo::utf16Length(text) == 1 &&
+           text.find_first_of("0123456789+-eE") == std::string::npos;
+}
+
+bool endsWith(const std::string& path, const std::string& extension) {
+    const std::string lower = tavo::lowerAscii(path);
+    return lower.size() >= extension.size() &&
+           lower.compare(lower.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+// The options that simply keep their value.
+std::optional<std::string>* plainOption(Options& o, const std::string& name) {
+    const std::map<std::string, std::optional<std::string>*> plain = {
+        {"--table", &o.table},          {"--csv", &o.csv},     {"--xlsx", &o.xlsx},
+        {"--start", &o.start},          {"--end", &o.end},     {"--step", &o.step},
+        {"--export-ptm", &o.exportPtm}, {"--graph", &o.graph}, {"--series", &o.series},
+        {"--phase", &o.phase},          {"--size", &o.size}};
+    const auto it = plain.find(name);
+    return it == plain.end() ? nullptr : it->second;
+}
+
+bool takeValue(Options& o, const std::string& name, const std::string& value) {
+    if (auto* target = plainOption(o, name)) {
+        *target = value;
+    } else if (name == "--lang") {
+        if (value != "vi" && value != "en") return false;
+        o.language = value == "vi" ? "Vietnamese" : "English";
+    } else {
+        if (!isOneCharacter(value)) return false;
+        o.separator = value;
+    }
+    return true;
+}
+
+// A graph names its picture and either series or a pair for a phase graph.
+bool graphConsistent(const Options& o) {
+    if (!o.graph) return !o.series && !o.phase && !o.size;
+#ifdef TAVO_RUN_GRAPHS
+    if (o.series.has_value() == o.phase.has_value()) return false;
+    const std::optional<std::vector<std::string>> names =
+        splitNames(o.series ? *o.series : *o.phase);
+    if (!names || (o.phase && names->size() != 2)) return false;
+    if (o.size && !parseSize(*o.size)) return false;
+    return *o.graph == "-" || endsWith(*o.graph, ".png") || endsWith(*o.graph, ".bmp");
+#else
+    return false;
+#endif
+}
+
+bool consistent(const Options& o) {
+    const bool anyFrame = o.start || o.end || o.step || o.exportPtm;
+    if (!graphConsistent(o)) return false;
+    if (!o.isDiagram()) return !anyFrame;
+    return o.start && o.end && o.step;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> splitNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        names.push_back(text.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (names.back().empty()) return std::nullopt;
+        if (comma == std::string::npos) return names;
+        start = comma + 1;
+    }
+}
+
+std::optional<std::pair<int, int>> parseSize(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    const auto whole = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || end != part.data() + part.size() || value <= 0)
+            return std::nullopt;
+        return value;
+    };
+    const std::optional<int> wide = whole(std::string_view(text).substr(0, x));
+    const std::optional<int> high = whole(std::string_view(text).substr(x + 1));
+    if (!wide || !high) return std::nullopt;
+    return std::pair{*wide, *high};
+}
+
+bool Options::isDiagram() const {
+    return endsWith(model, ".vec");
+}
+
+bool Options::isPlainText() const {
+    return endsWith(model, ".txt");
+}
+
+std::optional<Options> parseOptions(int argc, char* argv[]) {
+    Options options;
+    bool haveModel = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool takesValue =
+            plainOption(options, arg) || arg == "--lang" || arg == "--decimal-separator";
+        if (takesValue) {
+            if (i + 1 >= argc || !takeValue(options, arg, argv[++i])) return std::nullopt;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return std::nullopt;
+        } else {
+            if (haveModel) return std::nullopt;
+            options.model = arg;
+            haveModel = true;
+        }
+    }
+    if (!haveModel || !consistent(options)) return std::nullopt;
+    return options;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The command line of tavo-run.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern const char* const kUsage;
+
+struct Options {
+    std::string model;
+    std::optional<std::string> table;
+    std::optional<std::string> csv;
+    std::optional<std::string> xlsx;
+    std::string language = "English";
+    std::string separator = ".";
+    // A diagram's time frame, as the time frame dialog's texts; and its text model export.
+    std::optional<std::string> start;
+    std::optional<std::string> end;
+    std::optional<std::string> step;
+    std::optional<std::string> exportPtm;
+    // A graph's picture, and the series of a time graph or the pair of a phase graph (as
+    // given: names separated by commas), and the picture's size "WxH".
+    std::optional<std::string> graph;
+    std::optional<std::string> series;
+    std::optional<std::string> phase;
+    std::optional<std::string> size;
+
+    bool isDiagram() const;
+    bool isPlainText() const;
+    bool wantsTable() const { return table || csv || xlsx; }
+    bool wantsResults() const { return wantsTable() || graph; }
+};
+
+// The names of --series or --phase; nothing when one is empty.
+std::optional<std::vector<std::string>> splitNames(const std::string& text);
+// "WxH" with two positive whole numbers.
+std::optional<std::pair<int, int>> parseSize(const std::string& text);
+
+// Nothing for arguments that do not make a command: an unknown option, a missing value, no
+// model or two, a diagram without its whole time frame, a text model with one.
+std::optional<Options> parseOptions(int argc, char* argv[]);

@@ -1,0 +1,43 @@
+#pragma once
+// The run from a diagram without a window: the model filled from the elements in the shape
+// the text model loader gives it, every listed element's value computed on the time grid.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "diagram.h"
+#include "diagram_texts.h"
+#include "engine.h"
+#include "time_frame.h"
+
+namespace tavo {
+
+struct DiagramModel {
+    DiagramRunFault fault = DiagramRunFault::None;
+    // For the faults that name an element: its index, its Name and the text that failed.
+    std::int32_t element = -1;
+    std::string Name;
+    std::string text;
+    SimulationModel model;  // complete when ok(), untouched otherwise
+
+    bool ok() const { return fault == DiagramRunFault::None; }
+};
+
+// Refuses, in this order: a diagram that has not passed its check, the time frame's faults,
+// more than 65535 elements of a kind, a grid beyond kMaxModelCells (all before anything is
+// sized), a constant's or state's InitialValue that is not a number as formulas write
+// numbers (with "."; the run evaluates it as a formula), and a listed element that cannot be
+// computed on the grid.
+DiagramModel fillDiagramModel(const Diagram& d, const TimeFrameTexts& frame,
+                              std::string_view decimalSeparator);
+
+// The message of a refusal in the language of `texts`; empty when nothing was refused.
+std::string diagramRunMessage(const DiagramModel& filled, const DiagramMessages& texts);
+
+// Fills a fresh model and, only when that succeeded, puts it in place of the engine's model
+// and runs it. A refusal is shown through the host, sets exitRUN and leaves the engine's
+// model and its results as they were. Storing the results and enabling the graph command
+// are the caller's, when exitRUN is clear afterwards.
+void runDiagram(Engine& engine, const Diagram& d, const TimeFrameTexts& frame);
+
+}  // namespace tavo

@@ -1,0 +1,153 @@
+#pragma once
+// The simulation diagram window: a row of tool buttons over a scrollable paint area on
+// which the diagram is drawn and edited with the mouse; the diagram is kept in a .vec file
+// and its picture can be saved, copied and printed.
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "childwindow.h"
+#include "diagram.h"
+#include "editing.h"
+#include "save_rules.h"
+
+class QScrollArea;
+class QToolButton;
+
+namespace tavo::ui {
+class MainFrame;
+struct DiagramTexts;
+struct FileChoice;
+}  // namespace tavo::ui
+
+namespace tavo::diagramwindow {
+
+class PaintBox;
+
+class TDiagramWindow : public QWidget, public ui::ChildWindow {
+    Q_OBJECT
+  public:
+    explicit TDiagramWindow(ui::MainFrame& frame, QWidget* parent = nullptr);
+    ~TDiagramWindow() override;
+
+    // ChildWindow
+    ui::ChildKind kind() const override { return ui::ChildKind::Diagram; }
+    QWidget* widget() override { return this; }
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void languageChanged() override;
+    void Open(const QString& path) override { open(path); }
+    void save() override { Lutp1Click(); }
+    void saveAs() override { Luvotp1Click(); }
+    bool CheckSaveFile() override;
+    bool FormCloseQuery() override;
+    int openFilterIndex() const override { return 1; }
+    void copy() override { Mycopy(); }
+    void print() override { printform(); }
+    void applyFont(const QFont& font) override;
+    void applyColor(const QColor& color) override;
+    int spinChanged(int which, int value) override;
+
+    // Files. Each is false when nothing was written or read.
+    bool open(const QString& path);
+    bool save(const QString& path);
+    void Lutp1Click();
+    void Luvotp1Click();
+    void Mycopy();
+    void printform();
+
+    void ToolbarManagement();
+    // The full repaint: a new canvas with the whole diagram, shown in the paint area.
+    void PaintBox1Paint();
+    void setCaption();
+
+    // Tool buttons.
+    void StatebuttonClick();
+    void VarButtonClick();
+    void ListFunctionClick();
+    void ConstButtonClick();
+    void XoaButtonClick();
+    void ConectionClick();
+    void DanhdaudiemlienketClick();
+    void PhamViDiemNoiClick();
+    void SoThuTuButtonClick();
+    void TenBienTenYeuToClick();
+    void UndoButtonClick();
+    void ExportModelClick();
+    void CheckButtonClick();
+    void RunDiagramClick();
+
+    // The paint area's mouse, in canvas pixels.
+    void PaintBox1MouseDown(QPoint at, bool shift);
+    void PaintBox1MouseMove(QPoint at);
+    void PaintBox1MouseUp(QPoint at);
+    void PaintBox1DblClick();
+    // Ends the edit of an element that a double click began: the double click's own second
+    // press is then ignored, and the diagram is repainted and the key list sent.
+    void finishDoubleClick();
+
+    // The canvas of the last full repaint, and what the paint area shows now.
+    const QImage& canvas() const { return BMP; }
+    const QImage& shownPicture() const;
+    // The canvas font: the window's font with its colour.
+    QColor fontColor() const { return fontColor_; }
+
+    Diagram diagram;
+    EditState edit;
+    QString PathName;
+    bool saved = false;
+    int lastspinv = 0;
+    int lastspinh = 0;
+
+    QToolButton *Statebutton = nullptr, *VarButton = nullptr, *ListFunction = nullptr,
+                *ConstButton = nullptr, *XoaButton = nullptr, *Conection = nullptr,
+                *Danhdaudiemlienket = nullptr, *PhamViDiemNoi = nullptr, *SoThuTuButton = nullptr,
+                *ExportModel = nullptr, *CheckButton = nullptr, *RunDiagram = nullptr,
+                *TenBienTenYeuTo = nullptr, *UndoButton = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    PaintBox* PaintBox1 = nullptr;
+
+  signals:
+    // A double click on the paint area, with the element under the press, or -1. A
+    // receiver that edits the element calls finishDoubleClick when it is done.
+    void elementDoubleClicked(int index);
+    // The completeness check, the export and the run; each button is enabled once its
+    // signal has a receiver (when the events are next processed), and emits only while the
+    // main window is not busy.
+    void checkRequested();
+    void exportRequested();
+    void runRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
+  private:
+    const ui::DiagramTexts& texts() const;
+    QSize canvasSize() const;
+    void buildToolbar(QWidget* bar);
+    void applyHints();
+    void enableRequestButtons();
+    void apply(const EditEffect& effect);
+    void showPreview(const Preview& preview);
+    // A button's change of the display settings: repaint and send the key list.
+    void afterDisplayChange();
+    bool namesDiagramFile() const;
+    std::optional<ui::FileChoice> askSaveName(const QString& title);
+    // Writes the diagram or the canvas picture under PathName, as `kind` says.
+    bool writeChosen(DiagramFileKind kind);
+    bool writePicture(const QString& path, DiagramFileKind kind);
+    void reportWriteError(const QString& path, const QString& error);
+
+    ui::MainFrame& frame_;
+    QImage BMP;
+    QImage bmp1;
+    QColor fontColor_ = Qt::black;
+    bool previewShown_ = false;
+    bool destroying_ = false;  // the buttons go before the signals' last receivers
+};
+
+}  // namespace tavo::diagramwindow

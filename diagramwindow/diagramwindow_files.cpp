@@ -1,0 +1,137 @@
+// The diagram window's files: the diagram as a .vec file, its canvas as a picture, and the
+// question to save before the window closes.
+#include "canvas_picture.h"
+#include "diagramwindow.h"
+#include "file_bridge.h"
+#include "file_names.h"
+#include "mainframe.h"
+#include "prompts.h"
+#include "texts.h"
+#include "vec_file.h"
+
+namespace tavo::diagramwindow {
+
+bool TDiagramWindow::open(const QString& path) {
+    const std::optional<QByteArray> bytes = ui::readWholeFile(path);
+    VecReadResult read;
+    if (bytes) read = readVec(ui::byteSpan(*bytes), frame_.engine().decimalSeparator);
+    if (!read.ok()) {
+        // The file is refused as a whole: the window keeps its diagram, name and flags.
+        frame_.prompts().message(texts().LoiMoTep);
+        frame_.setCreateOpenError(true);
+        return false;
+    }
+    takeOpened(diagram, std::move(*read.diagram));
+    // A diagram from a file has not been checked, whatever the one it replaces was.
+    diagram.SchemaGood = false;
+    // Moves and releases work again after the last element of the former diagram was
+    // deleted, and no label drag of the former diagram goes on.
+    edit.mouse_move_up = 1;
+    edit.iname = -1;
+    PathName = path;
+    saved = true;
+    setCaption();
+    PaintBox1Paint();
+    frame_.progress();
+    ToolbarManagement();
+    return true;
+}
+
+bool TDiagramWindow::save(const QString& path) {
+    QString error;
+    if (!ui::writeFileAtomically(path, writeVec(diagram, frame_.engine().decimalSeparator),
+                                 &error)) {
+        reportWriteError(path, error);
+        return false;
+    }
+    setCaption();
+    diagram.Modified = false;
+    saved = true;
+    ToolbarManagement();
+    frame_.progress();
+    return true;
+}
+
+void TDiagramWindow::reportWriteError(const QString& path, const QString& error) {
+    frame_.prompts().messageWithDetail(texts().LoiLuuTep, path + QStringLiteral(": ") + error);
+}
+
+bool TDiagramWindow::writePicture(const QString& path, DiagramFileKind kind) {
+    const std::optional<QByteArray> bytes = canvasPictureBytes(BMP, kind);
+    QString error;
+    if (!bytes || !ui::writeFileAtomically(path, *bytes, &error)) {
+        reportWriteError(path, error);
+        return false;
+    }
+    frame_.progress();
+    return true;
+}
+
+bool TDiagramWindow::writeChosen(DiagramFileKind kind) {
+    if (kind == DiagramFileKind::Vec) return save(PathName);
+    return writePicture(PathName, kind);
+}
+
+// After a picture was saved, PathName names that picture: a later save must not write the
+// diagram over it, so it asks for a name again.
+bool TDiagramWindow::namesDiagramFile() const {
+    return fileKindOf(PathName) == DiagramFileKind::Vec;
+}
+
+std::optional<ui::FileChoice> TDiagramWindow::askSaveName(const QString& title) {
+    ui::FileDialogOptions options;
+    options.title = title;
+    options.fileName = PathName;
+    options.filters = saveDialogFilters();
+    options.filterIndex = kVecFilter;
+    options.directory = frame_.rootPath();
+    std::optional<ui::FileChoice> choice = frame_.prompts().saveFileName(options);
+    if (choice && choice->path.isEmpty()) return std::nullopt;
+    return choice;
+}
+
+void TDiagramWindow::Lutp1Click() {
+    if (!diagram.Modified) return;
+    if (saved && namesDiagramFile())
+        save(PathName);
+    else
+        Luvotp1Click();
+}
+
+void TDiagramWindow::Luvotp1Click() {
+    if (diagram.Elements.empty()) return;
+    const std::optional<ui::FileChoice> choice = askSaveName(texts().SaveDialog1Title);
+    if (!choice) return;
+    const DiagramSaveName name = diagramSaveName(choice->path, choice->filterIndex);
+    if (ui::canOpenForReading(name.path) && !frame_.prompts().overwrite(name.path)) return;
+    const QString kept = PathName;
+    PathName = name.path;
+    if (!writeChosen(name.kind)) PathName = kept;
+}
+
+bool TDiagramWindow::CheckSaveFile() {
+    if (!diagram.Modified) return true;
+    if (diagram.Elements.empty() && diagram.Conections.empty()) return true;
+    switch (frame_.prompts().saveQuestion()) {
+        case ui::SaveAnswer::Cancel:
+            return false;
+        case ui::SaveAnswer::No:
+            return true;
+        case ui::SaveAnswer::Yes:
+            break;
+    }
+    // A save that fails keeps the window open, so the diagram is not lost.
+    if (saved && namesDiagramFile()) return save(PathName);
+    const std::optional<ui::FileChoice> choice = askSaveName(texts().CloseSaveDialogTitle);
+    if (!choice) return true;
+    const DiagramSaveName name = diagramSaveName(choice->path, choice->filterIndex);
+    if (ui::canOpenForReading(name.path) && !frame_.prompts().overwrite(name.path)) return false;
+    if (diagram.Elements.empty()) return true;
+    const QString kept = PathName;
+    PathName = name.path;
+    if (writeChosen(name.kind)) return true;
+    PathName = kept;
+    return false;
+}
+
+}  // namespace tavo::diagramwindow

@@ -1,0 +1,30 @@
+#pragma once
+// Which file a save dialog's answer names: the diagram itself (.vec) or a picture of its
+// canvas (.bmp, or .png).
+#include <QString>
+#include <QStringList>
+
+namespace tavo::diagramwindow {
+
+enum class DiagramFileKind { Vec, Bmp, Png };
+
+// The save dialog's types, numbered from 1 as the dialog numbers them.
+inline constexpr int kVecFilter = 1;
+inline constexpr int kBitmapFilter = 2;
+inline constexpr int kPngFilter = 5;
+QStringList saveDialogFilters();
+
+struct DiagramSaveName {
+    QString path;
+    DiagramFileKind kind = DiagramFileKind::Vec;
+};
+
+// With the bitmap (or PNG) type chosen, any name but a .vec one becomes a picture of that
+// type; otherwise .bmp and .png names stay pictures and every other name (also one without
+// an extension) becomes a .vec name. Extensions are compared with A to Z made small.
+DiagramSaveName diagramSaveName(const QString& chosen, int filterIndex);
+
+// The kind of file a path names by its extension.
+DiagramFileKind fileKindOf(const QString& path);
+
+}  // namespace tavo::diagramwindow

@@ -1,0 +1,43 @@
+#include "element_dialogs.h"
+
+#include "mainframe.h"
+#include "prompts.h"
+#include "tconstform.h"
+#include "tlistfunctionform.h"
+#include "tstateform.h"
+#include "tvarform.h"
+
+namespace tavo::editors {
+
+ElementDialogs::ElementDialogs(ui::MainFrame& frame, QWidget* parent)
+    : frame_(frame),
+      state_(new TstateForm(frame, parent)),
+      const_(new TConstForm(frame, parent)),
+      listed_(new TListFunctionForm(frame, parent)),
+      var_(new TVarForm(frame, parent)) {}
+
+// A parent that went first has taken its dialogs with it.
+ElementDialogs::~ElementDialogs() {
+    delete var_.data();
+    delete listed_.data();
+    delete const_.data();
+    delete state_.data();
+}
+
+int ElementDialogs::execState() {
+    return frame_.prompts().execDialog(*state_);
+}
+
+int ElementDialogs::execVar() {
+    return frame_.prompts().execDialog(*var_);
+}
+
+int ElementDialogs::execConst() {
+    return frame_.prompts().execDialog(*const_);
+}
+
+int ElementDialogs::execListFunction() {
+    return frame_.prompts().execDialog(*listed_);
+}
+
+}  // namespace tavo::editors

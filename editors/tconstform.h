@@ -1,0 +1,58 @@
+#pragma once
+// The constant element dialog: element name, variable name, value, and for information the
+// order number and the elements the constant influences.
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tavo::ui {
+class MainFrame;
+}
+
+namespace tavo::editors {
+
+// The texts the exchange puts into the dialog and reads back.
+struct ConstElementFields {
+    QString order;
+    QString name;
+    QString varName;
+    QString value;
+    QStringList influenceOn;  // items as influenceItem() makes them
+};
+
+class TConstForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TConstForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+
+    void fill(const ConstElementFields& fields);
+    // The boxes' texts as typed (the list is not read back).
+    ConstElementFields readBack() const;
+
+    QLabel* TenYTLabel;
+    QLineEdit* TenYeuTo;
+    QLabel* TenHLabel;
+    QLineEdit* TenHang;
+    QLabel* GiaTriLabel;
+    QLineEdit* Value;
+    QLabel* STTLabel;
+    QLineEdit* sothutu;
+    QLabel* TacDongLenLabel;
+    QListWidget* TacDongLen;
+    QPushButton* CloseButton;
+
+  public slots:
+    void FormActivate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    ui::MainFrame& frame_;
+};
+
+}  // namespace tavo::editors

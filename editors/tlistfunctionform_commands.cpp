@@ -1,0 +1,78 @@
+// The listed element dialog's grid commands: undo, insert, delete and copy columns, copy
+// all and paste.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "column_dialogs.h"
+#include "columns_paste.h"
+#include "mainframe.h"
+#include "point_grid.h"
+#include "prompts.h"
+#include "texts.h"
+#include "tlistfunctionform.h"
+
+namespace tavo::editors {
+
+void TListFunctionForm::undobttnClick() {
+    if (!undo0) return;
+    showColumns(snapshot_);
+    undo0 = false;
+    undobttn->setEnabled(false);
+}
+
+void TListFunctionForm::ChenBttnClick() {
+    if (frame_.prompts().execDialog(*ChenCotForm) != QDialog::Accepted) return;
+    const int amount = ChenCotForm->SoCotCanChen->value();
+    if (amount <= 0) return;
+    takeSnapshot();
+    PointColumns grid = columns();
+    insertColumns(grid, amount, ChenCotForm->ChenVaoSauCot->value());
+    showColumns(std::move(grid));
+}
+
+void TListFunctionForm::XoaBttnClick() {
+    if (frame_.prompts().execDialog(*XoaCotForm) != QDialog::Accepted) return;
+    const int amount = XoaCotForm->SoCotCanXoa->value();
+    const int from = XoaCotForm->XoaTuCot->value();
+    if (amount <= 0 || from > count()) return;
+    takeSnapshot();
+    PointColumns grid = columns();
+    deleteColumns(grid, amount, from);
+    showColumns(std::move(grid));
+}
+
+void TListFunctionForm::SaoCotBttnClick() {
+    if (frame_.prompts().execDialog(*CopyColumn) != QDialog::Accepted) return;
+    const int amount = CopyColumn->SoCotCanSao->value();
+    if (amount == 0) return;
+    QGuiApplication::clipboard()->setText(
+        columnsText(columns(), CopyColumn->SaoTuCot->value(), amount));
+}
+
+void TListFunctionForm::CopybttnClick() {
+    QGuiApplication::clipboard()->setText(allColumnsText(columns()));
+}
+
+void TListFunctionForm::PastebttnClick() {
+    const QString text = QGuiApplication::clipboard()->text();
+    takeSnapshot();
+    const int cells = firstLineCells(text);
+    const QPoint at = FValue->selectionTopLeft();
+    const bool grow =
+        pasteAsksToGrow(at.y(), FValue->ColCount(), at.x(), cells) &&
+        frame_.prompts().warningYesNo(frame_.texts().elementEditors.listed.TangSoCotDeNapDuLieu);
+    if (grow) {
+        takeSnapshot();
+        FlistLength->setValue(std::min(grownCount(at.x(), cells), kMaxPoints));
+    }
+    PointColumns grid = columns();
+    if (grow)
+        growingPaste(grid, text, at.x(), at.y());
+    else
+        plainPaste(grid, text, at.x(), at.y());
+    FValue->setColumns(std::move(grid));
+}
+
+}  // namespace tavo::editors

@@ -1,0 +1,37 @@
+#pragma once
+// The intermediate element dialog: element name, variable name and formula, with the
+// keypad, the function list and the influence lists.
+#include "formula_dialog.h"
+
+namespace tavo::editors {
+
+class TVarForm : public FormulaDialog {
+    Q_OBJECT
+  public:
+    explicit TVarForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+
+    // Insertion into the formula box (see FormulaDialog::insertText).
+    void PasteTo(const QString& text) { insertText(text); }
+
+    QLabel* NameLabel;
+    QLineEdit* TenYeuTo;
+    QLabel* VarLabel;
+    QLineEdit* TenBien;
+    QLabel* OrderLabel;
+    QLineEdit* STT;
+    QGroupBox* GroupBox1;
+    QLabel* Formula;
+    QLineEdit* CongThuc;
+    QLabel* FunctionLabel;
+    QListWidget* HamSo;
+    QLabel* InfluencedByLabel;
+    QListWidget* BiTDBoiBox;
+    QLabel* InfluenceOnLabel;
+    QListWidget* TacDongLen;
+    QPushButton* OKBttn;
+
+  protected:
+    void setCaptions() override;
+};
+
+}  // namespace tavo::editors

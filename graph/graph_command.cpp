@@ -1,0 +1,202 @@
+#include "graph_command.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "graph_geometry.h"
+#include "graph_series.h"
+#include "interface_wait.h"
+#include "mainframe.h"
+#include "numbers.h"
+#include "prompts.h"
+#include "run.h"
+#include "text_utils.h"
+#include "texts.h"
+#include "tsimbitmapform.h"
+
+namespace tavo::graph {
+
+namespace {
+
+std::string lowered(const QString& text) {
+    return lowerAscii(text.toStdString());
+}
+
+}  // namespace
+
+GraphCommand::GraphCommand(ui::MainFrame& frame)
+    : frame_(frame),
+      GraphForm(std::make_unique<TGraphForm>(frame, graphcancel, dynamic_cast<QWidget*>(&frame))) {}
+
+GraphCommand::~GraphCommand() = default;
+
+tsimbitmapform* GraphCommand::lastWindow() const {
+    return lastWindow_.data();
+}
+
+void GraphCommand::graphdlg() {
+    const SimulationModel& m = frame_.engine().model;
+    ArrayOfStr timeNames;
+    for (std::size_t k = 1; k <= m.ns && k < m.statename.size() && k < m.ratename.size(); ++k) {
+        timeNames.push_back(m.statename[k]);
+        timeNames.push_back(m.ratename[k]);
+    }
+    for (std::size_t k = 1; k <= m.nv && k < m.varparamname.size(); ++k)
+        timeNames.push_back(m.varparamname[k]);
+    ArrayOfStr phaseNames = timeNames;
+    phaseNames.emplace_back(kRunstepName);
+    phaseNames.emplace_back(kTimeName);
+    ArrayOfStr sensitivityNames;
+    for (std::size_t k = 1; k <= m.ns && k < m.statename.size(); ++k)
+        sensitivityNames.push_back(m.statename[k]);
+    for (std::size_t k = 1; k <= m.np && k < m.paramname.size(); ++k)
+        sensitivityNames.push_back(m.paramname[k]);
+    GraphForm->fillLists(timeNames, phaseNames, sensitivityNames);
+}
+
+void GraphCommand::graph1click() {
+    if (!frame_.Ready()) return;
+    graphcancel = true;
+    graphdlg();
+    frame_.prompts().execDialog(*GraphForm);
+    if (graphcancel) return;
+    const GraphTab tab = GraphForm->activeTab();
+    if (tab == GraphTab::Sensitivity || !takeNames(tab)) return;
+    RunFlags& flags = frame_.engine().flags;
+    flags.sensisimulating = GraphForm->SensiYes->isChecked();
+    if (flags.sensisimulating)
+        sensitivityAnalysis(tab);
+    else
+        drawChosen(tab);
+}
+
+bool GraphCommand::takeNames(GraphTab tab) {
+    if (tab == GraphTab::Phase) {
+        if (GraphForm->EditY->text().isEmpty() || GraphForm->EditX->text().isEmpty()) return false;
+        param1name = lowered(GraphForm->EditY->text());
+        param2name = lowered(GraphForm->EditX->text());
+        return true;
+    }
+    const QStringList chosen = GraphForm->chosenTimeSeries();
+    if (chosen.isEmpty()) return false;
+    frame_.setRadioscale(GraphForm->IndividualScaleBttn->isChecked());
+    timegrname.clear();
+    for (const QString& name : chosen) timegrname.push_back(name.toStdString());
+    timegrvarcount = timegrname.size();
+    return true;
+}
+
+bool GraphCommand::drawChosen(GraphTab tab) {
+    return tab == GraphTab::Phase ? phasegrparam() : timegrparam();
+}
+
+tsimbitmapform* GraphCommand::windowForGraph(int legendWidth) {
+    if (auto* active = dynamic_cast<tsimbitmapform*>(frame_.activeChild())) {
+        if (!frame_.engine().flags.sensisimulating && !active->checksavegraph()) return nullptr;
+        active->startAfresh(legendWidth);
+        return active;
+    }
+    auto* created = new tsimbitmapform(frame_);
+    frame_.addChild(created);
+    return created;
+}
+
+bool GraphCommand::timegrparam() {
+    SimulationModel& m = frame_.engine().model;
+    std::optional<AofTRealArray> values = findTimeSeries(m, timegrname);
+    if (!values || values->empty()) return false;
+    m.timegrname = timegrname;
+    m.timegrvalue = std::move(*values);
+    frame_.setPhaseortime(QString::fromLatin1(kTimeKind.data(), kTimeKind.size()));
+    tsimbitmapform* window = windowForGraph(kFirstLegendWidth);
+    if (!window) return false;
+    lastWindow_ = window;
+    window->takeTimeGraph(m.timegrname, m.timegrvalue, m.runstepvalue);
+    frame_.buttonvisible(QStringLiteral("spin1,spin2,save,copy,paste"));
+    window->timegraph();
+    return true;
+}
+
+bool GraphCommand::phasegrparam() {
+    SimulationModel& m = frame_.engine().model;
+    std::optional<TRealArray> y = findSeries(m, param1name, SeriesChoice::PhaseGraph);
+    std::optional<TRealArray> x = findSeries(m, param2name, SeriesChoice::PhaseGraph);
+    if (!y || !x) return false;
+    m.param1value = std::move(*y);
+    m.param2value = std::move(*x);
+    frame_.setPhaseortime(QString::fromLatin1(kPhaseKind.data(), kPhaseKind.size()));
+    tsimbitmapform* window = windowForGraph(0);
+    if (!window) return false;
+    lastWindow_ = window;
+    window->takePhaseGraph(param1name, m.param1value, param2name, m.param2value, m.runstepvalue,
+                           m.time);
+    frame_.buttonvisible(QStringLiteral("spin1,spin2,save,copy,paste"));
+    window->phasegraph();
+    return true;
+}
+
+std::optional<std::vector<double>> GraphCommand::sensitivityRange() {
+    Engine& engine = frame_.engine();
+    const ui::GraphTexts& texts = frame_.texts().graph;
+    double numbers[3] = {};
+    const QLineEdit* fields[3] = {GraphForm->SelMin, GraphForm->SelMax, GraphForm->SelStep};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> value =
+            parseUserDecimal(fields[i]->text().toStdString(), engine.decimalSeparator);
+        if (!value) {
+            frame_.prompts().message(texts.notAFloatingPointValue.arg(fields[i]->text()));
+            return std::nullopt;
+        }
+        numbers[i] = *value;
+    }
+    SensitivityValues range = sensitivityValues(numbers[0], numbers[1], numbers[2]);
+    if (range.check == SensitivityCheck::StepNotPositive) {
+        frame_.prompts().message(texts.sensitivityStepNotPositive);
+        return std::nullopt;
+    }
+    if (range.check == SensitivityCheck::TooManyRuns) {
+        frame_.prompts().message(texts.sensitivityTooManyRuns);
+        return std::nullopt;
+    }
+    engine.flags.sensiname = GraphForm->SelName->text().toStdString();
+    engine.flags.sensimin = numbers[0];
+    engine.flags.sensimax = numbers[1];
+    engine.flags.sensistep = numbers[2];
+    return std::move(range.values);
+}
+
+void GraphCommand::sensitivityAnalysis(GraphTab tab) {
+    RunFlags& flags = frame_.engine().flags;
+    flags.sensicancel = false;
+    flags.sensipause = false;
+    const std::optional<std::vector<double>> values = sensitivityRange();
+    if (!values) {
+        flags.sensisimulating = false;
+        return;
+    }
+    // Whichever way the analysis ends, it leaves no flag of its own behind.
+    struct AnalysisEnd {
+        RunFlags& flags;
+        ~AnalysisEnd() {
+            flags.sensisimulating = false;
+            flags.SFBusy = false;
+            flags.BFBusy = false;
+        }
+    } end{flags};
+    flags.SFBusy = true;
+    flags.BFBusy = true;
+    InterfaceWait wait(frame_);
+    for (const double value : *values) {
+        wait.waitFor((2 * kFullSpeed - frame_.drawingSpeed()) * sensitivityDelayUnit);
+        if (flags.sensicancel) return;
+        wait.holdWhile([&flags] { return flags.sensipause && !flags.sensicancel; });
+        if (flags.sensicancel) return;
+        flags.sensimin = value;
+        flags.exitRUN = false;
+        tinhtoanmohinh(frame_.engine());
+        if (flags.exitRUN || !flags.sensisimulating) return;
+        drawChosen(tab);
+    }
+}
+
+}  // namespace tavo::graph

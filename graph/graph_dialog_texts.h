@@ -1,0 +1,19 @@
+#pragma once
+// The graph dialog's captions in both languages; the dialog sets them whenever it is shown.
+#include <QString>
+
+namespace tavo::graph {
+
+struct GraphDialogTexts {
+    QString caption;
+    QString TimeGr, PhaseGr, Sensitivity;
+    QString Label3, Label4, Label5;
+    QString GroupBox1, IndividualScaleBttn, CommonScaleBttn;
+    QString DanhSachThamSoLabel, ThamSoDuocChon, ToiThieu, ToiDa, BuocNhay;
+    QString GroupBox2, SensiYes, SensiNo;
+    QString OKButton, CancelButton;
+};
+
+GraphDialogTexts graphDialogTexts(const QString& language);
+
+}  // namespace tavo::graph

@@ -1,0 +1,103 @@
+#pragma once
+// The graph dialog: the series of a time graph and whether they share one scale, the two
+// series of a phase graph, and, optionally, a sensitivity analysis over one constant or one
+// state's initial value. The graph command shows it, fills its lists beforehand and reads
+// its controls afterwards; the dialog itself only edits its lists and fields.
+#include <QDialog>
+#include <QStringList>
+
+#include "model.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+
+namespace tavo::ui {
+class MainFrame;
+}
+
+namespace tavo::graph {
+
+enum class GraphTab { Time, Phase, Sensitivity };
+
+class TGraphForm : public QDialog {
+    Q_OBJECT
+  public:
+    // `graphcancel` is the main window's flag: the dialog clears it on "Proceed" and sets it
+    // on "Cancel".
+    TGraphForm(ui::MainFrame& frame, bool& graphcancel, QWidget* parent = nullptr);
+
+    // Empties the four lists and the six fields, chooses "No" under the analysis question,
+    // and fills the lists afresh.
+    void fillLists(const ArrayOfStr& timeNames, const ArrayOfStr& phaseNames,
+                   const ArrayOfStr& sensitivityNames);
+    GraphTab activeTab() const;
+    // The items of the list of variables to draw, in their order.
+    QStringList chosenTimeSeries() const;
+    // Sets every caption in the current language.
+    void setTexts();
+
+    enum class Field { None, SelName, SelMin, SelMax, SelStep };
+
+    QTabWidget* PageControl1;
+    QWidget *TimeGr, *PhaseGr, *Sensitivity;
+    QListWidget *DSTimeList, *VeList, *DSPhaseList, *DSSensiList;
+    QLabel *Label3, *Label4, *Label5, *LabelY, *LabelX;
+    QLabel *DanhSachThamSoLabel, *ThamSoDuocChon, *ToiThieu, *ToiDa, *BuocNhay;
+    QToolButton *pass12Bttn, *PassBttn, *Pass21Bttn, *YBttn, *XBttn, *SelButton;
+    QGroupBox *GroupBox1, *GroupBox2;
+    QRadioButton *IndividualScaleBttn, *CommonScaleBttn, *SensiYes, *SensiNo;
+    QLineEdit *EditY, *EditX, *SelName, *SelMin, *SelMax, *SelStep;
+    QPushButton *OKButton, *CancelButton;
+    // The keypad, in the order "0" to "9", then ",".
+    QList<QPushButton*> keypad;
+
+    QStringList ToPass;
+    QStringList Pass21;
+    QString SensiStr;
+    Field LastClick = Field::None;
+
+  public slots:
+    void DSTimeListClick();
+    void VeListClick();
+    void pass12BttnClick();
+    void Pass21BttnClick();
+    void PassBttnClick();
+    void DSPhaseListClick();
+    void YBttnClick();
+    void XBttnClick();
+    void DSSensiListClick();
+    void SelButtonClick();
+    void SensiYesClick();
+    // A keypad key: "0" to "9", or "." for the key labelled ",".
+    void keypadClick(const QString& character);
+    void OKButtonClick();
+    void CancelButtonClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* buildTimePage();
+    QWidget* buildPhasePage();
+    QWidget* buildSensitivityPage();
+    QWidget* buildKeypad();
+    QWidget* buildBottomRow();
+    void sensitivityFieldChanged(QLineEdit* field);
+    QLineEdit* lastClickedField() const;
+    // Items move between the lists without the moves counting as clicks.
+    void moveItems(QListWidget* from, QListWidget* to, const QStringList& texts);
+    bool allSensitivityFieldsFilled() const;
+
+    ui::MainFrame& frame_;
+    bool& graphcancel_;
+    bool moving_ = false;
+};
+
+}  // namespace tavo::graph

@@ -1,0 +1,130 @@
+#pragma once
+// The graph window: one picture, either a time or a phase graph drawn from data that the
+// window keeps (so that it can redraw it and store it in a graph file), or a plain picture
+// read from a bitmap or pasted, which it can only show, copy, print and store as a picture.
+#include <QString>
+#include <QWidget>
+#include <chrono>
+
+#include "childwindow.h"
+#include "drawing_hooks.h"
+#include "graph_window_state.h"
+#include "interface_wait.h"
+#include "picture_file.h"
+#include "window_rules.h"
+
+class QScrollArea;
+
+namespace tavo::ui {
+class MainFrame;
+}
+
+namespace tavo::graph {
+
+class PictureBox;
+
+class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHooks {
+    Q_OBJECT
+  public:
+    // A new, untitled window. Its empty picture has the time graph's legend when the main
+    // window is preparing a time graph.
+    explicit tsimbitmapform(ui::MainFrame& frame, QWidget* parent = nullptr);
+    ~tsimbitmapform() override;
+
+    // ChildWindow
+    ui::ChildKind kind() const override { return ui::ChildKind::Graph; }
+    QWidget* widget() override { return this; }
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void languageChanged() override;
+    void sensitivityAborted() override;
+    void Open(const QString& path) override { open(path); }
+    void save() override;
+    void saveAs() override { saveas2click(); }
+    bool CheckSaveFile() override { return checksavegraph(); }
+    bool FormCloseQuery() override;
+    int openFilterIndex() const override;
+    void copy() override;
+    void paste() override;
+    void print() override { printform(); }
+    void applyFont(const QFont& font) override;
+    void applyColor(const QColor& color) override;
+    int spinChanged(int which, int value) override;
+
+    // Files. `open` sets the main window's createopenerror when it could not read the file.
+    void open(const QString& astring);
+    bool loadstream(const QString& astr);
+    bool loadbmp(const QString& astr);
+    void saveas2click();
+    bool saveas();
+    bool saveasstream();
+    bool saveasbitmap();
+    // Asks whether to store unsaved content; true when the caller may go on.
+    bool checksavegraph();
+    void printform();
+
+    // Drawing.
+    void createbmp(int timeplus);
+    void timegraph();
+    void phasegraph();
+    // Redraws the content at the current offsets, font and colours.
+    void resizebmp();
+
+    // What the graph command hands over: the window starts afresh, untitled, with a new empty
+    // picture, and then takes its own copies of the series.
+    void startAfresh(int legendWidth);
+    void takeTimeGraph(const ArrayOfStr& names, const AofTRealArray& values,
+                       const TRealArray& runstep);
+    void takePhaseGraph(const std::string& yName, const TRealArray& y, const std::string& xName,
+                        const TRealArray& x, const TRealArray& runstep, const TRealArray& time);
+
+    // The picture's click and mouse move.
+    void PaintBox1Click();
+    void PaintBox1MouseMove();
+
+    // The key list the window sends when it is activated.
+    void Toolbarmanagement();
+    void setCaption();
+    // The hint the picture offers now; empty when hidden.
+    QString pictureHint() const { return hint_; }
+
+    GraphWindowState state;
+    QScrollArea* ScrollBox1;
+    PictureBox* PaintBox1;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // DrawingHooks
+    void beforePoint() override;
+    void segmentDrawn(std::chrono::milliseconds delay) override;
+
+    // The drawing's settings from the window and the main window.
+    void prepareDrawSettings();
+    // The steps every drawing ends with, whatever its outcome.
+    void endDrawing();
+    void pictureChanged();
+    void showPictureSize();
+    // A click pops the hint up at once; a mouse move leaves it to the tooltip.
+    void showHint(PictureHint hint, bool popUp);
+    PictureState pictureState() const;
+    void takeData(GraphData fresh);
+    // Drops the graph data: the window holds a plain picture from now on.
+    void becomePlainPicture();
+    // The save dialog, preset for this window; empty when cancelled.
+    QString askSaveName();
+    // Asks before replacing an existing file; true when the name may be written.
+    bool mayWrite(const QString& name);
+    bool writeChosenName(const QString& name);
+    bool writeBytes(const QByteArray& bytes);
+    void closeWindow();
+    QString untitledName() const;
+
+    ui::MainFrame& frame_;
+    InterfaceWait wait_;
+    DrawSettings drawSettings_;
+    QString hint_;
+};
+
+}  // namespace tavo::graph

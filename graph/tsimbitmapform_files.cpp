@@ -1,0 +1,198 @@
+// The graph window's files: graph files (.stm) with their data, and pictures (.bmp, and PNG).
+// Reading is all or nothing: a file that cannot be read leaves the window as it was.
+#include "busy_guard.h"
+#include "file_bridge.h"
+#include "file_names.h"
+#include "mainframe.h"
+#include "picture_box.h"
+#include "prompts.h"
+#include "stm_file.h"
+#include "texts.h"
+#include "tsimbitmapform.h"
+
+namespace tavo::graph {
+
+namespace {
+
+PictureFormat pictureFormatOf(const QString& name) {
+    return isPngFileName(name) ? PictureFormat::Png : PictureFormat::Bmp;
+}
+
+bool isPictureFileName(const QString& name) {
+    const QString extension = ui::lowerAscii(ui::fileExtension(name));
+    return extension == QLatin1String(".bmp") || extension == QLatin1String(".png");
+}
+
+}  // namespace
+
+void tsimbitmapform::open(const QString& astring) {
+    const QString opening =
+        QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep);
+    ui::BusyGuard busy(frame_, &RunFlags::BFBusy, opening);
+    if (!checksavegraph()) {
+        frame_.setCreateOpenError(true);
+        return;
+    }
+    RunFlags& flags = frame_.engine().flags;
+    flags.sensisimulating = false;
+    flags.sensicancel = true;
+    showHint(PictureHint::Hidden, false);
+
+    const bool picture = isPictureFileName(astring);
+    const bool success = picture ? loadbmp(astring) : loadstream(astring);
+    frame_.setCreateOpenError(!success);
+    if (!success) return;
+    frame_.buttonvisible(picture ? QStringLiteral("copy,paste")
+                                 : QStringLiteral("copy,paste,spin1,spin2"));
+    state.graphmodified = false;
+    state.Empty = false;
+    state.saved = true;
+    state.pathname = astring;
+    setCaption();
+    frame_.progress();
+}
+
+bool tsimbitmapform::loadstream(const QString& astr) {
+    const std::optional<QByteArray> bytes = ui::readWholeFile(astr);
+    StmReadResult read;
+    if (bytes) read = readStm(ui::byteSpan(*bytes), [this] { wait_.sometimes(); });
+    if (read.outcome != StmOutcome::Read) {
+        frame_.prompts().message(frame_.texts().graph.LoiMoTep);
+        return false;
+    }
+    state.data = std::move(read.data);
+    state.childcanberesized = 1;
+    frame_.setSpinEdits(state.data.lastspinv, state.data.lastspinh);
+    resizebmp();
+    state.graphmodified = false;
+    return true;
+}
+
+bool tsimbitmapform::loadbmp(const QString& astr) {
+    const std::optional<QByteArray> bytes = ui::readWholeFile(astr);
+    std::optional<QImage> read;
+    if (bytes) read = readPicture(*bytes, pictureFormatOf(astr));
+    if (!read) {
+        frame_.prompts().message(frame_.texts().graph.LoiMoTep);
+        return false;
+    }
+    if (state.childcanberesized == 1) {
+        becomePlainPicture();
+        frame_.buttonvisible(QStringLiteral("save,copy,paste"));
+    }
+    state.picture = std::move(*read);
+    pictureChanged();
+    showPictureSize();
+    return true;
+}
+
+// The main window's save command: only content not yet stored is written.
+void tsimbitmapform::save() {
+    if (!state.graphmodified || state.painting()) return;
+    const QString saving =
+        QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep);
+    ui::BusyGuard busy(frame_, &RunFlags::BFBusy, saving);
+    if (!state.saved) {
+        saveas();
+    } else if (state.childcanberesized == 1 && isGraphFileName(state.pathname)) {
+        saveasstream();
+    } else {
+        saveasbitmap();
+    }
+}
+
+void tsimbitmapform::saveas2click() {
+    const QString saving =
+        QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep);
+    ui::BusyGuard busy(frame_, &RunFlags::BFBusy, saving);
+    saveas();
+}
+
+bool tsimbitmapform::saveas() {
+    if (state.Empty) return false;
+    const QString chosen = askSaveName();
+    if (chosen.isEmpty() || !mayWrite(chosen)) return false;
+    return writeChosenName(chosen);
+}
+
+QString tsimbitmapform::askSaveName() {
+    ui::FileDialogOptions options;
+    options.title = QString::fromStdString(frame_.engine().terms.savedialog1title);
+    options.fileName = state.pathname;
+    options.filters = {QStringLiteral("TAVO graph (*.stm)"), QStringLiteral("Bitmap (*.bmp)"),
+                       QStringLiteral("All files (*.*)"), QStringLiteral("PNG picture (*.png)")};
+    options.filterIndex = state.childcanberesized == 1 ? SaveFilterGraph : SaveFilterBitmap;
+    options.directory = frame_.rootPath();
+    const std::optional<ui::FileChoice> choice = frame_.prompts().saveFileName(options);
+    if (!choice || choice->path.isEmpty()) return QString();
+    return settledSaveName(choice->path, choice->filterIndex, state.childcanberesized == 1);
+}
+
+bool tsimbitmapform::mayWrite(const QString& name) {
+    return !ui::canOpenForReading(name) || frame_.prompts().overwrite(name);
+}
+
+bool tsimbitmapform::writeChosenName(const QString& name) {
+    state.pathname = name;
+    if (state.childcanberesized == 1 && isGraphFileName(name)) return saveasstream();
+    return saveasbitmap();
+}
+
+bool tsimbitmapform::writeBytes(const QByteArray& bytes) {
+    if (ui::writeFileAtomically(state.pathname, bytes)) return true;
+    frame_.prompts().message(frame_.texts().graph.LoiLuuTep);
+    return false;
+}
+
+bool tsimbitmapform::saveasstream() {
+    const std::optional<Bytes> bytes = writeStm(state.data, [this] { wait_.sometimes(); });
+    if (!bytes) {
+        frame_.prompts().message(frame_.texts().graph.LoiLuuTep);
+        return false;
+    }
+    if (!writeBytes(ui::toByteArray(*bytes))) return false;
+    state.graphmodified = false;
+    frame_.setStatusText(3, QString());
+    setCaption();
+    state.saved = true;
+    frame_.progress();
+    frame_.buttonvisible(QStringLiteral("copy,paste"));
+    return true;
+}
+
+// Writing the picture of a graph with data does not store the graph: it stays unsaved.
+bool tsimbitmapform::saveasbitmap() {
+    const std::optional<QByteArray> bytes =
+        pictureBytes(state.picture, pictureFormatOf(state.pathname));
+    if (!bytes) {
+        frame_.prompts().message(frame_.texts().graph.LoiLuuTep);
+        return false;
+    }
+    if (!writeBytes(*bytes)) return false;
+    frame_.progress();
+    if (state.childcanberesized == 0) {
+        state.graphmodified = false;
+        setCaption();
+    }
+    return true;
+}
+
+// A failed write keeps the caller from going on, so that closing or replacing the content
+// after it loses nothing.
+bool tsimbitmapform::checksavegraph() {
+    if (!state.graphmodified) return true;
+    switch (frame_.prompts().saveQuestion()) {
+        case ui::SaveAnswer::Cancel:
+            return false;
+        case ui::SaveAnswer::No:
+            return true;
+        case ui::SaveAnswer::Yes:
+            break;
+    }
+    const QString chosen = askSaveName();
+    if (chosen.isEmpty()) return true;
+    if (!mayWrite(chosen)) return false;
+    return writeChosenName(chosen);
+}
+
+}  // namespace tavo::graph

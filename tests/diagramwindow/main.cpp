@@ -1,0 +1,8 @@
+#include "qt_suites.h"
+#include "suites.h"
+
+int main(int argc, char** argv) {
+    return tavo::testing::runSuites(
+        argc, argv,
+        {makePaintingTest, makeEditingTest, makeDiagramFilesTest, makeDiagramWindowTest});
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A fake main window whose texts include the element dialogs' and the diagram messages,
+// as the main window fills them for the current language.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "fake_frame.h"
+#include "texts.h"
+
+class EditorsFrame : public tavo::testing::FakeFrame {
+  public:
+    explicit EditorsFrame(const std::string& language = "Vietnamese") : FakeFrame(language) {
+        switchLanguage(language);
+    }
+
+    void switchLanguage(const std::string& language) {
+        setLanguage(language);
+        const QString lang = QString::fromStdString(language);
+        texts_ = FakeFrame::texts();
+        tavo::ui::ThuatNguCauTuVEElementEditors(texts_.elementEditors, lang);
+        tavo::ui::ThongBaoVESysElements(texts_.diagram, lang);
+    }
+
+    const tavo::ui::UiTexts& texts() const override { return texts_; }
+
+  private:
+    tavo::ui::UiTexts texts_;
+};
+
+inline QString clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+inline void setClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+// A mouse press without the release, where a control reacts to the press.
+inline void pressOn(QWidget* widget, QPoint at = {}) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, at.isNull() ? QPoint(3, 3) : at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at.isNull() ? QPoint(3, 3) : at);
+}
+
+// A double click as a user makes it: the first click, then the second.
+inline void doubleClick(QWidget* widget, QPoint at) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+// A click on a check box's indicator.
+inline void clickBox(QWidget* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}

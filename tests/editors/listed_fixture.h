@@ -1,0 +1,75 @@
+#pragma once
+// The listed element dialog in a fake main window, with helpers to fill it and to read
+// its grid as "time;value" texts.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "column_dialogs.h"
+#include "editors_fixture.h"
+#include "point_grid.h"
+#include "tlistfunctionform.h"
+
+using tavo::editors::ListedElementFields;
+using tavo::editors::ListedPoints;
+using tavo::editors::TListFunctionForm;
+
+struct ListedFixture {
+    explicit ListedFixture(const std::string& language = "Vietnamese") : frame(language) {}
+
+    // Points (1; 10), (2; 20), ... (n; 10 n).
+    void fillNumbered(int n, const QString& lfcalc = QStringLiteral("---")) {
+        ListedPoints points;
+        for (int i = 1; i <= n; ++i) {
+            points.times.push_back(i);
+            points.values.push_back(10 * i);
+        }
+        QVERIFY(form.fill({QStringLiteral("1"),
+                           QStringLiteral("Temperature"),
+                           QStringLiteral("temp"),
+                           lfcalc,
+                           points,
+                           {}}));
+    }
+
+    // The grid's columns 1.. as "time;value", blank-separated.
+    QString grid() const {
+        QStringList columns;
+        for (int c = 1; c < form.FValue->ColCount(); ++c)
+            columns << form.FValue->cell(c, 1) + u';' + form.FValue->cell(c, 2);
+        return columns.join(u' ');
+    }
+    // Row 0 as the grid numbers it.
+    QString numbers() const {
+        QStringList cells;
+        for (int c = 0; c < form.FValue->ColCount(); ++c) cells << form.FValue->cell(c, 0);
+        return cells.join(u' ');
+    }
+    QString switches() const { return form.LFCalc(); }
+
+    // Answers the next column dialog with the two values and the result.
+    template <typename Dialog>
+    void answer(int first, int second, int result = QDialog::Accepted) {
+        frame.scripted().dialogScripts.push_back([=](QDialog& shown) {
+            auto& dialog = dynamic_cast<Dialog&>(shown);
+            spins(dialog).first->setValue(first);
+            spins(dialog).second->setValue(second);
+            return result;
+        });
+    }
+
+    EditorsFrame frame;
+    TListFunctionForm form{frame};
+
+  private:
+    static std::pair<QSpinBox*, QSpinBox*> spins(tavo::editors::TChenCotForm& d) {
+        return {d.SoCotCanChen, d.ChenVaoSauCot};
+    }
+    static std::pair<QSpinBox*, QSpinBox*> spins(tavo::editors::TXoaCotForm& d) {
+        return {d.SoCotCanXoa, d.XoaTuCot};
+    }
+    static std::pair<QSpinBox*, QSpinBox*> spins(tavo::editors::TCopyColumn& d) {
+        return {d.SoCotCanSao, d.SaoTuCot};
+    }
+};

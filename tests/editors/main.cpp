@@ -1,0 +1,9 @@
+#include "qt_suites.h"
+#include "suites.h"
+
+int main(int argc, char** argv) {
+    return tavo::testing::runSuites(
+        argc, argv,
+        {makeFormulaDialogsTest, makeConstDialogTest, makeListedEditorTest, makeListedCommandsTest,
+         makeElementDialogsTest});
+}

@@ -1,0 +1,294 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "clickable_label.h"
+#include "listed_fixture.h"
+#include "suites.h"
+
+namespace {
+
+QStringList captions(const TListFunctionForm& f) {
+    return {f.windowTitle(),       f.TenLabel->text(),   f.TenBienLabel->text(), f.STTLabel->text(),
+            f.GiaTriLabel->text(), f.SaoCotBttn->text(), f.XoaBttn->text(),      f.ChenBttn->text(),
+            f.GroupBox2->title(),  f.TruocKB->text(),    f.TrongKB->text(),      f.SauKB->text(),
+            f.PasteLabel->text(),  f.copylabel->text(),  f.Label4->text(),       f.Label6->text(),
+            f.Button1->text()};
+}
+
+}  // namespace
+
+class ListedEditorTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void newDialog() {
+        ListedFixture f;
+        const TListFunctionForm& form = f.form;
+        QCOMPARE(form.FValue->cell(0, 0), QStringLiteral("0"));
+        QCOMPARE(form.FValue->cell(1, 0), QStringLiteral("1"));
+        QCOMPARE(form.FValue->cell(0, 1), QStringLiteral("Thời gian"));
+        QCOMPARE(form.FValue->cell(0, 2), QString());
+        QCOMPARE(form.FValue->ColCount(), 2);
+        QCOMPARE(form.FlistLength->value(), 1);
+        QCOMPARE(form.FlistLength->minimum(), 1);
+        QCOMPARE(form.FlistLength->maximum(), 100000);
+        QVERIFY(!form.undobttn->isEnabled());
+        QVERIFY(!form.undo0);
+        QVERIFY(!form.NOundo);
+        QCOMPARE(form.font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(form.font().pixelSize(), 16);
+        QVERIFY(!form.Pastebttn->icon().isNull());
+        QVERIFY(!form.Copybttn->icon().isNull());
+    }
+
+    void captionsByLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Vietnamese")
+            << QStringLiteral("Vietnamese")
+            << QStringList{QStringLiteral("Thông tin về yếu tố liệt kê"),
+                           QStringLiteral("Tên yếu tố:"),
+                           QStringLiteral("Tên biến liệt kê:"),
+                           QStringLiteral("Số thứ tự"),
+                           QStringLiteral("Giá trị của biến liệt kê:"),
+                           QStringLiteral("Sao cột"),
+                           QStringLiteral("Xóa cột"),
+                           QStringLiteral("Chèn cột"),
+                           QStringLiteral("Tính cho các thời điểm không khai báo"),
+                           QStringLiteral("Trước khoảng thời gian khai báo"),
+                           QStringLiteral("Trong khoảng thời gian khai báo"),
+                           QStringLiteral("Sau khoảng thời gian khai báo"),
+                           QStringLiteral("Lấy từ bảng trung chuyển"),
+                           QStringLiteral("Sao hết ra bảng trung chuyển"),
+                           QStringLiteral("Số giá trị liệt kê:"),
+                           QStringLiteral("Tác động lên các yếu tố:"),
+                           QStringLiteral("Đóng lại")};
+        QTest::newRow("English") << QStringLiteral("English")
+                                 << QStringList{
+                                        QStringLiteral("Information on listed element"),
+                                        QStringLiteral("Element:"),
+                                        QStringLiteral("Variable:"),
+                                        QStringLiteral("Order"),
+                                        QStringLiteral("Value of listed variable:"),
+                                        QStringLiteral("Copy"),
+                                        QStringLiteral("Delete"),
+                                        QStringLiteral("Insert"),
+                                        QStringLiteral("Calculation for the time not listed"),
+                                        QStringLiteral("Before listed time period"),
+                                        QStringLiteral("In the listed time period"),
+                                        QStringLiteral("After listed time period"),
+                                        QStringLiteral("Paste from the clipboard"),
+                                        QStringLiteral("Copy to the clipboard"),
+                                        QStringLiteral("Number of values:"),
+                                        QStringLiteral("Influencing on the elements:"),
+                                        QStringLiteral("Close")};
+    }
+    // "Khôi phục" and the time row's label keep their wording in both languages.
+    void captionsByLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        ListedFixture f;
+        f.frame.switchLanguage(language.toStdString());
+        f.form.show();
+        QCOMPARE(captions(f.form), expected);
+        QCOMPARE(f.form.undobttn->text(), QStringLiteral("Khôi phục"));
+        QCOMPARE(f.form.FValue->cell(0, 1), QStringLiteral("Thời gian"));
+        QCOMPARE(f.form.focusWidget(), f.form.TenYeuTo);
+    }
+
+    void variableNameLabelsTheValueRow() {
+        ListedFixture f;
+        f.form.TenBien->setText(QStringLiteral("temp"));
+        QCOMPARE(f.form.FValue->cell(0, 2), QStringLiteral("temp"));
+        QCOMPARE(f.form.FValue->model()->headerData(1, Qt::Vertical).toString(),
+                 QStringLiteral("temp"));
+        f.form.TenBien->setText(QStringLiteral("t2"));
+        QCOMPARE(f.form.FValue->cell(0, 2), QStringLiteral("t2"));
+    }
+
+    void fillShowsThePointsInTheUsersFormat() {
+        ListedFixture f;
+        f.frame.engine().decimalSeparator = ",";
+        QVERIFY(f.form.fill({QStringLiteral("7"),
+                             QStringLiteral("Temperature"),
+                             QStringLiteral("temp"),
+                             QStringLiteral("+-+"),
+                             {{0, 2.5}, {1.5, -3}},
+                             {QStringLiteral("g[Growth]")}}));
+        QCOMPARE(f.grid(), QStringLiteral("0;1,5 2,5;-3"));
+        QCOMPARE(f.numbers(), QStringLiteral("0 1 2"));
+        QCOMPARE(f.form.FlistLength->value(), 2);
+        QCOMPARE(f.form.FValue->cell(0, 2), QStringLiteral("temp"));
+        QCOMPARE(f.form.STT->text(), QStringLiteral("7"));
+        QCOMPARE(f.form.TacDongLen->item(0)->text(), QStringLiteral("g[Growth]"));
+        QCOMPARE(f.switches(), QStringLiteral("+-+"));
+
+        const ListedElementFields back = f.form.readBack();
+        QCOMPARE(back.name, QStringLiteral("Temperature"));
+        QCOMPARE(back.varName, QStringLiteral("temp"));
+        QCOMPARE(back.LFCalc, QStringLiteral("+-+"));
+        QVERIFY(back.points == (ListedPoints{{0, 2.5}, {1.5, -3}}));
+    }
+
+    void readBackLeavesOutColumnsThatDoNotRead() {
+        ListedFixture f;
+        f.fillNumbered(3);
+        auto& model = f.form.FValue->grid();
+        model.setData(model.index(0, 1), QStringLiteral("x"), Qt::EditRole);
+        model.setData(model.index(0, 2), QStringLiteral("5"), Qt::EditRole);
+        QVERIFY(f.form.readBack().points == (ListedPoints{{1, 5}, {10, 30}}));
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(0, c), QStringLiteral("?"), Qt::EditRole);
+        QVERIFY(f.form.readBack().points == (ListedPoints{{0}, {0}}));
+    }
+
+    // Five points with +++ show three ticks, also right after a single point was shown;
+    // a single point always shows none.
+    void onePointRuleWhenFilled() {
+        ListedFixture f;
+        f.fillNumbered(1, QStringLiteral("+++"));
+        QCOMPARE(f.switches(), QStringLiteral("---"));
+        f.fillNumbered(5, QStringLiteral("+++"));
+        QCOMPARE(f.switches(), QStringLiteral("+++"));
+        QCOMPARE(f.form.readBack().LFCalc, QStringLiteral("+++"));
+        f.fillNumbered(1, QStringLiteral("+++"));
+        QCOMPARE(f.switches(), QStringLiteral("---"));
+    }
+
+    void countOfOneUnticksAndKeepsTheSwitchesOff() {
+        ListedFixture f;
+        f.fillNumbered(3, QStringLiteral("+++"));
+        f.form.show();
+        f.form.FlistLength->setValue(1);
+        QCOMPARE(f.switches(), QStringLiteral("---"));
+        for (QCheckBox* box : {f.form.TruocKB, f.form.TrongKB, f.form.SauKB}) {
+            clickBox(box);
+            QVERIFY(!box->isChecked());
+        }
+        f.form.FlistLength->setValue(2);
+        clickBox(f.form.TrongKB);
+        QCOMPARE(f.switches(), QStringLiteral("-+-"));
+    }
+
+    void tooManyPointsIsADataError_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Vietnamese")
+            << QStringLiteral("Vietnamese") << QStringLiteral("Lỗi dữ liệu!");
+        QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("Data error!");
+    }
+    // The dialog is left as it was and the program goes on.
+    void tooManyPointsIsADataError() {
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        ListedFixture f(language.toStdString());
+        f.fillNumbered(2);
+        ListedPoints many;
+        many.times.assign(100001, 1.0);
+        many.values.assign(100001, 2.0);
+        QVERIFY(!f.form.fill({QStringLiteral("9"),
+                              QStringLiteral("Big"),
+                              QStringLiteral("big"),
+                              QStringLiteral("+++"),
+                              many,
+                              {}}));
+        QCOMPARE(f.frame.scripted().messages, std::vector<QString>{message});
+        QCOMPARE(f.form.TenYeuTo->text(), QStringLiteral("Temperature"));
+        QCOMPARE(f.grid(), QStringLiteral("1;10 2;20"));
+    }
+
+    void theLargestCountFills() {
+        ListedFixture f;
+        ListedPoints many;
+        for (int i = 0; i < 100000; ++i) {
+            many.times.push_back(i);
+            many.values.push_back(-i);
+        }
+        QVERIFY(f.form.fill({{}, {}, {}, QStringLiteral("+++"), many, {}}));
+        QCOMPARE(f.form.FlistLength->value(), 100000);
+        QCOMPARE(f.form.FValue->cell(100000, 1), QStringLiteral("99999"));
+        QVERIFY(f.form.readBack().points == many);
+    }
+
+    // Lowering the count and raising it again gives empty columns; undo right after the
+    // lowering brings the points back.
+    void countChangesResizeTheGrid() {
+        ListedFixture f;
+        f.fillNumbered(5);
+        f.form.show();
+        f.form.FlistLength->setValue(2);
+        QCOMPARE(f.grid(), QStringLiteral("1;10 2;20"));
+        QVERIFY(f.form.undobttn->isEnabled());
+        QTest::mouseClick(f.form.undobttn, Qt::LeftButton);
+        QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 3;30 4;40 5;50"));
+        QCOMPARE(f.form.FlistLength->value(), 5);
+        QVERIFY(!f.form.undobttn->isEnabled());
+        f.form.FlistLength->setValue(2);
+        f.form.FlistLength->setValue(5);
+        QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 ; ; ;"));
+        QCOMPARE(f.numbers(), QStringLiteral("0 1 2 3 4 5"));
+    }
+
+    // A typed key is undone by "Khôi phục"; a second undo is not possible.
+    void typingIsUndone() {
+        ListedFixture f;
+        f.fillNumbered(2);
+        f.form.show();
+        f.form.FValue->setFocus();
+        f.form.FValue->selectCell(2, 1);
+        QTest::keyClick(f.form.FValue, Qt::Key_7);
+        QCOMPARE(f.form.FValue->cell(2, 1), QStringLiteral("7"));
+        QVERIFY(f.form.undobttn->isEnabled());
+        QTest::mouseClick(f.form.undobttn, Qt::LeftButton);
+        QCOMPARE(f.form.FValue->cell(2, 1), QStringLiteral("2"));
+        QVERIFY(!f.form.undobttn->isEnabled());
+        f.form.undobttnClick();
+        QCOMPARE(f.grid(), QStringLiteral("1;10 2;20"));
+
+        // Backspace in the cell being typed into is a keystroke like the others.
+        f.form.FValue->setFocus();
+        f.form.FValue->selectCell(1, 2);
+        QTest::keyClicks(f.form.FValue, QStringLiteral("5"));
+        QLineEdit* editor = nullptr;
+        for (auto* open : f.form.FValue->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible()) editor = open;
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QCOMPARE(f.form.FValue->cell(1, 2), QString());
+        f.form.undobttnClick();
+        QCOMPARE(f.form.FValue->cell(1, 2), QStringLiteral("5"));
+    }
+
+    // Enter after typing a count sets the count and leaves the dialog open.
+    void enterInTheCountKeepsTheDialogOpen() {
+        ListedFixture f;
+        f.fillNumbered(2);
+        f.form.show();
+        f.form.FlistLength->setFocus();
+        f.form.FlistLength->selectAll();
+        QTest::keyClicks(f.form.FlistLength, QStringLiteral("4"));
+        QCOMPARE(f.form.FlistLength->value(), 2);
+        QTest::keyClick(f.form.FlistLength, Qt::Key_Return);
+        QCOMPARE(f.form.FlistLength->value(), 4);
+        QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 ; ;"));
+        QVERIFY(f.form.isVisible());
+    }
+
+    // A snapshot from before the dialog was shown is never offered.
+    void showingForgetsTheSnapshot() {
+        ListedFixture f;
+        f.fillNumbered(3);
+        f.form.FlistLength->setValue(1);
+        QVERIFY(f.form.undo0);
+        f.form.show();
+        QVERIFY(!f.form.undo0);
+        QVERIFY(!f.form.undobttn->isEnabled());
+    }
+};
+
+std::unique_ptr<QObject> makeListedEditorTest() {
+    return std::make_unique<ListedEditorTest>();
+}
+
+#include "tst_listed_editor.moc"

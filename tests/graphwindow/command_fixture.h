@@ -1,0 +1,121 @@
+#pragma once
+// The draw command in a fake main window whose engine holds a run model, with the dialog
+// answered by a script.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cmath>
+#include <functional>
+
+#include "example_model.h"
+#include "graph_command.h"
+#include "graph_window_fixture.h"
+#include "loader.h"
+#include "run.h"
+
+namespace graphtest {
+
+using tavo::graph::GraphCommand;
+using tavo::graph::TGraphForm;
+
+// Records the varied value whenever a drawing starts, and the captions it writes.
+class RecordingFrame : public tavo::testing::FakeFrame {
+  public:
+    using FakeFrame::FakeFrame;
+    void setStatusText(int panel, const QString& text) override {
+        FakeFrame::setStatusText(panel, text);
+        const tavo::ui::GraphTexts& t = texts().graph;
+        const bool drawing = text == t.SimFormStatusBar1Panels3textDrawTimeGraph ||
+                             text == t.SimFormStatusBar1Panels3textDrawPhaseGraph;
+        if (panel == 3 && drawing && !text.isEmpty()) {
+            const tavo::RunFlags& flags = engine().flags;
+            drawnWith.push_back(flags.sensisimulating ? flags.sensimin : std::nan(""));
+        }
+    }
+    void setStatusText(int panel, const std::string& text) override {
+        FakeFrame::setStatusText(panel, text);
+    }
+    // One entry per drawing: the value of its analysis run, NaN outside an analysis.
+    std::vector<double> drawnWith;
+};
+
+// What the user does in the dialog, then "Proceed".
+using DialogChoice = std::function<void(TGraphForm&)>;
+
+inline void selectItems(QListWidget* list, const QStringList& texts) {
+    list->clearSelection();
+    for (int row = 0; row < list->count(); ++row)
+        if (texts.contains(list->item(row)->text())) list->item(row)->setSelected(true);
+}
+
+inline DialogChoice timeGraphOf(const QStringList& names, bool individual = true) {
+    return [=](TGraphForm& d) {
+        d.PageControl1->setCurrentWidget(d.TimeGr);
+        selectItems(d.DSTimeList, names);
+        d.pass12BttnClick();
+        (individual ? d.IndividualScaleBttn : d.CommonScaleBttn)->setChecked(true);
+    };
+}
+
+inline DialogChoice phaseGraphOf(const QString& y, const QString& x) {
+    return [=](TGraphForm& d) {
+        d.PageControl1->setCurrentWidget(d.PhaseGr);
+        d.EditY->setText(y);
+        d.EditX->setText(x);
+    };
+}
+
+// The analysis fields, then "Yes"; `graph` chooses the graph drawn after every run.
+inline DialogChoice analysisOf(const QString& name, const QString& min, const QString& max,
+                               const QString& step, DialogChoice graph) {
+    return [=](TGraphForm& d) {
+        d.SelName->setText(name);
+        d.SelMin->setText(min);
+        d.SelMax->setText(max);
+        d.SelStep->setText(step);
+        d.SensiYes->setChecked(true);
+        graph(d);
+    };
+}
+
+struct CommandFixture {
+    explicit CommandFixture(const std::vector<std::string>& model = exampleModelLines(),
+                            const std::string& language = "Vietnamese")
+        : frame(language) {
+        frame.engine().settings.saveresults = false;
+        tavo::loadtextmodellines(frame.engine(), model);
+        if (!frame.engine().flags.exitRUN) tavo::tinhtoanmohinh(frame.engine());
+        command.sensitivityDelayUnit = std::chrono::milliseconds(0);
+    }
+    ~CommandFixture() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (tavo::ui::ChildWindow* child : std::vector(frame.children)) delete child->widget();
+    }
+
+    // The command with the dialog answered: the choice, then "Proceed".
+    void draw(const DialogChoice& choice) {
+        frame.scripted().dialogScripts.push_back([choice](QDialog& dialog) {
+            auto& d = static_cast<TGraphForm&>(dialog);
+            choice(d);
+            d.OKButton->click();
+            return d.result();
+        });
+        command.run();
+    }
+    tsimbitmapform* window(std::size_t index = 0) const {
+        return index < frame.children.size() ? dynamic_cast<tsimbitmapform*>(frame.children[index])
+                                             : nullptr;
+    }
+    bool analysisFlagsClear() {
+        const tavo::RunFlags& flags = frame.engine().flags;
+        return !flags.sensisimulating && !flags.SFBusy && !flags.BFBusy;
+    }
+    std::vector<QString>& messages() { return frame.scripted().messages; }
+
+    RecordingFrame frame;
+    GraphCommand command{frame};
+};
+
+}  // namespace graphtest

@@ -1,0 +1,128 @@
+// The graph window's decisions without a widget: key lists, save names, the picture's click
+// and mouse move.
+#include <gtest/gtest.h>
+
+#include "window_rules.h"
+
+namespace tavo::graph {
+namespace {
+
+struct KeyListCase {
+    bool canRedraw, saved, empty;
+    const char* list;
+};
+
+class ActivationKeyList : public ::testing::TestWithParam<KeyListCase> {};
+
+TEST_P(ActivationKeyList, NamesTheCommandsOfTheState) {
+    const KeyListCase& c = GetParam();
+    EXPECT_EQ(activationKeyList(c.canRedraw, c.saved, c.empty).toStdString(), c.list);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ActivationKeyList,
+                         ::testing::Values(KeyListCase{true, false, true, "spin1,spin2,paste"},
+                                           KeyListCase{true, false, false,
+                                                       "spin1,spin2,paste,save,copy"},
+                                           KeyListCase{true, true, false, "spin1,spin2,paste,copy"},
+                                           KeyListCase{false, true, false, "copy,paste"},
+                                           KeyListCase{false, false, false, "save,copy,paste"}));
+
+struct SaveNameCase {
+    const char* chosen;
+    int filter;
+    bool canRedraw;
+    const char* written;
+};
+
+class SettledSaveName : public ::testing::TestWithParam<SaveNameCase> {};
+
+TEST_P(SettledSaveName, GivesTheExtensionOfWhatIsWritten) {
+    const SaveNameCase& c = GetParam();
+    EXPECT_EQ(settledSaveName(QString::fromUtf8(c.chosen), c.filter, c.canRedraw).toStdString(),
+              c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GraphWithData, SettledSaveName,
+    ::testing::Values(SaveNameCase{"/d/g", SaveFilterGraph, true, "/d/g.stm"},
+                      SaveNameCase{"/d/g.txt", SaveFilterGraph, true, "/d/g.stm"},
+                      SaveNameCase{"/d/g.BMP", SaveFilterGraph, true, "/d/g.bmp"},
+                      SaveNameCase{"/d/g", SaveFilterBitmap, true, "/d/g.bmp"},
+                      SaveNameCase{"/d/g.Stm", SaveFilterBitmap, true, "/d/g.stm"},
+                      SaveNameCase{"/d/g", SaveFilterAll, true, "/d/g.stm"},
+                      SaveNameCase{"/d/g.png", SaveFilterGraph, true, "/d/g.png"},
+                      SaveNameCase{"/d/g", SaveFilterPng, true, "/d/g.png"},
+                      SaveNameCase{"/d/g.bmp", SaveFilterPng, true, "/d/g.bmp"},
+                      SaveNameCase{"/d.x/g", SaveFilterGraph, true, "/d.x/g.stm"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    PlainPicture, SettledSaveName,
+    ::testing::Values(SaveNameCase{"/d/p", SaveFilterGraph, false, "/d/p.bmp"},
+                      SaveNameCase{"/d/p.stm", SaveFilterGraph, false, "/d/p.bmp"},
+                      SaveNameCase{"/d/p.stm", SaveFilterAll, false, "/d/p.bmp"},
+                      SaveNameCase{"/d/p.PNG", SaveFilterBitmap, false, "/d/p.png"},
+                      SaveNameCase{"/d/p", SaveFilterPng, false, "/d/p.png"}));
+
+struct ClickCase {
+    const char* name;
+    PictureState state;
+    bool togglePaintpause, toggleSensipause;
+    PictureHint clickHint, hoverHint;
+};
+
+class PictureEvents : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(PictureEvents, ClickTogglesAndHoverOnlyTells) {
+    const ClickCase& c = GetParam();
+    const PictureClick click = pictureClick(c.state);
+    EXPECT_EQ(click.togglePaintpause, c.togglePaintpause);
+    EXPECT_EQ(click.toggleSensipause, c.toggleSensipause);
+    EXPECT_EQ(click.hint, c.clickHint);
+    EXPECT_EQ(pictureHover(c.state), c.hoverHint);
+}
+
+using H = PictureHint;
+INSTANTIATE_TEST_SUITE_P(
+    States, PictureEvents,
+    ::testing::Values(
+        ClickCase{"idle", {false, false, false, false}, false, false, H::Hidden, H::Hidden},
+        ClickCase{"drawing",
+                  {true, false, false, false},
+                  true,
+                  false,
+                  H::ContinueDrawing,
+                  H::StopDrawing},
+        ClickCase{"drawingPaused",
+                  {true, true, false, false},
+                  true,
+                  false,
+                  H::StopDrawing,
+                  H::ContinueDrawing},
+        ClickCase{"pausedAfterDrawing",
+                  {false, true, false, false},
+                  true,
+                  false,
+                  H::Hidden,
+                  H::ContinueDrawing},
+        ClickCase{"analysis",
+                  {false, false, true, false},
+                  false,
+                  true,
+                  H::ContinueSimulation,
+                  H::StopSimulation},
+        ClickCase{"analysisPaused",
+                  {true, false, true, true},
+                  false,
+                  true,
+                  H::StopSimulation,
+                  H::ContinueSimulation},
+        ClickCase{"analysisHeldByAnOldPause",
+                  {true, true, true, false},
+                  true,
+                  false,
+                  H::StopSimulation,
+                  H::StopSimulation}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace tavo::graph
