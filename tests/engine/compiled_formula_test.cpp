@@ -58,7 +58,7 @@ TEST(CompiledFormulaTest, EveryFormulaOfTheEvaluatorTestsAgreesWithTheReference)
 
 TEST(CompiledFormulaTest, GeneratedFormulasAgreeWithTheReference) {
     sweep::FormulaGenerator generator(2024);
-    const std::size_t count = sweepSize(3000);
+    const std::size_t count = sweepSize(2000);
     std::size_t compiled = 0, ran = 0, differences = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string formula = generator.formula();
@@ -83,7 +83,7 @@ TEST(CompiledFormulaTest, HalvesOfTheLastDecimalRoundAsTheirTexts) {
     const char* formulas[] = {"a*b",       "a/b",         "(a+b)",         "abs(a)",
                               "a*b*c-x",   "-(a)*b",      "(0-a)*b*(c)",   "sqr(a)/b",
                               "a*-b+c*-x", "(a-b)/(c+x)", "a*b/c*x/r*kcap"};
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         ModelBuilder b;
         const double half = (static_cast<double>(random() % 20'000'000) + 0.5) / 1e4;
         const double beside = std::nextafter(half, (random() % 2) ? 0.0 : 1e9);

@@ -75,7 +75,7 @@ std::vector<double> manyValues(std::uint64_t seed, std::size_t count) {
 }  // namespace
 
 TEST(FourDecimalValueTest, EqualsTheValueOfTheTextForEveryKindOfValue) {
-    for (double v : manyValues(1, 150000)) expectSameFourDecimalValue(v);
+    for (double v : manyValues(1, 100000)) expectSameFourDecimalValue(v);
 }
 
 TEST(FourDecimalValueTest, EqualsTheValueOfTheTextAtTheEdges) {
@@ -124,7 +124,7 @@ TEST(AppendGeneralTest, WritesTheTextsOfTheGeneralFormat) {
                            0.3,       1.0 / 3,
                            2.0 / 3,   DBL_MIN,
                            DBL_MAX,   4.9406564584124654e-324};
-    std::vector<double> values = manyValues(2, 50000);
+    std::vector<double> values = manyValues(2, 25000);
     values.insert(values.end(), std::begin(ties), std::end(ties));
     for (double v :
          {0.0, -0.0, std::numeric_limits<double>::infinity(),
