@@ -89,7 +89,17 @@ std::size_t ProgramArena::add(const FormulaProgram& program) {
         return static_cast<std::int32_t>(static_cast<std::int64_t>(r) - registers);
     };
     std::vector<PackedStep> steps;
-    for (const FormulaProgram::Load& load : program.loads_) {
+    // A formula that is one element's name, as a rate often is, is one step.
+    const bool oneName = program.steps_.size() == 1 && program.steps_[0].op == ProgramOp::Return &&
+                         program.loads_.size() == 1 &&
+                         program.loads_[0].slot.kind == NameTable::Kind::Series &&
+                         program.loads_[0].dst == program.steps_[0].a;
+    if (oneName) {
+        steps.push_back({ProgramOp::ReturnSeries, 0, 0,
+                         reinterpret_cast<std::uintptr_t>(program.loads_[0].slot.series)});
+    }
+    for (const FormulaProgram::Load& load :
+         oneName ? std::vector<FormulaProgram::Load>{} : program.loads_) {
         switch (load.slot.kind) {
             case NameTable::Kind::Series:
                 steps.push_back({ProgramOp::LoadSeries, 0, reg(load.dst),
@@ -104,7 +114,7 @@ std::size_t ProgramArena::add(const FormulaProgram& program) {
         }
     }
     const auto loads = static_cast<std::int32_t>(steps.size());
-    for (const ProgramStep& step : program.steps_) {
+    for (const ProgramStep& step : oneName ? std::vector<ProgramStep>{} : program.steps_) {
         const bool jump = step.op == ProgramOp::JumpIfFalse;
         steps.push_back(
             {step.op, step.aux, reg(step.dst),
@@ -203,6 +213,11 @@ bool ProgramArena::runPacked(std::byte* program, const SimulationModel& model, d
             case ProgramOp::Return:
                 result = 0.0 + r[s->a()];
                 return std::isfinite(result);
+            case ProgramOp::ReturnSeries: {
+                const auto& series = *reinterpret_cast<const TRealArray*>(s->operand);
+                result = 0.0 + (step < series.size() ? series[step] : 0);
+                return std::isfinite(result);
+            }
             default:
                 __builtin_unreachable();
         }

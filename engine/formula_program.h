@@ -33,6 +33,7 @@ enum class ProgramOp : std::uint8_t {
     Not,           //
     JumpIfFalse,   // to step b when r[a] is 0
     Return,        // the value 0 + r[a], when it is finite
+    ReturnSeries,  // the value 0 + the element's value at the step, when it is finite
 };
 
 // Flags of the sum steps: the sum of a group is written back (rounded); a sum whose value is
