@@ -22,11 +22,11 @@ ChildWindows::ChildWindows(QMdiArea& area, QMenu& windowMenu, QObject* parent)
 ChildWindows::~ChildWindows() {
     // The frame's windows outlive this object while the main window tears down.
     area_.disconnect(this);
-    for (const auto& [window, child] : children_) {
+    for (const auto& [window, entry] : children_) {
         window->disconnect(this);
-        child->widget()->disconnect(this);
+        if (!entry.closing) entry.child->widget()->disconnect(this);
+        if (entry.owned) delete entry.child;
     }
-    for (ChildWindow* child : owned_) delete child;
 }
 
 void ChildWindows::add(ChildWindow* child) {
@@ -34,8 +34,7 @@ void ChildWindows::add(ChildWindow* child) {
     QMdiSubWindow* window = area_.addSubWindow(child->widget());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(child->widget()->windowTitle());
-    children_[window] = child;
-    if (dynamic_cast<QWidget*>(child) == nullptr) owned_.insert(child);
+    children_[window] = Entry{child, dynamic_cast<QWidget*>(child) == nullptr, false};
     connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
     connect(child->widget(), &QWidget::windowTitleChanged, this, &ChildWindows::rebuildWindowList);
     place(window);
@@ -61,8 +60,9 @@ void ChildWindows::place(QMdiSubWindow* window) {
 }
 
 void ChildWindows::closing(ChildWindow* child) {
-    if (!windowOf(child) || closing_.count(child)) return;
-    closing_.insert(child);
+    QMdiSubWindow* window = windowOf(child);
+    if (!window) return;
+    children_[window].closing = true;
     if (active_ == child) active_ = nullptr;
     emit countChanged();
     rebuildWindowList();
@@ -71,31 +71,31 @@ void ChildWindows::closing(ChildWindow* child) {
 void ChildWindows::forget(QMdiSubWindow* window) {
     const auto found = children_.find(window);
     if (found == children_.end()) return;
-    ChildWindow* child = found->second;
+    const Entry entry = found->second;
     children_.erase(found);
-    closing_.erase(child);
-    if (active_ == child) active_ = nullptr;
+    if (!entry.closing && active_ == entry.child) active_ = nullptr;
     // A child that is its own widget died with the window; any other belongs to the frame.
-    if (owned_.erase(child) > 0) delete child;
+    if (entry.owned) delete entry.child;
     emit countChanged();
     rebuildWindowList();
 }
 
 ChildWindow* ChildWindows::childOf(QMdiSubWindow* window) const {
     const auto found = children_.find(window);
-    if (found == children_.end() || closing_.count(found->second)) return nullptr;
-    return found->second;
+    if (found == children_.end() || found->second.closing) return nullptr;
+    return found->second.child;
 }
 
+// The window of an open child; a closing one has none any more.
 QMdiSubWindow* ChildWindows::windowOf(const ChildWindow* child) const {
-    for (const auto& [window, owned] : children_) {
-        if (owned == child) return window;
+    for (const auto& [window, entry] : children_) {
+        if (entry.child == child && !entry.closing) return window;
     }
     return nullptr;
 }
 
 bool ChildWindows::isOpen(const ChildWindow* child) const {
-    if (!child || closing_.count(child)) return false;
+    if (!child) return false;
     QMdiSubWindow* window = windowOf(child);
     return window && area_.subWindowList().contains(window);
 }

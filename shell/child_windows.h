@@ -4,7 +4,6 @@
 // The main window holds one and answers for the rest (menus, toolbar, texts).
 #include <QObject>
 #include <map>
-#include <set>
 #include <vector>
 
 #include "childwindow.h"
@@ -71,9 +70,14 @@ class ChildWindows : public QObject {
     QMenu& windowMenu_;
     QAction* listSeparator_;
     QList<QAction*> listActions_;
-    std::map<QMdiSubWindow*, ui::ChildWindow*> children_;
-    std::set<const ui::ChildWindow*> closing_;  // closing, no longer counted
-    std::set<ui::ChildWindow*> owned_;          // children that are not their own widget
+    // Children are known by their frame window: a closed child's address may be taken by
+    // a new child before the old window is gone.
+    struct Entry {
+        ui::ChildWindow* child;
+        bool owned;    // not its own widget: the frame deletes it with its window
+        bool closing;  // no longer counted
+    };
+    std::map<QMdiSubWindow*, Entry> children_;
     ui::ChildWindow* active_ = nullptr;
 };
 

@@ -66,9 +66,34 @@ void PenCanvas::applyBrush() {
         painter_.setBrush(Qt::NoBrush);
 }
 
+// A thin solid line covers its start pixel and stops one pixel short of its end, whichever
+// way it runs; Qt's own thin lines leave out the start instead when they run left or up.
+// Each pixel of the longer axis gets the nearest pixel of the shorter one, halves away from
+// the start.
+void PenCanvas::thinLine(QPoint from, QPoint to) {
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const auto along = [steps](int start, int delta, int i) {
+        // start + round(i * delta / steps), halves away from the start, in integers.
+        const long long size = (2LL * i * std::abs(delta) + steps) / (2LL * steps);
+        return start + static_cast<int>(delta < 0 ? -size : size);
+    };
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    for (int i = 0; i < steps; ++i)
+        painter_.fillRect(QRect(along(from.x(), dx, i), along(from.y(), dy, i), 1, 1), penColor_);
+    painter_.restore();
+}
+
 void PenCanvas::lineTo(int x, int y) {
-    if (penStyle_ != PenStyle::Clear) painter_.drawLine(penPos_, QPoint(x, y));
-    penPos_ = QPoint(x, y);
+    const QPoint to(x, y);
+    if (penStyle_ == PenStyle::Solid && penWidth_ == 1) {
+        thinLine(penPos_, to);
+    } else if (penStyle_ != PenStyle::Clear) {
+        painter_.drawLine(penPos_, to);
+    }
+    penPos_ = to;
 }
 
 QSize PenCanvas::textExtent(const QString& text) const {

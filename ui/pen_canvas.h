@@ -68,6 +68,7 @@ class PenCanvas {
     void fillRect(int left, int top, int right, int bottom);
 
   private:
+    void thinLine(QPoint from, QPoint to);
     void applyPen();
     void applyBrush();
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "pen_canvas.h"
 #include "pixels.h"
@@ -29,6 +32,49 @@ TEST_F(PenCanvasTest, LineStopsShortOfItsEndAndLeavesThePenThere) {
     EXPECT_EQ(colourAt(picture, 15, 11), kBlack);
     EXPECT_EQ(colourAt(picture, 15, 12), kWhite);
 }
+
+// Whichever way a line runs, it covers its start and stops one pixel short of its end, and
+// the pixels between follow the nearest rounding.
+struct Direction {
+    const char* name;
+    QPoint to;
+    std::vector<QPoint> covered;  // relative to the start
+};
+class LineDirectionTest : public testing::TestWithParam<Direction> {};
+
+TEST_P(LineDirectionTest, CoversItsStartAndNotItsEnd) {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QPoint start(20, 20);
+    {
+        PenCanvas canvas(picture);
+        canvas.moveTo(start.x(), start.y());
+        canvas.lineTo(start.x() + GetParam().to.x(), start.y() + GetParam().to.y());
+    }
+    std::vector<QPoint> covered;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (colourAt(picture, x, y) == kBlack) covered.push_back(QPoint(x, y) - start);
+        }
+    }
+    std::vector<QPoint> expected = GetParam().covered;
+    const auto order = [](QPoint a, QPoint b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    };
+    std::sort(expected.begin(), expected.end(), order);
+    EXPECT_EQ(covered, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineDirectionTest,
+    testing::Values(Direction{"Right", {4, 0}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+                    Direction{"Left", {-4, 0}, {{0, 0}, {-1, 0}, {-2, 0}, {-3, 0}}},
+                    Direction{"Down", {0, 3}, {{0, 0}, {0, 1}, {0, 2}}},
+                    Direction{"Up", {0, -3}, {{0, 0}, {0, -1}, {0, -2}}},
+                    Direction{"RightDown", {4, 2}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+                    Direction{"LeftUp", {-4, -2}, {{0, 0}, {-1, -1}, {-2, -1}, {-3, -2}}},
+                    Direction{"Diagonal", {-3, 3}, {{0, 0}, {-1, 1}, {-2, 2}}}),
+    [](const testing::TestParamInfo<Direction>& param) { return std::string(param.param.name); });
 
 TEST_F(PenCanvasTest, DottedLineLeavesGaps) {
     {
