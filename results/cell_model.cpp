@@ -4,70 +4,88 @@
 
 namespace tavo::results {
 
-CellModel::CellModel(QObject* parent) : QAbstractTableModel(parent) {}
+CellModel::CellModel(QObject* parent)
+    : QAbstractTableModel(parent), source_(std::make_unique<TextCells>(0, 0)) {}
+
+void CellModel::setSource(std::unique_ptr<CellSource> source) {
+    beginResetModel();
+    source_ = std::move(source);
+    endResetModel();
+}
+
+Table CellModel::table() const {
+    Table t;
+    t.rowCount = source_->rowCount();
+    t.colCount = source_->colCount();
+    t.fixedRows = source_->fixedRows();
+    t.fixedCols = source_->fixedCols();
+    t.cells.reserve(static_cast<std::size_t>(t.rowCount) * static_cast<std::size_t>(t.colCount));
+    for (std::int32_t r = 0; r < t.rowCount; ++r) {
+        for (std::int32_t c = 0; c < t.colCount; ++c) t.cells.push_back(source_->cell(c, r));
+    }
+    return t;
+}
+
+TextCells& CellModel::texts() {
+    if (auto* texts = dynamic_cast<TextCells*>(source_.get())) return *texts;
+    auto texts = std::make_unique<TextCells>(*source_);
+    TextCells& kept = *texts;
+    source_ = std::move(texts);
+    return kept;
+}
 
 void CellModel::resize(std::int32_t rows, std::int32_t cols) {
     if (rows < 1 || cols < 1) throw TableFormatError();
-    if (rows == table_.rowCount && cols == table_.colCount) return;
+    const CellSource& old = *source_;
+    if (rows == old.rowCount() && cols == old.colCount()) return;
     // Everything that can fail happens before the view is told of the change.
-    Table resized;
-    resized.rowCount = rows;
-    resized.colCount = cols;
-    resized.fixedRows = std::min(table_.fixedRows, rows - 1);
-    resized.fixedCols = std::min(table_.fixedCols, cols - 1);
-    resized.cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    auto resized = std::make_unique<TextCells>(rows, cols);
+    resized->setFixed(std::min(old.fixedRows(), rows - 1), std::min(old.fixedCols(), cols - 1));
     beginResetModel();
-    for (std::int32_t r = 0; r < std::min(rows, table_.rowCount); ++r) {
-        for (std::int32_t c = 0; c < std::min(cols, table_.colCount); ++c) {
-            resized.cell(c, r) = std::move(table_.cell(c, r));
-        }
+    for (std::int32_t r = 0; r < std::min(rows, old.rowCount()); ++r) {
+        for (std::int32_t c = 0; c < std::min(cols, old.colCount()); ++c)
+            resized->at(c, r) = source_->takeCell(c, r);
     }
-    table_ = std::move(resized);
+    source_ = std::move(resized);
     endResetModel();
 }
 
 void CellModel::setFixed(std::int32_t rows, std::int32_t cols) {
-    if (rows < 0 || cols < 0 || rows >= table_.rowCount || cols >= table_.colCount)
+    if (rows < 0 || cols < 0 || rows >= source_->rowCount() || cols >= source_->colCount())
         throw TableFormatError();
-    if (rows == table_.fixedRows && cols == table_.fixedCols) return;
+    if (rows == fixedRows() && cols == fixedCols()) return;
     beginResetModel();
-    table_.fixedRows = rows;
-    table_.fixedCols = cols;
+    source_->setFixed(rows, cols);
     endResetModel();
 }
 
 void CellModel::setCell(std::int32_t col, std::int32_t row, std::string text) {
-    table_.cell(col, row) = std::move(text);
+    source_->setCell(col, row, std::move(text));
 }
 
 void CellModel::setRow(std::int32_t row, std::vector<std::string> cells) {
+    TextCells& target = texts();
     const auto count =
-        std::min<std::size_t>(cells.size(), static_cast<std::size_t>(table_.colCount));
+        std::min<std::size_t>(cells.size(), static_cast<std::size_t>(target.colCount()));
     for (std::size_t c = 0; c < count; ++c)
-        table_.cell(static_cast<std::int32_t>(c), row) = std::move(cells[c]);
+        target.at(static_cast<std::int32_t>(c), row) = std::move(cells[c]);
 }
 
 void CellModel::rowChanged(std::int32_t row) {
-    if (row < table_.fixedRows) {
+    if (row < fixedRows()) {
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
         return;
     }
-    const int viewRow = row - table_.fixedRows;
-    if (table_.fixedCols > 0) emit headerDataChanged(Qt::Vertical, viewRow, viewRow);
+    const int viewRow = row - fixedRows();
+    if (fixedCols() > 0) emit headerDataChanged(Qt::Vertical, viewRow, viewRow);
     if (columnCount() > 0) emit dataChanged(index(viewRow, 0), index(viewRow, columnCount() - 1));
 }
 
 void CellModel::moveColumn(std::int32_t from, std::int32_t to) {
-    if (from == to || from < 0 || to < 0 || from >= table_.colCount || to >= table_.colCount)
+    if (from == to || from < 0 || to < 0 || from >= source_->colCount() ||
+        to >= source_->colCount())
         return;
-    for (std::int32_t r = 0; r < table_.rowCount; ++r) {
-        auto first = table_.cells.begin() + static_cast<std::ptrdiff_t>(r) * table_.colCount;
-        if (from < to) {
-            std::rotate(first + from, first + from + 1, first + to + 1);
-        } else {
-            std::rotate(first + to, first + from, first + from + 1);
-        }
-    }
+    source_->moveColumn(from, to);
     allChanged();
 }
 
@@ -80,17 +98,18 @@ void CellModel::allChanged() {
 }
 
 int CellModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.rowCount - table_.fixedRows;
+    return parent.isValid() ? 0 : source_->rowCount() - fixedRows();
 }
 
 int CellModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.colCount - table_.fixedCols;
+    return parent.isValid() ? 0 : source_->colCount() - fixedCols();
 }
 
 QVariant CellModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return QString::fromStdString(
-        table_.cell(index.column() + table_.fixedCols, index.row() + table_.fixedRows));
+    text_.clear();
+    source_->appendCell(text_, index.column() + fixedCols(), index.row() + fixedRows());
+    return QString::fromStdString(text_);
 }
 
 Qt::ItemFlags CellModel::flags(const QModelIndex& index) const {

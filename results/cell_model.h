@@ -1,9 +1,12 @@
 #pragma once
-// The cells of a table window. The model holds every cell, fixed ones included, as UTF-8
-// text (the form files and the run's layout use), and shows the view only the cells below
-// and right of the fixed rows and columns; the grid's headers draw the fixed ones.
+// The cells of a table window. The model holds every cell, fixed ones included, through a
+// cell source (texts for a table read from a file, a copy of the values for a run's
+// table), and shows the view only the cells below and right of the fixed rows and columns;
+// the grid's headers draw the fixed ones.
 #include <QAbstractTableModel>
+#include <memory>
 
+#include "cell_source.h"
 #include "table_file.h"
 
 namespace tavo::results {
@@ -13,12 +16,15 @@ class CellModel : public QAbstractTableModel {
   public:
     explicit CellModel(QObject* parent = nullptr);
 
-    const Table& table() const { return table_; }
-    std::int32_t fixedRows() const { return table_.fixedRows; }
-    std::int32_t fixedCols() const { return table_.fixedCols; }
-    const std::string& cell(std::int32_t col, std::int32_t row) const {
-        return table_.cell(col, row);
-    }
+    const CellSource& source() const { return *source_; }
+    // Shows another table in place of the one held so far.
+    void setSource(std::unique_ptr<CellSource> source);
+
+    // Every cell as text: a copy, for small tables.
+    Table table() const;
+    std::int32_t fixedRows() const { return source_->fixedRows(); }
+    std::int32_t fixedCols() const { return source_->fixedCols(); }
+    std::string cell(std::int32_t col, std::int32_t row) const { return source_->cell(col, row); }
 
     // New counts; cells inside both the old and the new grid keep their text.
     void resize(std::int32_t rows, std::int32_t cols);
@@ -38,7 +44,12 @@ class CellModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    Table table_;
+    // The cells as texts, which whole rows are written into; a source that forms its texts
+    // is turned into one first, showing the same.
+    TextCells& texts();
+
+    std::unique_ptr<CellSource> source_;
+    mutable std::string text_;  // the buffer data() forms texts in
 };
 
 }  // namespace tavo::results

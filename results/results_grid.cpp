@@ -52,10 +52,10 @@ ResultsGrid::ResultsGrid(QWidget* parent)
 }
 
 std::int32_t ResultsGrid::RowCount() const {
-    return cells_->table().rowCount;
+    return cells_->source().rowCount();
 }
 std::int32_t ResultsGrid::ColCount() const {
-    return cells_->table().colCount;
+    return cells_->source().colCount();
 }
 
 QString ResultsGrid::Cells(std::int32_t col, std::int32_t row) const {
@@ -83,6 +83,11 @@ void ResultsGrid::setSize(std::int32_t rows, std::int32_t cols) {
 
 void ResultsGrid::setFixed(std::int32_t rows, std::int32_t cols) {
     cells_->setFixed(rows, cols);
+    matchSpans();
+}
+
+void ResultsGrid::setCells(std::unique_ptr<CellSource> source) {
+    cells_->setSource(std::move(source));
     matchSpans();
 }
 
@@ -121,8 +126,10 @@ void ResultsGrid::setColWidth(std::int32_t col, int width) {
 int ResultsGrid::widestTextWidth(std::int32_t col) const {
     const QFontMetrics metrics(font());
     int widest = 0;
+    std::string text;
     for (std::int32_t r = 0; r < RowCount(); ++r) {
-        const std::string& text = cells_->cell(col, r);
+        text.clear();
+        cells_->source().appendCell(text, col, r);
         if (!text.empty())
             widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)));
     }

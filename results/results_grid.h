@@ -3,10 +3,12 @@
 // headers draw the fixed rows and columns. Cells are addressed as (column, row) of the
 // whole table, fixed ones included.
 #include <QTableView>
+#include <memory>
 
 namespace tavo::results {
 
 class CellModel;
+class CellSource;
 class FixedHeader;
 
 struct CellRange {
@@ -28,6 +30,8 @@ class ResultsGrid : public QTableView {
     // Counts change; cells inside both grids keep their text.
     void setSize(std::int32_t rows, std::int32_t cols);
     void setFixed(std::int32_t rows, std::int32_t cols);
+    // Shows another table, with its own counts and fixed counts, in place of this one.
+    void setCells(std::unique_ptr<CellSource> source);
 
     void setDefaultRowHeight(int height);
     void setDefaultColWidth(int width);

@@ -143,14 +143,14 @@ void TResultsForm::applyColor(const QColor& color) {
 
 void TResultsForm::copy() {
     const CellRange range = StringGrid1->Selection();
-    const std::string text =
-        cellsAsText(StringGrid1->cells().table(), range.Left, range.Top, range.Right, range.Bottom);
+    const std::string text = cellsAsText(StringGrid1->cells().source(), range.Left, range.Top,
+                                         range.Right, range.Bottom);
     QGuiApplication::clipboard()->setText(fromUtf8(text));
 }
 
 void TResultsForm::copyall() {
-    const Table& table = StringGrid1->cells().table();
-    const std::string text = cellsAsText(table, 0, 0, table.colCount - 1, table.rowCount - 1,
+    const CellSource& cells = StringGrid1->cells().source();
+    const std::string text = cellsAsText(cells, 0, 0, cells.colCount() - 1, cells.rowCount() - 1,
                                          [this](std::int32_t) { yieldToInterface(); });
     QGuiApplication::clipboard()->setText(fromUtf8(text));
     frame_.progress();

@@ -6,6 +6,7 @@
 #include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
+#include "piece_file.h"
 #include "prompts.h"
 #include "results_grid.h"
 #include "resultsform.h"
@@ -31,9 +32,11 @@ void TResultsForm::exporttotextfile() {
     const QString name = ui::changeFileExt(chosen, QStringLiteral(".rtf"));
     if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return;
     const ui::BusyGuard busy(frame_, &RunFlags::RFBusy, texts.SimFormStatusBar1Panels3XuatraTXT);
-    const std::string rtf = tableToRtf(StringGrid1->cells().table(), rtfFontOf(StringGrid1->font()),
-                                       [this](std::int32_t) { yieldToInterface(); });
-    if (ui::writeFileAtomically(name, QByteArray::fromStdString(rtf))) {
+    const auto produce = [this](const ByteSink& sink) {
+        writeRtfPieces(StringGrid1->cells().source(), rtfFontOf(StringGrid1->font()), sink,
+                       [this](std::int32_t) { yieldToInterface(); });
+    };
+    if (writeFileInPieces(name, produce)) {
         frame_.progress();
     } else {
         frame_.prompts().message(texts.LoiLuuVaoTepVanBan);

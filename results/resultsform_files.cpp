@@ -5,9 +5,11 @@
 #include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
+#include "piece_file.h"
 #include "prompts.h"
 #include "results_grid.h"
 #include "resultsform.h"
+#include "table_pieces.h"
 #include "texts.h"
 
 namespace tavo::results {
@@ -68,9 +70,11 @@ void TResultsForm::Open(const QString& AName) {
 
 bool TResultsForm::writeTableFile(QString* failure) {
     if (ui::lowerAscii(ui::fileNamePart(PathName).right(4)) != kTbl) PathName += kTbl;
-    const Bytes bytes =
-        writeTable(StringGrid1->cells().table(), [this](std::int32_t) { yieldToInterface(); });
-    if (!ui::writeFileAtomically(PathName, bytes, failure)) return false;
+    const CellSource& cells = StringGrid1->cells().source();
+    const auto produce = [&](const ByteSink& sink) {
+        writeTablePieces(cells, sink, [this](std::int32_t) { yieldToInterface(); });
+    };
+    if (!writeFileInPieces(PathName, produce, failure)) return false;
     setCaption();
     Modified = false;
     saved = true;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "table_pieces.h"
 #include "text_utils.h"
 
 namespace tavo::results {
@@ -28,20 +29,28 @@ std::string rtfEscape(std::string_view utf8) {
     return out;
 }
 
-std::string tableToRtf(const Table& table, const RtfFont& font, const RowCallback& onRow) {
+void writeRtfPieces(const CellSource& cells, const RtfFont& font, const ByteSink& sink,
+                    const RowCallback& onRow) {
     std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 " +
                       rtfEscape(font.family) + ";}}\n\\pard\\plain\\f0\\fs" +
                       std::to_string(font.halfPoints) + ' ';
-    for (std::int32_t r = 0; r < table.rowCount; ++r) {
+    std::string text;
+    for (std::int32_t r = 0; r < cells.rowCount(); ++r) {
         if (r > 0) rtf += "\\par\n";
-        for (std::int32_t c = 0; c < table.colCount; ++c) {
+        for (std::int32_t c = 0; c < cells.colCount(); ++c) {
             if (c > 0) rtf += "\\tab ";
-            rtf += rtfEscape(table.cell(c, r));
+            text.clear();
+            cells.appendCell(text, c, r);
+            rtf += rtfEscape(text);
+        }
+        if (rtf.size() >= kPieceSize) {
+            sink(rtf);
+            rtf.clear();
         }
         if (onRow) onRow(r);
     }
     rtf += "\n}\n";
-    return rtf;
+    sink(rtf);
 }
 
 }  // namespace tavo::results

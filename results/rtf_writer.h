@@ -4,6 +4,8 @@
 // written as a Unicode escape, so Vietnamese text survives any reader's code page.
 #include <string>
 
+#include "cell_source.h"
+#include "layout.h"
 #include "table_file.h"
 
 namespace tavo::results {
@@ -13,7 +15,9 @@ struct RtfFont {
     int halfPoints = 24;
 };
 
-std::string tableToRtf(const Table& table, const RtfFont& font, const RowCallback& onRow = {});
+// The document is handed on in pieces of about a megabyte, made row by row.
+void writeRtfPieces(const CellSource& cells, const RtfFont& font, const ByteSink& sink,
+                    const RowCallback& onRow = {});
 
 // Text with RTF's special characters and every non-ASCII character escaped.
 std::string rtfEscape(std::string_view utf8);

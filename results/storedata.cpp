@@ -3,11 +3,11 @@
 #include "cell_model.h"
 #include "file_names.h"
 #include "interface_yield.h"
-#include "layout.h"
 #include "mainframe.h"
 #include "prompts.h"
 #include "results_grid.h"
 #include "resultsform.h"
+#include "run_cells.h"
 #include "texts.h"
 
 namespace tavo::results {
@@ -15,16 +15,18 @@ namespace tavo::results {
 namespace {
 constexpr int kStepColumnWidth = 80;
 
+// The window keeps its own copy of the values, row by row as they are laid out, and forms
+// the texts when they are shown, saved or copied.
 void fillTable(TResultsForm& form, Engine& engine) {
-    const ResultLayout layout(engine.model, engine.terms, engine.decimalSeparator);
+    auto cells = std::make_unique<RunCells>(engine.model, engine.terms, engine.decimalSeparator);
+    RunCells& run = *cells;
     ResultsGrid& grid = *form.StringGrid1;
-    grid.setSize(layout.rowCount(), layout.colCount());
-    grid.setFixed(layout.fixedRows(), layout.fixedCols());
+    grid.setCells(std::move(cells));
     form.showCounts();
     grid.setColWidth(0, kStepColumnWidth);
-    for (std::int32_t r = 0; r < layout.rowCount(); ++r) {
-        if (r >= 3) form.yieldToInterface();
-        grid.cells().setRow(r, layout.row(r));
+    for (std::int32_t r = RunCells::kHeadRows; r < run.rowCount(); ++r) {
+        form.yieldToInterface();
+        run.addStep(engine.model);
         grid.rowWritten(r);
     }
 }

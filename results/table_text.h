@@ -3,11 +3,12 @@
 // rows, nothing after the last row.
 #include <string>
 
+#include "cell_source.h"
 #include "table_file.h"
 
 namespace tavo::results {
 
-std::string cellsAsText(const Table& table, std::int32_t left, std::int32_t top, std::int32_t right,
-                        std::int32_t bottom, const RowCallback& onRow = {});
+std::string cellsAsText(const CellSource& cells, std::int32_t left, std::int32_t top,
+                        std::int32_t right, std::int32_t bottom, const RowCallback& onRow = {});
 
 }  // namespace tavo::results

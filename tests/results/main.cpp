@@ -2,6 +2,7 @@
 #include "suites.h"
 
 int main(int argc, char** argv) {
-    return tavo::testing::runSuites(
-        argc, argv, {makeTableFilesTest, makeTableWindowTest, makeExportsTest, makeStoreDataTest});
+    return tavo::testing::runSuites(argc, argv,
+                                    {makeTableFilesTest, makeTableWindowTest, makeExportsTest,
+                                     makeStoreDataTest, makeRunTableTest});
 }

@@ -7,3 +7,4 @@ std::unique_ptr<QObject> makeTableFilesTest();
 std::unique_ptr<QObject> makeTableWindowTest();
 std::unique_ptr<QObject> makeExportsTest();
 std::unique_ptr<QObject> makeStoreDataTest();
+std::unique_ptr<QObject> makeRunTableTest();
