@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 #include "fast_numbers.h"
 #include "layout.h"
@@ -13,6 +14,7 @@ RunCells::RunCells(const SimulationModel& model, const SimunitTerms& terms,
     : CellSource(static_cast<std::int32_t>(model.ntime) + 4,
                  2 * model.ns + model.nv + model.np + model.nLF + 2),
       initialLabel_(terms.cells03GiaTriBanDau),
+      stepCount_(static_cast<std::size_t>(model.ntime) + 1),
       separator_(std::move(decimalSeparator)) {
     const ResultLayout layout(model, terms, separator_);
     setFixed(layout.fixedRows(), layout.fixedCols());
@@ -21,33 +23,47 @@ RunCells::RunCells(const SimulationModel& model, const SimunitTerms& terms,
         layout.rowTexts(r, texts);
         for (std::size_t c = 0; c < texts.size(); ++c) head_.emplace_back(texts.cell(c));
     }
-    const auto series = [this] {
-        return Column{Kind::Series, static_cast<std::uint32_t>(seriesCount_++)};
+    std::vector<const TRealArray*> series = {&model.time};
+    for (std::size_t k = 1; k <= model.ns; ++k) {
+        series.push_back(&model.statevalue[k]);
+        series.push_back(&model.ratevalue[k]);
+    }
+    for (std::size_t k = 1; k <= model.nv; ++k) series.push_back(&model.varparamvalue[k]);
+    const std::size_t listedFrom = series.size();
+    for (std::size_t k = 1; k <= model.nLF; ++k) series.push_back(&model.LFValue[k]);
+
+    const auto seriesColumn = [](std::size_t index) {
+        return Column{Kind::Series, static_cast<std::uint32_t>(index)};
     };
     columns_.push_back({Kind::StepNumber, 0});
-    columns_.push_back({Kind::Time, static_cast<std::uint32_t>(seriesCount_++)});
-    for (std::size_t k = 1; k <= 2u * model.ns; ++k) columns_.push_back(series());
-    for (std::size_t k = 1; k <= model.nv; ++k) columns_.push_back(series());
+    columns_.push_back({Kind::Time, 0});
+    for (std::size_t s = 1; s < listedFrom; ++s) columns_.push_back(seriesColumn(s));
     for (std::size_t k = 1; k <= model.np; ++k) {
         columns_.push_back({Kind::Constant, static_cast<std::uint32_t>(constants_.size())});
         constants_.push_back(model.paramvalue[k]);
     }
-    for (std::size_t k = 1; k <= model.nLF; ++k) columns_.push_back(series());
+    for (std::size_t s = listedFrom; s < series.size(); ++s) columns_.push_back(seriesColumn(s));
     order_.resize(columns_.size());
     for (std::size_t c = 0; c < order_.size(); ++c) order_[c] = static_cast<std::int32_t>(c);
-    values_.reserve(seriesCount_ * (static_cast<std::size_t>(model.ntime) + 1));
+
+    seriesCount_ = series.size();
+    copyByStep(series);
 }
 
-void RunCells::addStep(const SimulationModel& m) {
-    const auto i = static_cast<std::size_t>(steps_);
-    values_.push_back(m.time[i]);
-    for (std::size_t k = 1; k <= m.ns; ++k) {
-        values_.push_back(m.statevalue[k][i]);
-        values_.push_back(m.ratevalue[k][i]);
+// The model keeps each series whole; the window keeps the values step by step, so that
+// forming a row's texts reads one stretch of memory. The copy takes a cache line of each
+// series at a time, so that it reads whole lines and writes to few rows at once.
+void RunCells::copyByStep(const std::vector<const TRealArray*>& series) {
+    constexpr std::size_t kBlock = 8;
+    values_ = std::make_unique_for_overwrite<double[]>(seriesCount_ * stepCount_);
+    for (std::size_t first = 0; first < stepCount_; first += kBlock) {
+        const std::size_t last = std::min(first + kBlock, stepCount_);
+        for (std::size_t s = 0; s < seriesCount_; ++s) {
+            const TRealArray& from = *series[s];
+            for (std::size_t i = first; i < last; ++i)
+                values_[i * seriesCount_ + s] = i < from.size() ? from[i] : 0.0;
+        }
     }
-    for (std::size_t k = 1; k <= m.nv; ++k) values_.push_back(m.varparamvalue[k][i]);
-    for (std::size_t k = 1; k <= m.nLF; ++k) values_.push_back(m.LFValue[k][i]);
-    ++steps_;
 }
 
 void RunCells::appendCell(std::string& out, std::int32_t col, std::int32_t row) const {
@@ -65,12 +81,14 @@ void RunCells::appendCell(std::string& out, std::int32_t col, std::int32_t row) 
         return;
     }
     const std::int32_t step = row - kHeadRows;
-    if (step < steps_) appendValue(out, source, step);
+    if (step < shownSteps_) appendValue(out, source, step);
 }
 
 void RunCells::appendValue(std::string& out, std::int32_t source, std::int32_t step) const {
     const Column column = columns_[static_cast<std::size_t>(source)];
-    const double* values = values_.data() + static_cast<std::size_t>(step) * seriesCount_;
+    const auto valueOf = [&] {
+        return values_[static_cast<std::size_t>(step) * seriesCount_ + column.index];
+    };
     switch (column.kind) {
         case Kind::StepNumber:
             if (step == 0) {
@@ -81,10 +99,10 @@ void RunCells::appendValue(std::string& out, std::int32_t source, std::int32_t s
             }
             return;
         case Kind::Time:
-            appendGeneral15(out, values[column.index], separator_);
+            appendGeneral15(out, valueOf(), separator_);
             return;
         case Kind::Series:
-            appendGeneral7(out, values[column.index], separator_);
+            appendGeneral7(out, valueOf(), separator_);
             return;
         case Kind::Constant:
             appendGeneral7(out, constants_[column.index], separator_);

@@ -5,6 +5,7 @@
 // the result layout (number, name and formula rows; step numbers, times and values in the
 // user's decimal format).
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "cell_source.h"
@@ -14,14 +15,13 @@ namespace tavo::results {
 
 class RunCells final : public CellSource {
   public:
-    // The counts, fixed counts and header rows of the layout; no step has been copied yet,
-    // so the rows of the steps are empty.
+    // Copies the values from the model. The counts, fixed counts and header rows are the
+    // layout's; the rows of the steps stay empty until they are shown.
     RunCells(const SimulationModel& model, const SimunitTerms& terms, std::string decimalSeparator);
 
-    // Copies the values of the next step from the model (laid out as it was given above);
-    // from now on its row shows them.
-    void addStep(const SimulationModel& model);
-    std::int32_t stepsAdded() const { return steps_; }
+    // The row of the next step shows its values from now on, so that a window filled row by
+    // row and stopped halfway shows what it was given so far.
+    void showNextStep() { ++shownSteps_; }
     // The number, name and formula rows, which are there from the start.
     static constexpr std::int32_t kHeadRows = 3;
 
@@ -35,6 +35,7 @@ class RunCells final : public CellSource {
         Kind kind;
         std::uint32_t index;  // into a step's values, or into constants_
     };
+    void copyByStep(const std::vector<const TRealArray*>& series);
     void appendValue(std::string& out, std::int32_t source, std::int32_t step) const;
 
     std::vector<std::string> head_;    // the number, name and formula rows, by source column
@@ -42,9 +43,10 @@ class RunCells final : public CellSource {
     std::vector<Column> columns_;      // by source column
     std::vector<std::int32_t> order_;  // the source column shown at each position
     std::vector<double> constants_;
-    std::vector<double> values_;  // step by step, seriesCount_ values each
+    std::unique_ptr<double[]> values_;  // step by step, seriesCount_ values each
     std::size_t seriesCount_ = 0;
-    std::int32_t steps_ = 0;
+    std::size_t stepCount_ = 0;
+    std::int32_t shownSteps_ = 0;
     std::string separator_;
     // Cells written over the formed texts (the header labels), by source column and row.
     std::map<std::pair<std::int32_t, std::int32_t>, std::string> written_;

@@ -15,8 +15,8 @@ namespace tavo::results {
 namespace {
 constexpr int kStepColumnWidth = 80;
 
-// The window keeps its own copy of the values, row by row as they are laid out, and forms
-// the texts when they are shown, saved or copied.
+// The window keeps its own copy of the values and forms the texts when they are shown,
+// saved or copied.
 void fillTable(TResultsForm& form, Engine& engine) {
     auto cells = std::make_unique<RunCells>(engine.model, engine.terms, engine.decimalSeparator);
     RunCells& run = *cells;
@@ -26,7 +26,7 @@ void fillTable(TResultsForm& form, Engine& engine) {
     grid.setColWidth(0, kStepColumnWidth);
     for (std::int32_t r = RunCells::kHeadRows; r < run.rowCount(); ++r) {
         form.yieldToInterface();
-        run.addStep(engine.model);
+        run.showNextStep();
         grid.rowWritten(r);
     }
 }
