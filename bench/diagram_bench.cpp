@@ -186,12 +186,3 @@ BENCHMARK(routes)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragPreview)->Unit(benchmark::kMillisecond);
 BENCHMARK(windowDragMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(windowDragRelease)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

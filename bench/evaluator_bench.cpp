@@ -1,8 +1,15 @@
-// The evaluator on typical formulas, each evaluated from its text as a run does.
+// The evaluator on typical formulas: each evaluated from its text by the text rewriting, and
+// by its compiled program as a run does; and the number texts on their fast and slow roads.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
+#include "compiled_evaluator.h"
 #include "evaluator.h"
+#include "fast_numbers.h"
 #include "model.h"
+#include "numbers.h"
 
 namespace {
 
@@ -39,6 +46,60 @@ void evaluate(benchmark::State& state, const char* formula) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void evaluateCompiled(benchmark::State& state, const char* formula) {
+    const tavo::SimulationModel model = namesModel();
+    tavo::CompiledEvaluator evaluator(model);
+    const auto handle = evaluator.prepare(formula);
+    if (!evaluator.isCompiled(handle)) state.SkipWithError("not compiled");
+    for (auto _ : state) benchmark::DoNotOptimize(evaluator.evaluate(handle));
+    state.counters["evaluations/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Values of a run's size: most a few places past the fourth decimal.
+std::vector<double> someValues() {
+    std::vector<double> values;
+    for (int i = 0; i < 4096; ++i) values.push_back((i * 7919 % 100003) / 37.0 - 1000);
+    return values;
+}
+
+void fourDecimalByText(benchmark::State& state) {
+    const auto values = someValues();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const double v = values[i++ % values.size()];
+        benchmark::DoNotOptimize(tavo::parseFormulaNumber(*tavo::fourDecimalText(v)));
+    }
+}
+
+void fourDecimalFast(benchmark::State& state) {
+    const auto values = someValues();
+    std::size_t i = 0;
+    double out = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavo::fourDecimalValue(values[i++ % values.size()], out));
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+void general7ByString(benchmark::State& state) {
+    const auto values = someValues();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tavo::formatGeneral7(values[i++ % values.size()], "."));
+}
+
+void general7Appended(benchmark::State& state) {
+    const auto values = someValues();
+    std::size_t i = 0;
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        tavo::appendGeneral7(out, values[i++ % values.size()], ".");
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(evaluate, name, "growth");
@@ -47,5 +108,15 @@ BENCHMARK_CAPTURE(evaluate, condition, "if((temp>20))then(r*pop*(1-pop/kcap))els
 BENCHMARK_CAPTURE(evaluate, logical, "if((temp>25)or(not(pop<5)))then(1)else(2)");
 BENCHMARK_CAPTURE(evaluate, functions, "sqrt(sqr(pop)+exp(1))*sin(time)");
 BENCHMARK_CAPTURE(evaluate, modulo, "(time)mod(3)+1");
+BENCHMARK_CAPTURE(evaluateCompiled, name, "growth");
+BENCHMARK_CAPTURE(evaluateCompiled, logistic, "r*pop*(1-pop/kcap)");
+BENCHMARK_CAPTURE(evaluateCompiled, condition, "if((temp>20))then(r*pop*(1-pop/kcap))else(0)");
+BENCHMARK_CAPTURE(evaluateCompiled, logical, "if((temp>25)or(not(pop<5)))then(1)else(2)");
+BENCHMARK_CAPTURE(evaluateCompiled, functions, "sqrt(sqr(pop)+exp(1))*sin(time)");
+BENCHMARK_CAPTURE(evaluateCompiled, modulo, "(time)mod(3)+1");
+BENCHMARK(fourDecimalByText);
+BENCHMARK(fourDecimalFast);
+BENCHMARK(general7ByString);
+BENCHMARK(general7Appended);
 
 BENCHMARK_MAIN();

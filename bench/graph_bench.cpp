@@ -114,12 +114,3 @@ BENCHMARK(phaseGraphRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(timeGraphWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(phaseGraphWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeAndReadGraphFile)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,36 +1,140 @@
-// Whole runs of N independent logistic stocks over 10,000 steps.
+// Whole runs of N independent logistic stocks over 10,000 steps, and the same model computed
+// by a loop written for it with the same rounding of every written-back value, for a ratio.
 #include <benchmark/benchmark.h>
 
+#include <bit>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "fast_numbers.h"
 #include "loader.h"
 #include "logistic_model.h"
 #include "run.h"
 
 namespace {
 
+constexpr int kSteps = 10000;
+
+double evaluationsOf(const tavo::SimulationModel& m) {
+    return static_cast<double>(m.ntime + 1) * (m.nv + m.ns) + m.np + m.ns;
+}
+
+// Processor time of this thread: the machine is shared, and waiting is not our cost.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The value the rewriting writes back for a product or a group.
+double written(double value) {
+    double out = 0;
+    tavo::fourDecimalValue(value, out);
+    return out;
+}
+
+// growth<i> = r<i>*pop<i>*(1-pop<i>/kcap<i>) and its rate, by hand: each product, quotient
+// and group is written back, the sums are not. The values are stored per element and step
+// as the model keeps them.
+struct HandLoop {
+    explicit HandLoop(int stocks)
+        : n(static_cast<std::size_t>(stocks)),
+          r(n),
+          kcap(n),
+          pop(n, std::vector<double>(kSteps + 1)),
+          growth(n, std::vector<double>(kSteps + 1)),
+          rate(n, std::vector<double>(kSteps + 1)) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const int k = static_cast<int>(i) + 1;
+            r[i] = std::stod("0.0" + std::to_string(1 + k % 9));
+            kcap[i] = 1000 + k;
+        }
+    }
+
+    void run() {
+        for (std::size_t s = 0; s <= kSteps; ++s) {
+            for (std::size_t i = 0; i < n; ++i) {
+                double p = 10;
+                if (s > 0) p = rate[i][s - 1] * 1.0 + pop[i][s - 1];
+                pop[i][s] = p;
+                const double group = written(0.0 + 1.0 - written(p / kcap[i]));
+                const double g = 0.0 + written(written(r[i] * p) * group);
+                growth[i][s] = g;
+                rate[i][s] = 0.0 + g;
+            }
+        }
+    }
+
+    std::size_t n;
+    std::vector<double> r, kcap;
+    std::vector<std::vector<double>> pop, growth, rate;
+};
+
+void loadModel(tavo::Engine& engine, int stocks) {
+    tavo::loadtextmodellines(engine, logisticModel(stocks, kSteps));
+}
+
+// The run alone, without loading the model.
 void wholeRun(benchmark::State& state) {
     const int stocks = static_cast<int>(state.range(0));
-    const int steps = 10000;
-    const auto lines = logisticModel(stocks, steps);
     tavo::Engine engine;
     tavo::SilentHost host;
     engine.host = &host;
     double evaluations = 0;
     for (auto _ : state) {
-        tavo::loadtextmodellines(engine, lines);
+        state.PauseTiming();
+        loadModel(engine, stocks);
+        state.ResumeTiming();
         tavo::tinhtoanmohinh(engine);
         if (engine.flags.exitRUN) {
             state.SkipWithError(host.lastMessage.c_str());
             break;
         }
-        const auto& m = engine.model;
-        evaluations += static_cast<double>(m.ntime + 1) * (m.nv + m.ns) + m.np + m.ns;
+        evaluations += evaluationsOf(engine.model);
     }
     state.counters["evaluations/s"] = benchmark::Counter(evaluations, benchmark::Counter::kIsRate);
 }
 
+// The run and the hand-written loop, taken in turns so that both meet the same load of the
+// machine; the fastest of each in processor time, and how many times slower the run is.
+void runAgainstHandLoop(benchmark::State& state) {
+    const int stocks = static_cast<int>(state.range(0));
+    tavo::Engine engine;
+    tavo::SilentHost host;
+    engine.host = &host;
+    HandLoop hand(stocks);
+    double fastestRun = 1e300, fastestHand = 1e300;
+    for (auto _ : state) {
+        loadModel(engine, stocks);
+        double start = threadSeconds();
+        tavo::tinhtoanmohinh(engine);
+        fastestRun = std::min(fastestRun, threadSeconds() - start);
+        start = threadSeconds();
+        hand.run();
+        fastestHand = std::min(fastestHand, threadSeconds() - start);
+        benchmark::DoNotOptimize(hand.growth.back().back());
+    }
+    const tavo::SimulationModel& m = engine.model;
+    for (std::size_t i = 0; i < hand.n; ++i) {
+        if (std::bit_cast<std::uint64_t>(m.statevalue[i + 1][kSteps]) !=
+            std::bit_cast<std::uint64_t>(hand.pop[i][kSteps]))
+            state.SkipWithError("the hand-written loop computes other values");
+    }
+    const double evaluations = static_cast<double>(kSteps + 1) * 2 * stocks;
+    state.counters["run_evaluations/s"] = evaluations / fastestRun;
+    state.counters["hand_evaluations/s"] = evaluations / fastestHand;
+    state.counters["run/hand"] = fastestRun / fastestHand;
+}
+
 }  // namespace
 
-BENCHMARK(wholeRun)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(wholeRun)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeRun)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(runAgainstHandLoop)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

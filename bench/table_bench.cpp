@@ -121,12 +121,3 @@ BENCHMARK(fillFromRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(resizeRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(openTable)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,6 +13,7 @@
 #include "options.h"
 #include "ptm_file.h"
 #include "run.h"
+#include "stream_output.h"
 #include "workbook.h"
 
 #ifdef TAVO_RUN_GRAPHS
@@ -84,17 +85,20 @@ int drawGraph(const tavo::Engine& engine, const Options& options) {
 
 bool writeResults(const tavo::Engine& engine, const Options& options) {
     if (!options.wantsTable()) return true;
-    const tavo::Table table =
-        tavo::ResultLayout(engine.model, engine.terms, engine.decimalSeparator).table();
+    // The table and the CSV are written row by row from the model's values; only the
+    // workbook is made from the whole table of texts.
+    const tavo::ResultLayout layout(engine.model, engine.terms, engine.decimalSeparator);
     const bool vietnamese = tavo::isVietnamese(engine.language);
-    if (options.table) {
-        const tavo::Bytes tbl = tavo::writeTable(table);
-        if (!writeOutput(*options.table, std::string(tbl.begin(), tbl.end()), vietnamese))
-            return false;
-    }
-    if (options.csv && !writeOutput(*options.csv, tavo::tableToCsv(table), vietnamese))
+    if (options.table && !writeStreamed(*options.table, vietnamese, [&](const PieceSink& sink) {
+            tavo::writeTableRows(layout, sink);
+        }))
+        return false;
+    if (options.csv && !writeStreamed(*options.csv, vietnamese, [&](const PieceSink& sink) {
+            tavo::writeCsvRows(layout, sink);
+        }))
         return false;
     if (options.xlsx) {
+        const tavo::Table table = layout.table();
         const std::optional<tavo::Bytes> book = tavo::workbookBytes(table, engine.decimalSeparator);
         if (!book ||
             !writeOutput(*options.xlsx, std::string(book->begin(), book->end()), vietnamese))

@@ -1,7 +1,6 @@
 #include "evaluator.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "formula_functions.h"
 #include "numbers.h"
 #include "text_utils.h"
 
@@ -163,91 +163,6 @@ std::size_t matchNestedElse(std::string_view text, std::size_t after, long& step
     return e;
 }
 
-[[noreturn]] void functionFailure() {
-    fail(Message::LoiTinhHamSo);
-}
-
-double arcsinValue(double x) {
-    const double d = 1 - x * x;
-    if (d < 0) functionFailure();
-    const double root = std::sqrt(d);
-    if (root == 0) functionFailure();
-    return std::atan(x / root);
-}
-
-double arccosValue(double x) {
-    const double d = 1 - x * x;
-    if (d < 0 || x == 0) functionFailure();
-    return std::atan(std::sqrt(d) / x);
-}
-
-double truncValue(double x) {
-    if (!(std::fabs(x) < 9223372036854775808.0)) functionFailure();
-    return std::trunc(x);
-}
-
-double sqrtValue(double x) {
-    if (x < 0) functionFailure();
-    return std::sqrt(x);
-}
-
-double cotgValue(double x) {
-    const double s = std::sin(x);
-    if (s == 0) functionFailure();
-    return std::cos(x) / s;
-}
-
-double logValue(double x) {
-    if (x <= 0) functionFailure();
-    return std::log(x) / std::log(10.0);
-}
-
-double tgValue(double x) {
-    const double c = std::cos(x);
-    if (c == 0) functionFailure();
-    return std::sin(x) / c;
-}
-
-double lnValue(double x) {
-    if (x <= 0) functionFailure();
-    return std::log(x);
-}
-
-// A function of the formula language. Every one takes one argument: mod, the only
-// operator written as a word, is reduced apart (reducemod).
-struct FormulaFunction {
-    std::string_view name;
-    double (*compute)(double x);
-};
-
-// A name is recognised by the characters that end just before its bracket group, so a
-// name that ends another one (sin in arcsin, tg in cotg) must be tried after it.
-constexpr std::array<FormulaFunction, 15> kFunctions = {{
-    {"arctan", [](double x) { return std::atan(x); }},
-    {"arcsin", arcsinValue},
-    {"arccos", arccosValue},
-    {"trunc", truncValue},
-    {"sqrt", sqrtValue},
-    {"cotg", cotgValue},
-    {"abs", [](double x) { return std::fabs(x); }},
-    {"sqr", [](double x) { return x * x; }},
-    {"exp", [](double x) { return std::exp(x); }},
-    {"sin", [](double x) { return std::sin(x); }},
-    {"cos", [](double x) { return std::cos(x); }},
-    {"int", [](double x) { return std::trunc(x); }},
-    {"log", logValue},
-    {"tg", tgValue},
-    {"ln", lnValue},
-}};
-
-constexpr bool longerNamesFirst() {
-    for (std::size_t i = 1; i < kFunctions.size(); ++i) {
-        if (kFunctions[i - 1].name.size() < kFunctions[i].name.size()) return false;
-    }
-    return true;
-}
-static_assert(longerNamesFirst());
-
 const char* truthWord(bool truth) {
     return truth ? "true" : "false";
 }
@@ -285,15 +200,15 @@ std::string reduceBracketGroups(std::string_view text, ReduceGroup&& reduceGroup
 // Names
 
 NameTable::NameTable(const SimulationModel& m) : model_(m) {
-    names_.try_emplace("runstep", Ref{Kind::Runstep, nullptr, 0});
-    names_.try_emplace("time", Ref{Kind::Time, nullptr, 0});
-    names_.try_emplace("starttime", Ref{Kind::StartTime, nullptr, 0});
-    names_.try_emplace("endtime", Ref{Kind::EndTime, nullptr, 0});
-    names_.try_emplace("timestep", Ref{Kind::TimeStep, nullptr, 0});
+    names_.try_emplace("runstep", Slot{Kind::Runstep, nullptr, 0});
+    names_.try_emplace("time", Slot{Kind::Time, nullptr, 0});
+    names_.try_emplace("starttime", Slot{Kind::StartTime, nullptr, 0});
+    names_.try_emplace("endtime", Slot{Kind::EndTime, nullptr, 0});
+    names_.try_emplace("timestep", Slot{Kind::TimeStep, nullptr, 0});
     const auto addSeries = [this](const ArrayOfStr& names, const AofTRealArray& values,
                                   std::size_t count) {
         for (std::size_t k = 1; k <= count && k < names.size() && k < values.size(); ++k) {
-            if (!names[k].empty()) names_.try_emplace(names[k], Ref{Kind::Series, &values[k], 0});
+            if (!names[k].empty()) names_.try_emplace(names[k], Slot{Kind::Series, &values[k], 0});
         }
     };
     addSeries(m.statename, m.statevalue, m.ns);
@@ -301,39 +216,20 @@ NameTable::NameTable(const SimulationModel& m) : model_(m) {
     addSeries(m.LFName, m.LFValue, m.nLF);
     for (std::size_t k = 1; k <= m.np && k < m.paramname.size() && k < m.paramvalue.size(); ++k) {
         if (!m.paramname[k].empty())
-            names_.try_emplace(m.paramname[k], Ref{Kind::Constant, nullptr, k});
+            names_.try_emplace(m.paramname[k], Slot{Kind::Constant, nullptr, k});
     }
     addSeries(m.varparamname, m.varparamvalue, m.nv);
 }
 
-bool NameTable::lookup(std::string_view name, double& value) const {
+const NameTable::Slot* NameTable::find(std::string_view name) const {
     const auto it = names_.find(name);
-    if (it == names_.end()) return false;
-    const Ref& ref = it->second;
-    const std::size_t step = model_.runstep;
-    switch (ref.kind) {
-        case Kind::Runstep:
-            value = static_cast<double>(model_.runstep);
-            break;
-        case Kind::Time:
-            value = step < model_.time.size() ? model_.time[step] : 0;
-            break;
-        case Kind::StartTime:
-            value = model_.starttime;
-            break;
-        case Kind::EndTime:
-            value = model_.endtime;
-            break;
-        case Kind::TimeStep:
-            value = model_.timestep;
-            break;
-        case Kind::Series:
-            value = step < ref.series->size() ? (*ref.series)[step] : 0;
-            break;
-        case Kind::Constant:
-            value = model_.paramvalue[ref.index];
-            break;
-    }
+    return it == names_.end() ? nullptr : &it->second;
+}
+
+bool NameTable::lookup(std::string_view name, double& value) const {
+    const Slot* slot = find(name);
+    if (!slot) return false;
+    value = valueOf(*slot);
     return true;
 }
 
@@ -536,16 +432,10 @@ std::string Evaluator::reducemod(std::string_view text) const {
         if (close == npos) fail(Message::LoiCongThuc);
         const double a = evaluatearithmetic(std::string_view(out).substr(open + 1));
         const double b = evaluatearithmetic(text.substr(rightStart, close - rightStart));
-        constexpr double kInt64Limit = 9223372036854775808.0;
-        if (!(std::fabs(a) < kInt64Limit) || !(std::fabs(b) < kInt64Limit))
-            fail(Message::LoiCongThuc);
-        const auto ia = static_cast<std::int64_t>(std::trunc(a));
-        const auto ib = static_cast<std::int64_t>(std::trunc(b));
-        if (ib == 0) fail(Message::LoiCongThuc);
-        const std::int64_t remainder = ib == -1 ? 0 : ia % ib;
-        const auto result = static_cast<std::int32_t>(static_cast<std::uint32_t>(remainder));
+        const std::optional<std::int32_t> result = formulaModulo(a, b);
+        if (!result) fail(Message::LoiCongThuc);
         out.resize(open);
-        out += std::to_string(result);
+        out += std::to_string(*result);
         i = close + 1;
     }
     out.append(text, i, npos);
@@ -553,10 +443,10 @@ std::string Evaluator::reducemod(std::string_view text) const {
 }
 
 bool Evaluator::applyfunction(std::string& text, double value) const {
-    for (const FormulaFunction& function : kFunctions) {
+    for (const FormulaFunction& function : formulaFunctions()) {
         if (!endsWith(text, function.name)) continue;
         const double result = function.compute(value);
-        if (!std::isfinite(result)) functionFailure();
+        if (!std::isfinite(result)) fail(Message::LoiTinhHamSo);
         text.resize(text.size() - function.name.size());
         writeNumber(text, result);
         return true;

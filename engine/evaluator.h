@@ -35,17 +35,45 @@ inline constexpr long kMaxMatchingSteps = 1'000'000;
 // Names of the model and their values at the current step, prepared once per run.
 class NameTable {
   public:
-    explicit NameTable(const SimulationModel& model);
-    // The value of a name at model.runstep; false when the name is unknown.
-    bool lookup(std::string_view name, double& value) const;
-
-  private:
     enum class Kind { Runstep, Time, StartTime, EndTime, TimeStep, Series, Constant };
-    struct Ref {
+    // Where a name's value is found.
+    struct Slot {
         Kind kind;
         const TRealArray* series;  // Series: the element's values per step
         std::size_t index;         // Constant: index into paramvalue
     };
+
+    explicit NameTable(const SimulationModel& model);
+    // The value of a name at model.runstep; false when the name is unknown.
+    bool lookup(std::string_view name, double& value) const;
+    // Where the name's value is found, or null when the name is unknown; the slot stays
+    // valid as long as the table.
+    const Slot* find(std::string_view name) const;
+    // The slot's value at model.runstep.
+    double valueOf(const Slot& slot) const { return valueAt(model_, slot, model_.runstep); }
+    const SimulationModel& model() const { return model_; }
+
+    static double valueAt(const SimulationModel& model, const Slot& slot, std::size_t step) {
+        switch (slot.kind) {
+            case Kind::Runstep:
+                return static_cast<double>(model.runstep);
+            case Kind::Time:
+                return step < model.time.size() ? model.time[step] : 0;
+            case Kind::StartTime:
+                return model.starttime;
+            case Kind::EndTime:
+                return model.endtime;
+            case Kind::TimeStep:
+                return model.timestep;
+            case Kind::Series:
+                return step < slot.series->size() ? (*slot.series)[step] : 0;
+            case Kind::Constant:
+                return model.paramvalue[slot.index];
+        }
+        return 0;
+    }
+
+  private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
@@ -53,7 +81,7 @@ class NameTable {
         }
     };
     const SimulationModel& model_;
-    std::unordered_map<std::string, Ref, Hash, std::equal_to<>> names_;
+    std::unordered_map<std::string, Slot, Hash, std::equal_to<>> names_;
 };
 
 struct IfParts {
@@ -81,6 +109,7 @@ class Evaluator {
     explicit Evaluator(const SimulationModel& model) : names_(model) {}
 
     EvalResult evaluateformula(std::string_view formula);
+    const NameTable& names() const { return names_; }
 
     // The steps of evaluateformula; they throw EvalFailure.
     double evaluatearithmetic(std::string_view text) const;

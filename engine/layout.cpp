@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "numbers.h"
+#include "fast_numbers.h"
 
 namespace tavo {
 
@@ -25,44 +25,57 @@ std::int32_t ResultLayout::fixedCols() const {
     return std::min(1, colCount() - 1);
 }
 
-std::string ResultLayout::value(double v) const {
-    return formatGeneral7(v, separator_);
+void ResultLayout::addValue(RowTexts& out, double v) const {
+    appendGeneral7(out.text(), v, separator_);
+    out.endCell();
 }
 
 std::vector<std::string> ResultLayout::row(std::int32_t r) const {
-    const SimulationModel& m = model_;
+    RowTexts texts;
+    rowTexts(r, texts);
     std::vector<std::string> cells;
-    cells.reserve(static_cast<std::size_t>(colCount()));
+    cells.reserve(texts.size());
+    for (std::size_t c = 0; c < texts.size(); ++c) cells.emplace_back(texts.cell(c));
+    return cells;
+}
+
+void ResultLayout::rowTexts(std::int32_t r, RowTexts& out) const {
+    const SimulationModel& m = model_;
+    out.clear();
     if (r == 0) {
-        for (std::int32_t c = 0; c < colCount(); ++c) cells.push_back(std::to_string(c));
-        return cells;
+        for (std::int32_t c = 0; c < colCount(); ++c) out.add(std::to_string(c));
+        return;
     }
     if (r == 1 || r == 2) {
         const bool names = r == 1;
-        cells.push_back(names ? terms_.cells01BuocTinhToan : terms_.cells02BieuThuc);
-        cells.push_back(names ? terms_.cells11ThoiGian : formatGeneral15(m.starttime, separator_));
+        out.add(names ? terms_.cells01BuocTinhToan : terms_.cells02BieuThuc);
+        if (names) {
+            out.add(terms_.cells11ThoiGian);
+        } else {
+            appendGeneral15(out.text(), m.starttime, separator_);
+            out.endCell();
+        }
         for (std::size_t k = 1; k <= m.ns; ++k) {
-            cells.push_back(names ? m.statename[k] : m.stateex[k]);
-            cells.push_back(names ? m.ratename[k] : m.rateex[k]);
+            out.add(names ? m.statename[k] : m.stateex[k]);
+            out.add(names ? m.ratename[k] : m.rateex[k]);
         }
         for (std::size_t k = 1; k <= m.nv; ++k)
-            cells.push_back(names ? m.varparamname[k] : m.varparamex[k]);
-        for (std::size_t k = 1; k <= m.np; ++k)
-            cells.push_back(names ? m.paramname[k] : m.paramex[k]);
-        for (std::size_t k = 1; k <= m.nLF; ++k) cells.push_back(names ? m.LFName[k] : m.LFex[k]);
-        return cells;
+            out.add(names ? m.varparamname[k] : m.varparamex[k]);
+        for (std::size_t k = 1; k <= m.np; ++k) out.add(names ? m.paramname[k] : m.paramex[k]);
+        for (std::size_t k = 1; k <= m.nLF; ++k) out.add(names ? m.LFName[k] : m.LFex[k]);
+        return;
     }
     const auto i = static_cast<std::size_t>(r - 3);
-    cells.push_back(i == 0 ? terms_.cells03GiaTriBanDau : std::to_string(i));
-    cells.push_back(formatGeneral15(m.time[i], separator_));
+    out.add(i == 0 ? terms_.cells03GiaTriBanDau : std::to_string(i));
+    appendGeneral15(out.text(), m.time[i], separator_);
+    out.endCell();
     for (std::size_t k = 1; k <= m.ns; ++k) {
-        cells.push_back(value(m.statevalue[k][i]));
-        cells.push_back(value(m.ratevalue[k][i]));
+        addValue(out, m.statevalue[k][i]);
+        addValue(out, m.ratevalue[k][i]);
     }
-    for (std::size_t k = 1; k <= m.nv; ++k) cells.push_back(value(m.varparamvalue[k][i]));
-    for (std::size_t k = 1; k <= m.np; ++k) cells.push_back(value(m.paramvalue[k]));
-    for (std::size_t k = 1; k <= m.nLF; ++k) cells.push_back(value(m.LFValue[k][i]));
-    return cells;
+    for (std::size_t k = 1; k <= m.nv; ++k) addValue(out, m.varparamvalue[k][i]);
+    for (std::size_t k = 1; k <= m.np; ++k) addValue(out, m.paramvalue[k]);
+    for (std::size_t k = 1; k <= m.nLF; ++k) addValue(out, m.LFValue[k][i]);
 }
 
 Table ResultLayout::table() const {
@@ -76,6 +89,55 @@ Table ResultLayout::table() const {
         for (std::string& cell : row(r)) t.cells.push_back(std::move(cell));
     }
     return t;
+}
+
+namespace {
+
+constexpr std::size_t kPieceSize = 1 << 20;
+
+std::string_view viewOf(const Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+void writeTableRows(const ResultLayout& layout, const ByteSink& sink) {
+    Table counts;
+    counts.rowCount = layout.rowCount();
+    counts.colCount = layout.colCount();
+    counts.fixedRows = layout.fixedRows();
+    counts.fixedCols = layout.fixedCols();
+    Bytes piece;
+    TWriter writer(piece);
+    writeTableCounts(writer, counts);
+    RowTexts row;
+    for (std::int32_t r = 0; r < counts.rowCount; ++r) {
+        layout.rowTexts(r, row);
+        for (std::size_t c = 0; c < row.size(); ++c) writer.WriteString(row.cell(c));
+        if (piece.size() >= kPieceSize) {
+            sink(viewOf(piece));
+            piece.clear();
+        }
+    }
+    if (!piece.empty()) sink(viewOf(piece));
+}
+
+void writeCsvRows(const ResultLayout& layout, const ByteSink& sink) {
+    std::string piece;
+    RowTexts row;
+    for (std::int32_t r = 0; r < layout.rowCount(); ++r) {
+        layout.rowTexts(r, row);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) piece += ',';
+            appendCsvCell(piece, row.cell(c));
+        }
+        piece += '\n';
+        if (piece.size() >= kPieceSize) {
+            sink(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.empty()) sink(piece);
 }
 
 }  // namespace tavo

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "evaluator.h"
+#include "compiled_evaluator.h"
 
 namespace tavo {
 
@@ -39,16 +39,26 @@ bool isWholeWord(std::string_view text, std::size_t p, std::size_t length) {
     return starts && ends;
 }
 
-// For each working entry, the value arrays of every intermediate and rate whose formula
-// text equals the entry's formula; each evaluation stores into all of them.
-std::vector<std::vector<TRealArray*>> storageTargets(SimulationModel& m) {
-    std::unordered_map<std::string, std::vector<TRealArray*>> byFormula;
+// For each working entry, where to store its value: the value arrays of every intermediate
+// and rate whose formula text equals the entry's formula. Entry j stores into the arrays
+// from first[j] to first[j + 1]; the arrays keep their size for the whole run.
+struct StorageTargets {
+    std::vector<double*> arrays;
+    std::vector<std::size_t> first;
+};
+
+StorageTargets storageTargets(SimulationModel& m) {
+    std::unordered_map<std::string, std::vector<double*>> byFormula;
     for (std::size_t k = 1; k <= m.nv; ++k)
-        byFormula[m.varparamex[k]].push_back(&m.varparamvalue[k]);
-    for (std::size_t k = 1; k <= m.ns; ++k) byFormula[m.rateex[k]].push_back(&m.ratevalue[k]);
-    std::vector<std::vector<TRealArray*>> targets;
-    targets.reserve(m.varrateex.size());
-    for (const std::string& formula : m.varrateex) targets.push_back(byFormula[formula]);
+        byFormula[m.varparamex[k]].push_back(m.varparamvalue[k].data());
+    for (std::size_t k = 1; k <= m.ns; ++k) byFormula[m.rateex[k]].push_back(m.ratevalue[k].data());
+    StorageTargets targets;
+    for (const std::string& formula : m.varrateex) {
+        targets.first.push_back(targets.arrays.size());
+        const std::vector<double*>& arrays = byFormula[formula];
+        targets.arrays.insert(targets.arrays.end(), arrays.begin(), arrays.end());
+    }
+    targets.first.push_back(targets.arrays.size());
     return targets;
 }
 
@@ -130,7 +140,14 @@ class ModelRun {
           model_(engine.model),
           host_(hostOf(engine)),
           evaluator_(engine.model),
-          targets_(storageTargets(engine.model)) {}
+          targets_(storageTargets(engine.model)) {
+        for (std::size_t k = 1; k <= model_.np; ++k)
+            constants_.push_back(evaluator_.prepare(model_.paramex[k]));
+        for (std::size_t k = 1; k <= model_.ns; ++k)
+            initialStates_.push_back(evaluator_.prepare(model_.stateex[k]));
+        for (const std::string& formula : model_.varrateex)
+            workingList_.push_back(evaluator_.prepare(formula));
+    }
 
     void computeStep(std::size_t step) {
         host_.processEvents();
@@ -154,20 +171,27 @@ class ModelRun {
     }
 
     void computeConstants() {
-        for (std::size_t k = 1; k <= model_.np; ++k)
-            model_.paramvalue[k] = evaluateFormula(model_.paramname[k], model_.paramex[k]);
+        for (std::size_t k = 1; k <= model_.np; ++k) {
+            model_.paramvalue[k] =
+                evaluateFormula(constants_[k - 1], model_.paramname[k], model_.paramex[k]);
+        }
     }
 
     void computeInitialStates() {
-        for (std::size_t k = 1; k <= model_.ns; ++k)
-            model_.statevalue[k][0] = evaluateFormula(model_.statename[k], model_.stateex[k]);
+        for (std::size_t k = 1; k <= model_.ns; ++k) {
+            model_.statevalue[k][0] =
+                evaluateFormula(initialStates_[k - 1], model_.statename[k], model_.stateex[k]);
+        }
     }
 
     // Each value goes to every intermediate and rate with the same formula text.
     void computeWorkingList(std::size_t step) {
-        for (std::size_t j = 0; j < model_.varrateex.size(); ++j) {
-            const double value = evaluateFormula(model_.varratename[j], model_.varrateex[j]);
-            for (TRealArray* series : targets_[j]) (*series)[step] = value;
+        const std::size_t count = workingList_.size();
+        for (std::size_t j = 0; j < count; ++j) {
+            const double value =
+                evaluateFormula(workingList_[j], model_.varratename[j], model_.varrateex[j]);
+            for (std::size_t t = targets_.first[j]; t < targets_.first[j + 1]; ++t)
+                targets_.arrays[t][step] = value;
         }
     }
 
@@ -197,9 +221,10 @@ class ModelRun {
         }
     }
 
-    double evaluateFormula(const std::string& name, const std::string& formula) {
+    double evaluateFormula(CompiledEvaluator::Handle handle, const std::string& name,
+                           const std::string& formula) {
         engine_.flags.exitRUN = false;
-        const EvalResult result = evaluator_.evaluateformula(formula);
+        const EvalResult result = evaluator_.evaluate(handle);
         if (!result.ok)
             throw RunFailure{messageText(engine_.messages, result.error), placeOf(name, formula)};
         return result.value;
@@ -218,8 +243,9 @@ class ModelRun {
     Engine& engine_;
     SimulationModel& model_;
     Host& host_;
-    Evaluator evaluator_;
-    std::vector<std::vector<TRealArray*>> targets_;
+    CompiledEvaluator evaluator_;
+    StorageTargets targets_;
+    std::vector<CompiledEvaluator::Handle> constants_, initialStates_, workingList_;
 };
 
 }  // namespace

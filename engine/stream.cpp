@@ -1,5 +1,6 @@
 #include "stream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -105,6 +106,15 @@ void TWriter::WriteInteger(std::int32_t value) {
 }
 
 void TWriter::WriteString(std::string_view text) {
+    // Most cells of a long table are short ASCII numbers: their form needs no conversion.
+    if (!text.empty() && text.size() <= 255 && std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) {
+        put(ValueType::vaString);
+        out_.push_back(static_cast<std::uint8_t>(text.size()));
+        out_.insert(out_.end(), text.begin(), text.end());
+        return;
+    }
     const std::string utf8 = sanitizeUtf8(text);
     const std::u16string utf16 = utf8ToUtf16(utf8);
     const std::size_t n = utf16.size();

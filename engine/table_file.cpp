@@ -1,14 +1,20 @@
 #include "table_file.h"
 
+#include <algorithm>
+
 namespace tavo {
+
+void writeTableCounts(TWriter& writer, const Table& counts) {
+    writer.WriteInteger(counts.rowCount);
+    writer.WriteInteger(counts.colCount);
+    writer.WriteInteger(counts.fixedRows);
+    writer.WriteInteger(counts.fixedCols);
+}
 
 Bytes writeTable(const Table& table, const RowCallback& onRow) {
     Bytes bytes;
     TWriter writer(bytes);
-    writer.WriteInteger(table.rowCount);
-    writer.WriteInteger(table.colCount);
-    writer.WriteInteger(table.fixedRows);
-    writer.WriteInteger(table.fixedCols);
+    writeTableCounts(writer, table);
     for (std::int32_t r = 0; r < table.rowCount; ++r) {
         for (std::int32_t c = 0; c < table.colCount; ++c) writer.WriteString(table.cell(c, r));
         if (onRow) onRow(r);
@@ -54,22 +60,28 @@ Table readTable(std::span<const std::uint8_t> bytes, const RowCallback& onRow) {
     return table;
 }
 
+void appendCsvCell(std::string& out, std::string_view text) {
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char ch : text) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    out += '"';
+}
+
 std::string tableToCsv(const Table& table) {
     std::string out;
     for (std::int32_t r = 0; r < table.rowCount; ++r) {
         for (std::int32_t c = 0; c < table.colCount; ++c) {
             if (c > 0) out += ',';
-            const std::string& text = table.cell(c, r);
-            if (text.find_first_of(",\"\r\n") == std::string::npos) {
-                out += text;
-                continue;
-            }
-            out += '"';
-            for (char ch : text) {
-                if (ch == '"') out += '"';
-                out += ch;
-            }
-            out += '"';
+            appendCsvCell(out, table.cell(c, r));
         }
         out += '\n';
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stream.h"
@@ -33,6 +34,10 @@ using RowCallback = std::function<void(std::int32_t row)>;
 
 Bytes writeTable(const Table& table, const RowCallback& onRow = {});
 
+// The four counts that begin a table file; the cells follow row by row, each written with
+// WriteString. For writers that produce a long table row by row.
+void writeTableCounts(TWriter& writer, const Table& counts);
+
 // Throws EReadError for a broken stream, and TableFormatError when the counts are not
 // those of a grid (counts below 1, fixed counts not below the counts).
 class TableFormatError : public std::runtime_error {
@@ -57,5 +62,8 @@ class TableReader {
 
 // The same cells as CSV (RFC 4180, UTF-8, "\n" line ends).
 std::string tableToCsv(const Table& table);
+
+// One cell of CSV, quoted when it holds a comma, a quote or a line end.
+void appendCsvCell(std::string& out, std::string_view text);
 
 }  // namespace tavo

@@ -1,6 +1,8 @@
 #pragma once
 // The main window as the engine's host: messages through the prompts, events, the status
 // bar, the working cursor, the graph command and the end of a failed sensitivity analysis.
+#include <QElapsedTimer>
+
 #include "host.h"
 
 namespace tavo::shell {
@@ -21,6 +23,7 @@ class MainHost : public tavo::Host {
 
   private:
     tsimform& form_;
+    QElapsedTimer sinceEvents_;
 };
 
 }  // namespace tavo::shell

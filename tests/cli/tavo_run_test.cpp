@@ -105,6 +105,24 @@ TEST_F(TavoRunTest, CsvToStandardOutputInVietnameseWithAComma) {
     EXPECT_NE(o.out.find("\n1,\"0,5\",\"0,125\",\"0,25\"\n"), std::string::npos) << o.out;
 }
 
+// A long run is written row by row, in several pieces; the files hold the same table.
+TEST_F(TavoRunTest, WritesALongTableThatItNeverHeldWhole) {
+    const fs::path model = writeModel(
+        "long.ptm", modelLines("0 30000 1", {"k=3"}, {"g=k*time/7"}, {"s=1", "ds=g-s/9"}));
+    const Outcome o = run(model.string() + " --table " + (dir / "long.tbl").string() + " --csv " +
+                          (dir / "long.csv").string() + " --decimal-separator ,");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::string tbl = readFile(dir / "long.tbl");
+    EXPECT_GT(tbl.size(), 1u << 20);
+    const Table table =
+        readTable(std::span(reinterpret_cast<const std::uint8_t*>(tbl.data()), tbl.size()));
+    EXPECT_EQ(table.rowCount, 30004);
+    EXPECT_EQ(table.cell(0, 30003), "30000");
+    EXPECT_EQ(table.cell(1, 30003), "30000");
+    EXPECT_EQ(table.cell(5, 4), "3");  // the constant k in every row
+    EXPECT_EQ(readFile(dir / "long.csv"), tableToCsv(table));
+}
+
 TEST_F(TavoRunTest, ReadsPlainTextModels) {
     std::string text = "\xEF\xBB\xBF";
     for (const std::string& line : exampleModelLines()) text += line + "\r\n";

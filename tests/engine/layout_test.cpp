@@ -74,3 +74,47 @@ TEST(ResultLayoutTest, ASinglePointGivesFourRowsWithFixedRowsBelowTheCount) {
     EXPECT_EQ(layout.row(3)[2], "1.234568E+0007");
     EXPECT_EQ(layout.row(3)[3], "0");
 }
+
+// Written row by row, the table and its CSV are the bytes of the whole table's writers,
+// whatever the cells hold: commas and quotes, letters beyond ASCII, long formulas, and
+// numbers with a comma as separator.
+TEST(ResultLayoutTest, RowByRowOutputEqualsTheWholeTablesBytes) {
+    std::string longFormula = "1";
+    while (longFormula.size() < 300) longFormula += "+1";
+    for (const char* separator : {".", ","}) {
+        for (const char* language : {"English", "Vietnamese"}) {
+            const auto r = run(modelLines("0 700 1", {"k\"q=2", "tốc=1/3"},
+                                          {"x,y=k\"q*time/7", "w=" + longFormula},
+                                          {"s=1", "ds=x,y-s/9", "t=0", "dt=" + std::string("0")}),
+                               language, separator);
+            const ResultLayout layout(r->engine.model, r->engine.terms, separator);
+            const Table table = layout.table();
+            std::string tbl, csv;
+            int tblPieces = 0;
+            writeTableRows(layout, [&](std::string_view piece) {
+                tbl += piece;
+                ++tblPieces;
+            });
+            writeCsvRows(layout, [&](std::string_view piece) { csv += piece; });
+            const Bytes whole = writeTable(table);
+            EXPECT_EQ(tbl, std::string(whole.begin(), whole.end()));
+            EXPECT_EQ(csv, tableToCsv(table));
+            EXPECT_EQ(tblPieces, 1);
+        }
+    }
+}
+
+TEST(ResultLayoutTest, ALongTableIsHandedOnInPieces) {
+    const auto r = run(modelLines("0 40000 1", {}, {"g=time/3"}, {"s=1", "ds=g-s/9"}));
+    const ResultLayout layout(r->engine.model, r->engine.terms, ".");
+    std::string tbl;
+    int pieces = 0;
+    writeTableRows(layout, [&](std::string_view piece) {
+        EXPECT_LE(piece.size(), (1u << 20) + 4096);
+        tbl += piece;
+        ++pieces;
+    });
+    const Bytes whole = writeTable(layout.table());
+    EXPECT_EQ(tbl, std::string(whole.begin(), whole.end()));
+    EXPECT_GT(pieces, 1);
+}
