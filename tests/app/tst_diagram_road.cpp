@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -168,6 +169,47 @@ std::vector<QStringList> cellsOf(ui::ChildWindow* child) {
     return rows;
 }
 
+// The cells of CSV text whose quoted cells hold no line break.
+std::vector<QStringList> csvRows(const QString& text) {
+    std::vector<QStringList> rows;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QStringList row;
+        QString cell;
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            if (c == QLatin1Char('"')) {
+                if (quoted && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+                    cell += c;
+                    ++i;
+                } else {
+                    quoted = !quoted;
+                }
+            } else if (c == QLatin1Char(',') && !quoted) {
+                row.push_back(cell);
+                cell.clear();
+            } else {
+                cell += c;
+            }
+        }
+        row.push_back(cell);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The table tavo-run writes for a diagram file.
+std::vector<QStringList> tavoRunTable(const QString& diagram) {
+    QProcess process;
+    process.start(QStringLiteral(TAVO_RUN_PATH),
+                  {diagram, QStringLiteral("--start"), QStringLiteral("0"), QStringLiteral("--end"),
+                   QStringLiteral("10"), QStringLiteral("--step"), QStringLiteral("1"),
+                   QStringLiteral("--lang"), QStringLiteral("vi"), QStringLiteral("--csv"),
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return csvRows(QString::fromUtf8(process.readAllStandardOutput()));
+}
+
 }  // namespace
 
 class DiagramRoadTest : public QObject {
@@ -275,6 +317,11 @@ class DiagramRoadTest : public QObject {
         fromText[2][4] = fromDiagram[2][4];
         QCOMPARE(fromDiagram, fromText);
         QCOMPARE(fromDiagram[5][2], QStringLiteral("12.97"));
+
+        // The drawn diagram saved and run without a window gives the same table.
+        const QString saved = dir.filePath(QStringLiteral("drawn.vec"));
+        QVERIFY(window->save(saved));
+        QCOMPARE(tavoRunTable(saved), fromDiagram);
     }
 };
 
