@@ -1,11 +1,28 @@
 #include "window_factory.h"
 
+#include <QWidget>
+
+#include "diagram_commands.h"
 #include "diagramwindow.h"
 #include "editform.h"
+#include "mainframe.h"
 #include "resultsform.h"
 #include "tsimbitmapform.h"
 
 namespace tavo::app {
+
+namespace {
+
+// A main window that is a widget owns the commands its diagram windows share; a frame that
+// is not one gets windows whose check, export and run buttons stay off.
+diagramwindow::TDiagramWindow* newDiagramWindow(ui::MainFrame& frame) {
+    auto* window = new diagramwindow::TDiagramWindow(frame);
+    if (auto* mainWindow = dynamic_cast<QWidget*>(&frame))
+        diagramcommands::DiagramCommands::of(frame, *mainWindow).attach(*window);
+    return window;
+}
+
+}  // namespace
 
 ui::ChildWindow* ProgramWindowFactory::create(ui::ChildKind kind, ui::MainFrame& frame) {
     switch (kind) {
@@ -16,7 +33,7 @@ ui::ChildWindow* ProgramWindowFactory::create(ui::ChildKind kind, ui::MainFrame&
         case ui::ChildKind::Graph:
             return new graph::tsimbitmapform(frame);
         case ui::ChildKind::Diagram:
-            return new diagramwindow::TDiagramWindow(frame);
+            return newDiagramWindow(frame);
     }
     return nullptr;
 }

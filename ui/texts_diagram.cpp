@@ -45,6 +45,13 @@ void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, const QString& language) {
     t.CloseSaveDialogTitle = pick(vi, "Lưu tệp", "Lưu tệp");
     t.ExportDialogTitle = pick(vi, "Xuất mô hình từ sơ đồ mô phỏng sang mô hình dạng tệp văn bản",
                                "Export the model from the simulation diagram to a text file");
+    t.SetTimeCaption = pick(vi, "TAVO - Xác định khung thời gian cho mô hình",
+                            "TAVO - Set time frame of the model");
+    t.TBegin = pick(vi, "Thời điểm bắt đầu", "Begin time");
+    t.TEnd = pick(vi, "Thời điểm cuối", "End time");
+    t.TStep = pick(vi, "Bước thời gian", "Time step");
+    t.SetTimeOKBttn = pick(vi, "Tiếp tục", "Proceed");
+    t.SetTimeCancelBttn = pick(vi, "Thôi bỏ", "Cancel");
 }
 
 void ThongBaoVESysElements(DiagramTexts& t, const QString& language) {

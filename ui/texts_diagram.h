@@ -28,6 +28,13 @@ struct DiagramTexts {
     QString SaveDialog1Title;      // save-as of a diagram
     QString CloseSaveDialogTitle;  // the save dialog of the close question
     QString ExportDialogTitle;     // export to a text model
+    // The time frame dialog of the export and the run.
+    QString SetTimeCaption;
+    QString TBegin;
+    QString TEnd;
+    QString TStep;
+    QString SetTimeOKBttn;
+    QString SetTimeCancelBttn;
     // Messages
     QString LoiMoTep;
     QString LoiLuuTep;

@@ -493,10 +493,13 @@ class WholeRoadTest : public QObject {
     }
 };
 
+std::unique_ptr<QObject> makeDiagramRoadTest();
+
 int main(int argc, char** argv) {
-    return tavo::testing::runSuites(argc, argv, {[]() -> std::unique_ptr<QObject> {
-                                        return std::make_unique<WholeRoadTest>();
-                                    }});
+    return tavo::testing::runSuites(
+        argc, argv,
+        {[]() -> std::unique_ptr<QObject> { return std::make_unique<WholeRoadTest>(); },
+         makeDiagramRoadTest});
 }
 
 #include "tst_whole_road.moc"

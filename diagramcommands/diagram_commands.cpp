@@ -1,0 +1,60 @@
+#include "diagram_commands.h"
+
+#include "check.h"
+#include "diagramwindow.h"
+#include "element_dialogs.h"
+#include "mainframe.h"
+#include "tconstform.h"
+#include "tdauvaoform.h"
+#include "texts.h"
+#include "tlistfunctionform.h"
+#include "tsettime.h"
+#include "tstateform.h"
+#include "tvarform.h"
+
+namespace tavo::diagramcommands {
+
+using diagramwindow::TDiagramWindow;
+
+DiagramCommands::DiagramCommands(ui::MainFrame& frame, QWidget* dialogParent, QObject* parent)
+    : QObject(parent),
+      frame_(frame),
+      elementDialogs_(std::make_unique<editors::ElementDialogs>(frame, dialogParent)),
+      setTime_(new TSetTime(frame, dialogParent)) {
+    setObjectName(QStringLiteral("DiagramCommands"));
+}
+
+// A parent that went first has taken the dialog with it.
+DiagramCommands::~DiagramCommands() {
+    delete setTime_.data();
+}
+
+TSetTime& DiagramCommands::SetTime() {
+    return *setTime_;
+}
+
+DiagramCommands& DiagramCommands::of(ui::MainFrame& frame, QWidget& mainWindow) {
+    if (auto* made = mainWindow.findChild<DiagramCommands*>(QString(), Qt::FindDirectChildrenOnly))
+        return *made;
+    return *new DiagramCommands(frame, &mainWindow, &mainWindow);
+}
+
+void DiagramCommands::attach(TDiagramWindow& window) {
+    TDiagramWindow* w = &window;
+    connect(w, &TDiagramWindow::elementDoubleClicked, this,
+            [this, w](int index) { PaintBox1DblClick(*w, index); });
+    connect(w, &TDiagramWindow::checkRequested, this, [this, w] { CheckButtonClick(*w); });
+    connect(w, &TDiagramWindow::exportRequested, this, [this, w] { ExportModelClick(*w); });
+    connect(w, &TDiagramWindow::runRequested, this, [this, w] { RunDiagramClick(*w); });
+}
+
+TDauVaoForm* DiagramCommands::CheckButtonClick(TDiagramWindow& window) {
+    const CheckResult result = checkDiagram(window.diagram);
+    window.diagram.SchemaGood = result.SchemaGood;
+    QStringList lines;
+    for (const std::string& line : checkLines(result, diagramMessages(frame_.engine().language)))
+        lines.push_back(QString::fromStdString(line));
+    return new TDauVaoForm(frame_.texts().diagram.DauVaoFormCaption, lines, &window);
+}
+
+}  // namespace tavo::diagramcommands

@@ -1,0 +1,68 @@
+#pragma once
+// The diagram window's commands that reach beyond the window: the exchange with the element
+// dialogs on a double click, the completeness check, the export to a text model and the run
+// from the diagram. One set serves every diagram window of a main window; it holds the
+// element dialogs and the time frame dialog, made once and reused, so that they keep their
+// contents from one use to the next.
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+#include "exchange.h"
+
+namespace tavo::ui {
+class MainFrame;
+}
+namespace tavo::editors {
+class ElementDialogs;
+}
+namespace tavo::diagramwindow {
+class TDiagramWindow;
+}
+
+namespace tavo::diagramcommands {
+
+class TDauVaoForm;
+class TSetTime;
+
+class DiagramCommands : public QObject {
+    Q_OBJECT
+  public:
+    // The dialogs are children of `dialogParent` (the main window) when one is given.
+    DiagramCommands(ui::MainFrame& frame, QWidget* dialogParent, QObject* parent = nullptr);
+    ~DiagramCommands() override;
+
+    // The commands of a main window that is a widget: made on first use as its child, so
+    // that they and their dialogs live exactly as long as it does.
+    static DiagramCommands& of(ui::MainFrame& frame, QWidget& mainWindow);
+
+    // Connects the window's double click and its check, export and run requests here.
+    void attach(diagramwindow::TDiagramWindow& window);
+
+    // The exchange of a double click on element ESTT (-1: none): fill the dialog of its
+    // kind, show it, then write the texts back unless a name clashes.
+    void PaintBox1DblClick(diagramwindow::TDiagramWindow& window, int ESTT);
+    // A new result window with the check's lines; sets the diagram's SchemaGood.
+    TDauVaoForm* CheckButtonClick(diagramwindow::TDiagramWindow& window);
+    void ExportModelClick(diagramwindow::TDiagramWindow& window);
+    void RunDiagramClick(diagramwindow::TDiagramWindow& window);
+
+    editors::ElementDialogs& elementDialogs() { return *elementDialogs_; }
+    TSetTime& SetTime();
+
+  private:
+    // The dialog's texts after it closed, or nothing when there is nothing to write: an
+    // element of no known kind, or a listed element whose points could not be shown.
+    std::optional<TypedElement> editElement(const Diagram& d, int ESTT);
+    std::optional<TypedElement> editFormulaElement(const Diagram& d, int ESTT, bool state);
+    std::optional<TypedElement> editConstElement(const Diagram& d, int ESTT);
+    std::optional<TypedElement> editListedElement(const Diagram& d, int ESTT);
+    void storeUnsaved();
+
+    ui::MainFrame& frame_;
+    std::unique_ptr<editors::ElementDialogs> elementDialogs_;
+    QPointer<TSetTime> setTime_;
+};
+
+}  // namespace tavo::diagramcommands

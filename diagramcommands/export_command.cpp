@@ -1,0 +1,48 @@
+// The export of a checked diagram to a text model file.
+#include "diagram_commands.h"
+#include "diagramwindow.h"
+#include "export.h"
+#include "file_bridge.h"
+#include "file_names.h"
+#include "mainframe.h"
+#include "prompts.h"
+#include "save_rules.h"
+#include "texts.h"
+#include "tsettime.h"
+
+namespace tavo::diagramcommands {
+
+namespace {
+// The save dialog's "TAVO plain text model (*.ptm)".
+constexpr int kTextModelFilter = 3;
+}  // namespace
+
+void DiagramCommands::ExportModelClick(diagramwindow::TDiagramWindow& window) {
+    const ui::DiagramTexts& t = frame_.texts().diagram;
+    ui::Prompts& prompts = frame_.prompts();
+    if (!window.diagram.SchemaGood) {
+        prompts.message(t.XuatSoDoChuaHoanThien);
+        return;
+    }
+    ui::FileDialogOptions options;
+    options.title = t.ExportDialogTitle;
+    options.filters = diagramwindow::saveDialogFilters();
+    options.filterIndex = kTextModelFilter;
+    options.directory = frame_.rootPath();
+    const std::optional<ui::FileChoice> choice = prompts.saveFileName(options);
+    if (!choice || choice->path.isEmpty()) return;
+    const QString path = ui::changeFileExt(choice->path, QStringLiteral(".ptm"));
+    if (ui::canOpenForReading(path) && !prompts.overwrite(path)) return;
+    const std::optional<TimeFrameTexts> times = setTime_->ask();
+    if (!times) return;
+
+    const Bytes bytes = exportPtm(window.diagram, *times, frame_.engine().decimalSeparator);
+    QString error;
+    if (!ui::writeFileAtomically(path, bytes, &error)) {
+        prompts.messageWithDetail(t.LoiLuuTep, path + QStringLiteral(": ") + error);
+        return;
+    }
+    frame_.progress();
+}
+
+}  // namespace tavo::diagramcommands
