@@ -3,11 +3,14 @@
 #include <QString>
 #include <iostream>
 
-#include "file_bridge.h"
+using tavo::ui::PieceSink;
 
-bool writeOutput(const std::string& path, const std::string& bytes, bool vietnamese) {
+bool writeStreamed(const std::string& path, bool vietnamese,
+                   const std::function<void(const PieceSink&)>& produce) {
     if (path == "-") {
-        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        produce([](std::string_view piece) {
+            std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        });
         std::cout.flush();
         if (std::cout.good()) return true;
         std::cerr << (vietnamese ? "Không ghi được ra đầu ra chuẩn"
@@ -16,10 +19,12 @@ bool writeOutput(const std::string& path, const std::string& bytes, bool vietnam
         return false;
     }
     QString error;
-    if (tavo::ui::writeFileAtomically(QString::fromLocal8Bit(path),
-                                      QByteArray::fromStdString(bytes), &error))
-        return true;
+    if (tavo::ui::writeFileInPieces(QString::fromLocal8Bit(path), produce, &error)) return true;
     std::cerr << (vietnamese ? "Không ghi được tệp: " : "Cannot write the file: ")
               << error.toStdString() << '\n';
     return false;
+}
+
+bool writeOutput(const std::string& path, const std::string& bytes, bool vietnamese) {
+    return writeStreamed(path, vietnamese, [&bytes](const PieceSink& sink) { sink(bytes); });
 }

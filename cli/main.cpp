@@ -13,7 +13,6 @@
 #include "options.h"
 #include "ptm_file.h"
 #include "run.h"
-#include "stream_output.h"
 #include "workbook.h"
 
 #ifdef TAVO_RUN_GRAPHS
@@ -89,13 +88,14 @@ bool writeResults(const tavo::Engine& engine, const Options& options) {
     // workbook is made from the whole table of texts.
     const tavo::ResultLayout layout(engine.model, engine.terms, engine.decimalSeparator);
     const bool vietnamese = tavo::isVietnamese(engine.language);
-    if (options.table && !writeStreamed(*options.table, vietnamese, [&](const PieceSink& sink) {
+    if (options.table &&
+        !writeStreamed(*options.table, vietnamese, [&](const tavo::ui::PieceSink& sink) {
             tavo::writeTableRows(layout, sink);
         }))
         return false;
-    if (options.csv && !writeStreamed(*options.csv, vietnamese, [&](const PieceSink& sink) {
-            tavo::writeCsvRows(layout, sink);
-        }))
+    if (options.csv &&
+        !writeStreamed(*options.csv, vietnamese,
+                       [&](const tavo::ui::PieceSink& sink) { tavo::writeCsvRows(layout, sink); }))
         return false;
     if (options.xlsx) {
         const tavo::Table table = layout.table();

@@ -6,7 +6,6 @@
 #include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
-#include "piece_file.h"
 #include "prompts.h"
 #include "results_grid.h"
 #include "resultsform.h"
@@ -36,7 +35,7 @@ void TResultsForm::exporttotextfile() {
         writeRtfPieces(StringGrid1->cells().source(), rtfFontOf(StringGrid1->font()), sink,
                        [this](std::int32_t) { yieldToInterface(); });
     };
-    if (writeFileInPieces(name, produce)) {
+    if (ui::writeFileInPieces(name, produce)) {
         frame_.progress();
     } else {
         frame_.prompts().message(texts.LoiLuuVaoTepVanBan);

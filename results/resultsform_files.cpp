@@ -5,7 +5,6 @@
 #include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
-#include "piece_file.h"
 #include "prompts.h"
 #include "results_grid.h"
 #include "resultsform.h"
@@ -74,7 +73,7 @@ bool TResultsForm::writeTableFile(QString* failure) {
     const auto produce = [&](const ByteSink& sink) {
         writeTablePieces(cells, sink, [this](std::int32_t) { yieldToInterface(); });
     };
-    if (!writeFileInPieces(PathName, produce, failure)) return false;
+    if (!ui::writeFileInPieces(PathName, produce, failure)) return false;
     setCaption();
     Modified = false;
     saved = true;

@@ -57,4 +57,19 @@ bool writeFileAtomically(const QString& path, const Bytes& bytes, QString* error
     return writeFileAtomically(path, toByteArray(bytes), error);
 }
 
+bool writeFileInPieces(const QString& path, const std::function<void(const PieceSink&)>& produce,
+                       QString* error) {
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        produce([&](std::string_view piece) {
+            const auto size = static_cast<qint64>(piece.size());
+            if (written && file.write(piece.data(), size) != size) written = false;
+        });
+    }
+    if (written && file.commit()) return true;
+    setError(error, path, file.errorString());
+    return false;
+}
+
 }  // namespace tavo::ui

@@ -4,8 +4,10 @@
 // it was). Qt Core only, so that tavo-run shares it with the windows.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "stream.h"
 
@@ -23,5 +25,12 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nu
 // Replaces the file with `bytes` atomically; false when it failed, with `error` saying why.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 bool writeFileAtomically(const QString& path, const Bytes& bytes, QString* error = nullptr);
+
+// The same for a long output that is never whole in memory: `produce` hands its pieces to
+// the sink it is given; the file is replaced once every piece is written. An exception from
+// `produce` leaves the former file and goes on to the caller.
+using PieceSink = std::function<void(std::string_view piece)>;
+bool writeFileInPieces(const QString& path, const std::function<void(const PieceSink&)>& produce,
+                       QString* error = nullptr);
 
 }  // namespace tavo::ui
