@@ -13,23 +13,15 @@
 #include "export.h"
 #include "logistic_diagram.h"
 #include "ptm_file.h"
+#include "tavo_run_fixture.h"
 #include "vec_file.h"
 
 namespace fs = std::filesystem;
 using namespace tavo;
+using tavo::testing::Outcome;
+using tavo::testing::readFile;
 
 namespace {
-
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The text model a modeller types for the logistic diagram, with its growth formula.
 std::vector<std::string> typedLogisticModel() {
@@ -40,36 +32,11 @@ std::vector<std::string> typedLogisticModel() {
     return lines;
 }
 
-class TavoRunDiagramTest : public ::testing::Test {
+class TavoRunDiagramTest : public tavo::testing::TavoRunFixture {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tavo-run-diagram-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path write(const std::string& name, const Bytes& bytes) {
-        const fs::path path = dir / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
     fs::path writeDiagram(const Diagram& d, const std::string& separator = ".") {
         return write("model.vec", writeVec(d, separator));
     }
-
-    Outcome run(const std::string& arguments) {
-        const std::string command = std::string("'") + TAVO_RUN_PATH + "' " + arguments + " >'" +
-                                    (dir / "stdout").string() + "' 2>'" +
-                                    (dir / "stderr").string() + "'";
-        const int status = std::system(command.c_str());
-        return {WEXITSTATUS(status), readFile(dir / "stdout"), readFile(dir / "stderr")};
-    }
-
-    fs::path dir;
 };
 
 const std::string kFrameArguments = " --start 0 --end 10 --step 1";

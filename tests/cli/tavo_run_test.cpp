@@ -10,53 +10,21 @@
 #include "example_model.h"
 #include "ptm_file.h"
 #include "table_file.h"
+#include "tavo_run_fixture.h"
 #include "zip_member.h"
 
 namespace fs = std::filesystem;
 using namespace tavo;
+using tavo::testing::Outcome;
+using tavo::testing::readFile;
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TavoRunTest : public ::testing::Test {
+class TavoRunTest : public tavo::testing::TavoRunFixture {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tavo-run-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path write(const std::string& name, const std::string& bytes) {
-        const fs::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
     fs::path writeModel(const std::string& name, const std::vector<std::string>& lines) {
-        const Bytes bytes = writePtmLines(lines);
-        return write(name, std::string(bytes.begin(), bytes.end()));
+        return write(name, writePtmLines(lines));
     }
-
-    Outcome run(const std::string& arguments) {
-        const std::string command = std::string("'") + TAVO_RUN_PATH + "' " + arguments + " >'" +
-                                    (dir / "stdout").string() + "' 2>'" +
-                                    (dir / "stderr").string() + "'";
-        const int status = std::system(command.c_str());
-        return {WEXITSTATUS(status), readFile(dir / "stdout"), readFile(dir / "stderr")};
-    }
-
-    fs::path dir;
 };
 
 }  // namespace
