@@ -3,6 +3,7 @@
 
 #include "busy_guard.h"
 #include "cell_model.h"
+#include "cell_source.h"
 #include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
@@ -51,9 +52,13 @@ void TResultsForm::exporttoexel() {
     if (chosen.isEmpty()) return;
     const QString name = ui::changeFileExt(chosen, xlsx);
     const ui::BusyGuard busy(frame_, &RunFlags::RFBusy, texts.SimFormStatusBar1Panels3Xuatraexcel);
-    const std::optional<Bytes> workbook =
-        workbookBytes(StringGrid1->cells().table(), frame_.engine().decimalSeparator,
-                      [this](std::int32_t) { yieldToInterface(); });
+    const CellSource& cells = StringGrid1->cells().source();
+    const std::optional<Bytes> workbook = workbookBytes(
+        cells.rowCount(), cells.colCount(),
+        [&cells](std::string& text, std::int32_t col, std::int32_t row) {
+            cells.appendCell(text, col, row);
+        },
+        frame_.engine().decimalSeparator, [this](std::int32_t) { yieldToInterface(); });
     if (!workbook || !ui::writeFileAtomically(name, *workbook))
         frame_.prompts().message(texts.LoiLuuVaoTepExcel);
     frame_.progress();

@@ -51,15 +51,18 @@ lxw_error writeCell(lxw_worksheet* sheet, std::int32_t col, std::int32_t row,
     return worksheet_write_string(sheet, r, c, text.c_str(), nullptr);
 }
 
-bool makeWorkbook(const Table& table, const std::string& path, std::string_view decimalSeparator,
+bool makeWorkbook(std::int32_t rowCount, std::int32_t colCount, const CellReader& cell,
+                  const std::string& path, std::string_view decimalSeparator,
                   const RowCallback& onRow) {
     lxw_workbook* workbook = workbook_new(path.c_str());
     if (!workbook) return false;
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     bool ok = sheet != nullptr;
-    for (std::int32_t r = 0; ok && r < table.rowCount; ++r) {
-        for (std::int32_t c = 0; ok && c < table.colCount; ++c) {
-            const std::string& text = table.cell(c, r);
+    std::string text;
+    for (std::int32_t r = 0; ok && r < rowCount; ++r) {
+        for (std::int32_t c = 0; ok && c < colCount; ++c) {
+            text.clear();
+            cell(text, c, r);
             if (!text.empty()) ok = writeCell(sheet, c, r, text, decimalSeparator) == LXW_NO_ERROR;
         }
         if (onRow) onRow(r);
@@ -72,9 +75,19 @@ bool makeWorkbook(const Table& table, const std::string& path, std::string_view 
 
 std::optional<Bytes> workbookBytes(const Table& table, std::string_view decimalSeparator,
                                    const RowCallback& onRow) {
+    const CellReader cell = [&table](std::string& text, std::int32_t col, std::int32_t row) {
+        text = table.cell(col, row);
+    };
+    return workbookBytes(table.rowCount, table.colCount, cell, decimalSeparator, onRow);
+}
+
+std::optional<Bytes> workbookBytes(std::int32_t rowCount, std::int32_t colCount,
+                                   const CellReader& cell, std::string_view decimalSeparator,
+                                   const RowCallback& onRow) {
     const ScratchFile scratch;
     if (scratch.path().empty()) return std::nullopt;
-    if (!makeWorkbook(table, scratch.path(), decimalSeparator, onRow)) return std::nullopt;
+    if (!makeWorkbook(rowCount, colCount, cell, scratch.path(), decimalSeparator, onRow))
+        return std::nullopt;
     std::ifstream in(scratch.path(), std::ios::binary);
     if (!in) return std::nullopt;
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
