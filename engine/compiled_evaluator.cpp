@@ -1,12 +1,15 @@
 #include "compiled_evaluator.h"
 
+#include <utility>
+
 #include "formula_compiler.h"
 
 namespace tavo {
 
 CompiledEvaluator::Handle CompiledEvaluator::prepare(std::string_view formula) {
-    const std::optional<FormulaProgram> program = compileFormula(formula, reference_.names());
+    std::optional<FormulaProgram> program = compileFormula(formula, reference_.names());
     programs_.push_back(program ? arena_.add(*program) : kNoProgram);
+    compiled_.push_back(std::move(program));
     texts_.emplace_back(formula);
     return programs_.size() - 1;
 }

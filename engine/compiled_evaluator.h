@@ -4,6 +4,7 @@
 // failure, every value it cannot be sure of), by the text-rewriting evaluator, which stays
 // the judge of the language and reports every failure with its own message.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ class CompiledEvaluator {
     }
 
     bool isCompiled(Handle handle) const { return programs_[handle] != kNoProgram; }
+    // The formula's program, or null when it has none.
+    const FormulaProgram* program(Handle handle) const {
+        return compiled_[handle] ? &*compiled_[handle] : nullptr;
+    }
+    // The value or the failure as the text-rewriting evaluator gives it.
+    EvalResult reference(Handle handle) { return reference_.evaluateformula(texts_[handle]); }
 
   private:
     static constexpr std::size_t kNoProgram = static_cast<std::size_t>(-1);
@@ -37,6 +44,7 @@ class CompiledEvaluator {
     // Programs follow one another in the order they were prepared, as a run takes them.
     ProgramArena arena_;
     std::vector<std::size_t> programs_;
+    std::vector<std::optional<FormulaProgram>> compiled_;
     std::vector<std::string> texts_;
 };
 

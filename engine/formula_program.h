@@ -34,6 +34,12 @@ enum class ProgramOp : std::uint8_t {
     JumpIfFalse,   // to step b when r[a] is 0
     Return,        // the value 0 + r[a], when it is finite
     ReturnSeries,  // the value 0 + the element's value at the step, when it is finite
+    // Only in a StepProgram, where `row` holds the values of the step computed so far.
+    LoadRow,   // r[dst] = row[operand]
+    Yield,     // the value 0 + r[a], when it is finite, to row[dst]; then on at step b
+    YieldRow,  // the value 0 + row[a], when it is finite, to row[dst]
+    StoreRow,  // row[dst] = the value last given
+    End,       // every formula has given its value
 };
 
 // Flags of the sum steps: the sum of a group is written back (rounded); a sum whose value is
@@ -84,9 +90,12 @@ class FormulaProgram {
                      std::uint8_t aux = 0);
     void setJumpTarget(std::size_t step, std::size_t target);
     std::size_t size() const { return steps_.size(); }
+    // Whether the formula is one element's name, as a rate often is.
+    bool isOneName() const;
 
   private:
     friend class ProgramArena;
+    friend class StepProgram;
     struct Load {
         NameTable::Slot slot;
         std::uint32_t dst;

@@ -1,11 +1,8 @@
 #include "run.h"
 
-#include <cmath>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
-#include "compiled_evaluator.h"
+#include "model_run.h"
 
 namespace tavo {
 
@@ -39,29 +36,6 @@ bool isWholeWord(std::string_view text, std::size_t p, std::size_t length) {
     return starts && ends;
 }
 
-// For each working entry, where to store its value: the value arrays of every intermediate
-// and rate whose formula text equals the entry's formula. Entry j stores into the arrays
-// from first[j] to first[j + 1]; the arrays keep their size for the whole run.
-struct StorageTargets {
-    std::vector<double*> arrays;
-    std::vector<std::size_t> first;
-};
-
-StorageTargets storageTargets(SimulationModel& m) {
-    std::unordered_map<std::string, std::vector<double*>> byFormula;
-    for (std::size_t k = 1; k <= m.nv; ++k)
-        byFormula[m.varparamex[k]].push_back(m.varparamvalue[k].data());
-    for (std::size_t k = 1; k <= m.ns; ++k) byFormula[m.rateex[k]].push_back(m.ratevalue[k].data());
-    StorageTargets targets;
-    for (const std::string& formula : m.varrateex) {
-        targets.first.push_back(targets.arrays.size());
-        const std::vector<double*>& arrays = byFormula[formula];
-        targets.arrays.insert(targets.arrays.end(), arrays.begin(), arrays.end());
-    }
-    targets.first.push_back(targets.arrays.size());
-    return targets;
-}
-
 bool sizedFor(const SimulationModel& m, std::uint32_t ntime) {
     const std::size_t points = static_cast<std::size_t>(ntime) + 1;
     const auto seriesOk = [points](const AofTRealArray& series, std::size_t count) {
@@ -78,14 +52,6 @@ bool sizedFor(const SimulationModel& m, std::uint32_t ntime) {
            seriesOk(m.statevalue, m.ns) && seriesOk(m.ratevalue, m.ns) &&
            seriesOk(m.varparamvalue, m.nv) && seriesOk(m.LFValue, m.nLF);
 }
-
-// A failure that ends the run; tinhtoanmohinh hands its message to abortrun.
-struct RunFailure {
-    explicit RunFailure(std::string text, FailurePlace where = {})
-        : message(std::move(text)), place(std::move(where)) {}
-    std::string message;
-    FailurePlace place;
-};
 
 void startRun(Engine& engine) {
     engine.failurePlace = {};
@@ -130,123 +96,6 @@ std::uint32_t timeGridOf(const Engine& engine) {
         throw RunFailure{engine.messages.LoiCongThuc};
     return grid.ntime;
 }
-
-// The steps of one run over a model whose working list and grid are ready. The model's
-// runstep is the step being computed; each element is evaluated where its index is at hand.
-class ModelRun {
-  public:
-    explicit ModelRun(Engine& engine)
-        : engine_(engine),
-          model_(engine.model),
-          host_(hostOf(engine)),
-          evaluator_(engine.model),
-          targets_(storageTargets(engine.model)) {
-        for (std::size_t k = 1; k <= model_.np; ++k)
-            constants_.push_back(evaluator_.prepare(model_.paramex[k]));
-        for (std::size_t k = 1; k <= model_.ns; ++k)
-            initialStates_.push_back(evaluator_.prepare(model_.stateex[k]));
-        for (const std::string& formula : model_.varrateex)
-            workingList_.push_back(evaluator_.prepare(formula));
-    }
-
-    void computeStep(std::size_t step) {
-        host_.processEvents();
-        setStepTime(step);
-        if (step == 0) {
-            computeConstants();
-            computeInitialStates();
-            computeWorkingList(0);
-            applySensitivityValue();
-        } else {
-            integrateStates(step);
-            computeWorkingList(step);
-        }
-    }
-
-  private:
-    void setStepTime(std::size_t step) {
-        model_.time[step] = model_.starttime + static_cast<double>(step) * model_.timestep;
-        model_.runstep = static_cast<std::uint32_t>(step);
-        model_.runstepvalue[step] = static_cast<double>(step);
-    }
-
-    void computeConstants() {
-        for (std::size_t k = 1; k <= model_.np; ++k) {
-            model_.paramvalue[k] =
-                evaluateFormula(constants_[k - 1], model_.paramname[k], model_.paramex[k]);
-        }
-    }
-
-    void computeInitialStates() {
-        for (std::size_t k = 1; k <= model_.ns; ++k) {
-            model_.statevalue[k][0] =
-                evaluateFormula(initialStates_[k - 1], model_.statename[k], model_.stateex[k]);
-        }
-    }
-
-    // Each value goes to every intermediate and rate with the same formula text.
-    void computeWorkingList(std::size_t step) {
-        const std::size_t count = workingList_.size();
-        for (std::size_t j = 0; j < count; ++j) {
-            const double value =
-                evaluateFormula(workingList_[j], model_.varratename[j], model_.varrateex[j]);
-            for (std::size_t t = targets_.first[j]; t < targets_.first[j + 1]; ++t)
-                targets_.arrays[t][step] = value;
-        }
-    }
-
-    // After step 0 has been computed with the declared values, so that only the later
-    // steps see the value of the sensitivity run.
-    void applySensitivityValue() {
-        const RunFlags& flags = engine_.flags;
-        if (!flags.sensisimulating) return;
-        for (std::size_t k = 1; k <= model_.np; ++k) {
-            if (model_.paramname[k] == flags.sensiname) model_.paramvalue[k] = flags.sensimin;
-        }
-        for (std::size_t k = 1; k <= model_.ns; ++k) {
-            if (model_.statename[k] == flags.sensiname) model_.statevalue[k][0] = flags.sensimin;
-        }
-    }
-
-    // Forward Euler with the rates of the previous step.
-    void integrateStates(std::size_t step) {
-        for (std::size_t k = 1; k <= model_.ns; ++k) {
-            const double next =
-                model_.ratevalue[k][step - 1] * model_.timestep + model_.statevalue[k][step - 1];
-            // The state's new value is its rate's doing: the place names the rate's formula.
-            if (!std::isfinite(next))
-                throw RunFailure{engine_.messages.LoiCongThuc,
-                                 placeOf(model_.statename[k], model_.rateex[k])};
-            model_.statevalue[k][step] = next;
-        }
-    }
-
-    double evaluateFormula(CompiledEvaluator::Handle handle, const std::string& name,
-                           const std::string& formula) {
-        engine_.flags.exitRUN = false;
-        const EvalResult result = evaluator_.evaluate(handle);
-        if (!result.ok)
-            throw RunFailure{messageText(engine_.messages, result.error), placeOf(name, formula)};
-        return result.value;
-    }
-
-    FailurePlace placeOf(const std::string& name, const std::string& formula) const {
-        FailurePlace place;
-        place.element = name;
-        place.formula = formula;
-        place.atStep = true;
-        place.step = model_.runstep;
-        place.time = model_.time[model_.runstep];
-        return place;
-    }
-
-    Engine& engine_;
-    SimulationModel& model_;
-    Host& host_;
-    CompiledEvaluator evaluator_;
-    StorageTargets targets_;
-    std::vector<CompiledEvaluator::Handle> constants_, initialStates_, workingList_;
-};
 
 }  // namespace
 
@@ -304,13 +153,16 @@ void abortrun(Engine& engine, const std::string& message, const FailurePlace& pl
 }
 
 void tinhtoanmohinh(Engine& engine) {
+    tinhtoanmohinh(engine, StepStorage{});
+}
+
+void tinhtoanmohinh(Engine& engine, const StepStorage& storage) {
     startRun(engine);
     try {
         SimulationModel& m = engine.model;
         buildWorkingList(engine);
         m.ntime = timeGridOf(engine);
-        ModelRun run(engine);
-        for (std::size_t step = 0; step <= m.ntime; ++step) run.computeStep(step);
+        computeSteps(engine, m.ntime, storage);
     } catch (const RunFailure& failure) {
         abortrun(engine, failure.message, failure.place);
         return;

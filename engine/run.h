@@ -21,6 +21,10 @@ bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas);
 // been shown); the values computed so far stay in the arrays.
 void tinhtoanmohinh(Engine& engine);
 
+struct StepStorage;
+// The same with the steps stored as asked, for comparing the ways of storing them.
+void tinhtoanmohinh(Engine& engine, const StepStorage& storage);
+
 // The clean-up of every failed run: shows the message, sets exitRUN, clears SFBusy,
 // disables the graph command and ends a sensitivity analysis.
 void abortrun(Engine& engine, const std::string& message, const FailurePlace& place = {});

@@ -1,0 +1,289 @@
+#include "model_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "compiled_evaluator.h"
+#include "run.h"
+#include "step_program.h"
+#include "step_rows.h"
+
+namespace tavo {
+
+namespace {
+
+// For each working entry, where to store its value: the value arrays of every intermediate
+// and rate whose formula text equals the entry's formula. Entry j stores into the arrays
+// from first[j] to first[j + 1]; the arrays keep their size for the whole run.
+struct StorageTargets {
+    std::vector<double*> arrays;
+    std::vector<std::size_t> first;
+};
+
+StorageTargets storageTargets(SimulationModel& m) {
+    std::unordered_map<std::string, std::vector<double*>> byFormula;
+    for (std::size_t k = 1; k <= m.nv; ++k)
+        byFormula[m.varparamex[k]].push_back(m.varparamvalue[k].data());
+    for (std::size_t k = 1; k <= m.ns; ++k) byFormula[m.rateex[k]].push_back(m.ratevalue[k].data());
+    StorageTargets targets;
+    for (const std::string& formula : m.varrateex) {
+        targets.first.push_back(targets.arrays.size());
+        const std::vector<double*>& arrays = byFormula[formula];
+        targets.arrays.insert(targets.arrays.end(), arrays.begin(), arrays.end());
+    }
+    targets.first.push_back(targets.arrays.size());
+    return targets;
+}
+
+// The columns of the rows: the states first, in their order, then every array that a working
+// entry stores into.
+struct RowLayout {
+    std::vector<double*> arrays;
+    std::vector<std::uint32_t> rateColumns;    // of state k + 1
+    std::vector<std::uint32_t> targetColumns;  // of each of StorageTargets::arrays
+    // The columns in the order a step writes them: the states, then each entry's targets.
+    std::vector<std::uint32_t> writeOrder;
+};
+
+// The steps of one run over a model whose working list and grid are ready. The model's
+// runstep is the step being computed; each element is evaluated where its index is at hand.
+class ModelRun {
+  public:
+    explicit ModelRun(Engine& engine)
+        : engine_(engine),
+          model_(engine.model),
+          host_(hostOf(engine)),
+          evaluator_(engine.model),
+          targets_(storageTargets(engine.model)) {
+        for (std::size_t k = 1; k <= model_.np; ++k)
+            constants_.push_back(evaluator_.prepare(model_.paramex[k]));
+        for (std::size_t k = 1; k <= model_.ns; ++k)
+            initialStates_.push_back(evaluator_.prepare(model_.stateex[k]));
+        for (const std::string& formula : model_.varrateex)
+            workingList_.push_back(evaluator_.prepare(formula));
+    }
+
+    void computeSteps(std::uint32_t ntime, const StepStorage& storage) {
+        computeStep(0);
+        if (ntime == 0) return;
+        RowLayout layout;
+        if (storage.inRows && rowLayout(layout)) {
+            const std::size_t blockSteps = storage.blockSteps > 0
+                                               ? storage.blockSteps
+                                               : StepRows::blockStepsFor(layout.arrays.size());
+            computeInRows(layout, ntime, std::min<std::size_t>(blockSteps, ntime));
+        } else {
+            for (std::size_t step = 1; step <= ntime; ++step) computeStep(step);
+        }
+    }
+
+  private:
+    void computeStep(std::size_t step) {
+        host_.processEvents();
+        setStepTime(step);
+        if (step == 0) {
+            computeConstants();
+            computeInitialStates();
+            computeWorkingList(0);
+            applySensitivityValue();
+        } else {
+            integrateStates(step);
+            computeWorkingList(step);
+        }
+    }
+
+    void setStepTime(std::size_t step) {
+        model_.time[step] = model_.starttime + static_cast<double>(step) * model_.timestep;
+        model_.runstep = static_cast<std::uint32_t>(step);
+        model_.runstepvalue[step] = static_cast<double>(step);
+    }
+
+    void computeConstants() {
+        for (std::size_t k = 1; k <= model_.np; ++k) {
+            model_.paramvalue[k] =
+                evaluateFormula(constants_[k - 1], model_.paramname[k], model_.paramex[k]);
+        }
+    }
+
+    void computeInitialStates() {
+        for (std::size_t k = 1; k <= model_.ns; ++k) {
+            model_.statevalue[k][0] =
+                evaluateFormula(initialStates_[k - 1], model_.statename[k], model_.stateex[k]);
+        }
+    }
+
+    // Each value goes to every intermediate and rate with the same formula text.
+    void computeWorkingList(std::size_t step) {
+        const std::size_t count = workingList_.size();
+        for (std::size_t j = 0; j < count; ++j) {
+            const double value =
+                evaluateFormula(workingList_[j], model_.varratename[j], model_.varrateex[j]);
+            for (std::size_t t = targets_.first[j]; t < targets_.first[j + 1]; ++t)
+                targets_.arrays[t][step] = value;
+        }
+    }
+
+    // After step 0 has been computed with the declared values, so that only the later
+    // steps see the value of the sensitivity run.
+    void applySensitivityValue() {
+        const RunFlags& flags = engine_.flags;
+        if (!flags.sensisimulating) return;
+        for (std::size_t k = 1; k <= model_.np; ++k) {
+            if (model_.paramname[k] == flags.sensiname) model_.paramvalue[k] = flags.sensimin;
+        }
+        for (std::size_t k = 1; k <= model_.ns; ++k) {
+            if (model_.statename[k] == flags.sensiname) model_.statevalue[k][0] = flags.sensimin;
+        }
+    }
+
+    // Forward Euler with the rates of the previous step.
+    void integrateStates(std::size_t step) {
+        for (std::size_t k = 1; k <= model_.ns; ++k) {
+            const double next =
+                model_.ratevalue[k][step - 1] * model_.timestep + model_.statevalue[k][step - 1];
+            if (!std::isfinite(next)) throw eulerFailure(k);
+            model_.statevalue[k][step] = next;
+        }
+    }
+
+    // The state's new value is its rate's doing: the place names the rate's formula.
+    RunFailure eulerFailure(std::size_t k) const {
+        return RunFailure{engine_.messages.LoiCongThuc,
+                          placeOf(model_.statename[k], model_.rateex[k])};
+    }
+
+    // Rows need a program for every formula, and the rate of every state among the columns.
+    bool rowLayout(RowLayout& layout) const {
+        const std::size_t count = workingList_.size();
+        if (count == 0) return false;
+        for (std::size_t j = 0; j < count; ++j) {
+            if (!evaluator_.program(workingList_[j]) || targets_.first[j + 1] == targets_.first[j])
+                return false;
+        }
+        std::unordered_map<const double*, std::uint32_t> columnOf;
+        const auto columnFor = [&](double* array) {
+            const auto [it, added] =
+                columnOf.try_emplace(array, static_cast<std::uint32_t>(layout.arrays.size()));
+            if (added) layout.arrays.push_back(array);
+            return it->second;
+        };
+        for (std::size_t k = 1; k <= model_.ns; ++k)
+            layout.writeOrder.push_back(columnFor(model_.statevalue[k].data()));
+        for (double* array : targets_.arrays) layout.targetColumns.push_back(columnFor(array));
+        layout.writeOrder.insert(layout.writeOrder.end(), layout.targetColumns.begin(),
+                                 layout.targetColumns.end());
+        for (std::size_t k = 1; k <= model_.ns; ++k) {
+            const auto it = columnOf.find(model_.ratevalue[k].data());
+            if (it == columnOf.end()) return false;
+            layout.rateColumns.push_back(it->second);
+        }
+        return true;
+    }
+
+    // Names are read from the row where the step has already written them: the states, and
+    // the targets of the entries before.
+    StepProgram stepProgram(const RowLayout& layout) const {
+        StepProgram program;
+        StepProgram::RowColumns inRow;
+        for (std::size_t k = 0; k < model_.ns; ++k) inRow.emplace(layout.arrays[k], k);
+        const std::span<const std::uint32_t> columns(layout.targetColumns);
+        for (std::size_t j = 0; j < workingList_.size(); ++j) {
+            const std::size_t first = targets_.first[j], last = targets_.first[j + 1];
+            program.add(*evaluator_.program(workingList_[j]), inRow,
+                        columns.subspan(first, last - first), model_);
+            for (std::size_t t = first; t < last; ++t)
+                inRow.insert_or_assign(targets_.arrays[t], layout.targetColumns[t]);
+        }
+        return program;
+    }
+
+    // Steps 1 to ntime in rows. Where a program declines, the arrays receive what the step
+    // has computed so far, so that the text-rewriting evaluator reads them as the steps in
+    // arrays would have left them; on any failure they receive it too.
+    void computeInRows(const RowLayout& layout, std::uint32_t ntime, std::size_t blockSteps) {
+        StepProgram program = stepProgram(layout);
+        StepRows rows(layout.arrays, blockSteps);
+        const std::span<const std::uint32_t> writeOrder(layout.writeOrder);
+        std::size_t written = 0;
+        try {
+            rows.start(1);
+            for (std::size_t step = 1; step <= ntime; ++step) {
+                written = 0;
+                host_.processEvents();
+                setStepTime(step);
+                double* const row = rows.current();
+                integrateRow(layout, rows.previous(), row, written);
+                for (std::size_t j = program.run(0, model_, row); j < program.count();
+                     j = program.run(j + 1, model_, row)) {
+                    written = model_.ns + targets_.first[j];
+                    rows.write(writeOrder.first(written));
+                    const double value = evaluateByReference(j);
+                    for (std::size_t t = targets_.first[j]; t < targets_.first[j + 1]; ++t)
+                        row[layout.targetColumns[t]] = value;
+                }
+                rows.next();
+            }
+            rows.write({});
+        } catch (...) {
+            rows.write(writeOrder.first(written));
+            throw;
+        }
+    }
+
+    void integrateRow(const RowLayout& layout, const double* previous, double* row,
+                      std::size_t& written) const {
+        for (std::size_t k = 0; k < model_.ns; ++k) {
+            const double next = previous[layout.rateColumns[k]] * model_.timestep + previous[k];
+            if (!std::isfinite(next)) throw eulerFailure(k + 1);
+            row[k] = next;
+            written = k + 1;
+        }
+    }
+
+    double evaluateFormula(CompiledEvaluator::Handle handle, const std::string& name,
+                           const std::string& formula) {
+        engine_.flags.exitRUN = false;
+        return valueOf(evaluator_.evaluate(handle), name, formula);
+    }
+
+    double evaluateByReference(std::size_t entry) {
+        engine_.flags.exitRUN = false;
+        return valueOf(evaluator_.reference(workingList_[entry]), model_.varratename[entry],
+                       model_.varrateex[entry]);
+    }
+
+    double valueOf(const EvalResult& result, const std::string& name,
+                   const std::string& formula) const {
+        if (!result.ok)
+            throw RunFailure{messageText(engine_.messages, result.error), placeOf(name, formula)};
+        return result.value;
+    }
+
+    FailurePlace placeOf(const std::string& name, const std::string& formula) const {
+        FailurePlace place;
+        place.element = name;
+        place.formula = formula;
+        place.atStep = true;
+        place.step = model_.runstep;
+        place.time = model_.time[model_.runstep];
+        return place;
+    }
+
+    Engine& engine_;
+    SimulationModel& model_;
+    Host& host_;
+    CompiledEvaluator evaluator_;
+    StorageTargets targets_;
+    std::vector<CompiledEvaluator::Handle> constants_, initialStates_, workingList_;
+};
+
+}  // namespace
+
+void computeSteps(Engine& engine, std::uint32_t ntime, const StepStorage& storage) {
+    ModelRun(engine).computeSteps(ntime, storage);
+}
+
+}  // namespace tavo
