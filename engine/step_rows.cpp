@@ -7,7 +7,7 @@ namespace tavo {
 
 namespace {
 
-constexpr std::size_t kRowBytes = 512 * 1024;
+constexpr std::size_t kRowBytes = 256 * 1024;
 constexpr std::size_t kMostBlockSteps = 256;
 
 }  // namespace
