@@ -56,6 +56,10 @@ void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, const QString& language) {
 
 void ThongBaoVESysElements(DiagramTexts& t, const QString& language) {
     const bool vi = isVietnamese(language);
+    t.SoDoChuaHoanThien =
+        pick(vi, "Sơ đồ mô phỏng chưa hoàn thiện", "Simulation scheme is not complete!");
+    t.XuatSoDoChuaHoanThien =
+        pick(vi, "Sơ đồ mô phỏng chưa hoàn thiện", "The simulation diagram is not complete");
     t.LoiMoTep = pick(vi, "Lỗi mở tệp!", "Error opening file!");
     t.LoiLuuTep = pick(vi, "Lỗi lưu tệp!", "Error saving file!");
     t.KhongLienKetVoiHang =
@@ -64,38 +68,9 @@ void ThongBaoVESysElements(DiagramTexts& t, const QString& language) {
         pick(vi, "Không liên kết với yếu tố liệt kê được", "Can not link to a listed element...");
     t.LienKetVongQuan = pick(vi, "Liên kết vòng quẩn!", "Circular link!");
     t.LienKetDaTonTai = pick(vi, "Liên kết đã tồn tại!", "Link already exists!");
-    t.SoDoChuaHoanThien =
-        pick(vi, "Sơ đồ mô phỏng chưa hoàn thiện", "Simulation scheme is not complete!");
-    t.XuatSoDoChuaHoanThien =
-        pick(vi, "Sơ đồ mô phỏng chưa hoàn thiện", "The simulation diagram is not complete");
-    t.SoLieuThoiGianKhongPhuHop =
-        pick(vi, "Số liệu thời gian không phù hợp", "Time data is not appropriate");
-    t.LoiBuocThoiGianBang0 = pick(vi, "Lỗi: Bước thời gian bằng 0!", "Error: Time step is 0!");
-    t.KhongTinhNguocThoiGian =
-        pick(vi, "Không tính ngược thời gian được", "Can not calculate timely backward...");
-    t.LoiThoiGianAm = pick(vi, "Lỗi: Thời gian âm!", "Error: Time is negative!");
     t.LoiDuLieu = pick(vi, "Lỗi dữ liệu!", "Data error!");
     t.TrungTenVoiYeuTo = pick(vi, "Trùng tên với yếu tố: ", "Duplicate name with element: ");
     t.TrungTenVoiBien = pick(vi, "Trùng tên với biến: ", "Duplicate name with variable: ");
-
-    t.KiemTraYeuTo = pick(vi, "Yếu tố ", "The element ");
-    t.KiemTraChuaCoLienKet = pick(vi, " chưa có liên kết", " does not have any conection");
-    t.KiemTraChuaCoTenBien =
-        pick(vi, "Chưa có tên biến của ", "Missing variable name of the element ");
-    t.KiemTraChuaCoCongThuc =
-        pick(vi, "Chưa có công thức của biến ", "Missing expression of the variable ");
-    t.KiemTraChuaCoGiaTriBanDau =
-        pick(vi, "Chưa có giá trị ban đầu của biến: ", "Missing initial value of the variable: ");
-    t.KiemTraCongThucHeSoBienDoi =
-        pick(vi, "Công thức hệ số biến đổi của ", "Change rate formula of the element ");
-    t.KiemTraCongThucCua = pick(vi, "Công thức của ", "The formula of the element ");
-    t.KiemTraChuaSuDung = pick(vi, " chưa sử dụng ", " did not use ");
-    t.KiemTraBienDauVaoTrangThai = pick(vi, " biến đầu vào", " input variables");
-    t.KiemTraBienDauVao = pick(vi, " biến đầu vào", " input variable(s)");
-    t.KiemTraDaSuDungHetDauVao =
-        pick(vi, "Các yếu tố đầu vào đã được sử dụng hết.", "All the input elements are used.");
-    t.KiemTraKhongTimThayLoi =
-        pick(vi, "Không tìm thấy lỗi trong sơ đồ mô phỏng.", "Can not find any mistakes");
 }
 
 }  // namespace tavo::ui

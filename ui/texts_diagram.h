@@ -36,34 +36,18 @@ struct DiagramTexts {
     QString SetTimeOKBttn;
     QString SetTimeCancelBttn;
     // Messages
+    QString SoDoChuaHoanThien;      // refused run
+    QString XuatSoDoChuaHoanThien;  // refused export
     QString LoiMoTep;
     QString LoiLuuTep;
     QString KhongLienKetVoiHang;
     QString KhongLienKetVoiYeuToLietKe;
     QString LienKetVongQuan;
     QString LienKetDaTonTai;
-    QString SoDoChuaHoanThien;      // refused run
-    QString XuatSoDoChuaHoanThien;  // refused export
-    QString SoLieuThoiGianKhongPhuHop;
-    QString LoiBuocThoiGianBang0;
-    QString KhongTinhNguocThoiGian;
-    QString LoiThoiGianAm;
     QString LoiDuLieu;
     QString TrungTenVoiYeuTo;
     QString TrungTenVoiBien;
     // Lines of the completeness check: text before the name, text after it.
-    QString KiemTraYeuTo;
-    QString KiemTraChuaCoLienKet;
-    QString KiemTraChuaCoTenBien;
-    QString KiemTraChuaCoCongThuc;
-    QString KiemTraChuaCoGiaTriBanDau;
-    QString KiemTraCongThucHeSoBienDoi;
-    QString KiemTraCongThucCua;
-    QString KiemTraChuaSuDung;
-    QString KiemTraBienDauVaoTrangThai;
-    QString KiemTraBienDauVao;
-    QString KiemTraDaSuDungHetDauVao;
-    QString KiemTraKhongTimThayLoi;
 };
 
 void ThuatNguCauTuVEDiagramWindow(DiagramTexts& texts, const QString& language);
