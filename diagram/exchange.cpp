@@ -94,12 +94,20 @@ WriteBack writeBackElement(Diagram& d, std::int32_t ESTT, const TypedElement& ty
                            const ClashPrefixes& prefixes) {
     WriteBack result;
     if (!d.hasElement(ESTT)) return result;
-    if (trungtenbien(d, typed.VarName, ESTT, prefixes.variable, result.message)) return result;
-    if (trungtenyeuto(d, typed.Name, ESTT, prefixes.element, result.message)) return result;
+    if (trungtenbien(d, typed.VarName, ESTT, prefixes.variable, result.message)) {
+        result.clash = NameClash::VariableName;
+        result.clashing = sameVarName(d, typed.VarName, ESTT);
+        return result;
+    }
+    if (trungtenyeuto(d, typed.Name, ESTT, prefixes.element, result.message)) {
+        result.clash = NameClash::ElementName;
+        result.clashing = sameName(d, typed.Name, ESTT);
+        return result;
+    }
     result.message.clear();
 
     TElement& e = elementAt(d, ESTT);
-    const std::string previous = e.VarName;
+    const std::string previous = lowerAscii(e.VarName);
     writeTexts(e, typed);
     d.Modified = true;
     result.written = true;

@@ -46,16 +46,23 @@ struct ClashPrefixes {
     std::string element;   // "Trùng tên với yếu tố: "
 };
 
+// Which of the two names was refused.
+enum class NameClash { None, VariableName, ElementName };
+
 struct WriteBack {
     bool written = false;
     std::string message;  // the clash message when nothing was written
+    NameClash clash = NameClash::None;
+    std::vector<std::int32_t> clashing;  // the elements that already have the name
 };
 
 // Checks the typed variable name, then the element name, against every other element; on
 // a clash returns its message and leaves the diagram as it was. Otherwise writes the texts
 // back in their normal forms, marks the diagram modified and, when the variable name
 // changed, renames it in the element's own formula (a state's) and in the formulas of the
-// elements it influences, in OutVar order.
+// elements it influences, in OutVar order. Formulas are stored in small letters, so the
+// previous name is looked for with A to Z made small: a name never edited since the element
+// was placed ("Var2") is found as the "var2" its users' formulas hold.
 WriteBack writeBackElement(Diagram& d, std::int32_t ESTT, const TypedElement& typed,
                            const ClashPrefixes& prefixes);
 

@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagram.h"
 
 namespace tavo {
+
+// The elements other than `stt` whose VarName (or Name) equals `a`, blanks and the case of
+// A to Z ignored, in list order.
+std::vector<std::int32_t> sameVarName(const Diagram& d, std::string_view a, std::int32_t stt);
+std::vector<std::int32_t> sameName(const Diagram& d, std::string_view a, std::int32_t stt);
 
 // Whether `a` equals the VarName of an element other than `stt`, blanks and the case of
 // A to Z ignored. `ss` becomes `prefix` followed by the numbers of the matching elements

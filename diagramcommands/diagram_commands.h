@@ -6,8 +6,11 @@
 // contents from one use to the next.
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "exchange.h"
 
@@ -52,12 +55,23 @@ class DiagramCommands : public QObject {
     TSetTime& SetTime();
 
   private:
-    // The dialog's texts after it closed, or nothing when there is nothing to write: an
-    // element of no known kind, or a listed element whose points could not be shown.
-    std::optional<TypedElement> editElement(const Diagram& d, int ESTT);
-    std::optional<TypedElement> editFormulaElement(const Diagram& d, int ESTT, bool state);
-    std::optional<TypedElement> editConstElement(const Diagram& d, int ESTT);
-    std::optional<TypedElement> editListedElement(const Diagram& d, int ESTT);
+    // An element's dialog, filled: shown modally, read back, pointed at a refused name.
+    struct ShownDialog {
+        std::function<int()> show;
+        std::function<TypedElement()> readBack;
+        std::function<void(bool variableName)> pointAtName;
+    };
+    // The dialog of the element's kind filled from it, or nothing when there is nothing to
+    // show: an element of no known kind, or a listed element whose points could not be
+    // shown.
+    std::optional<ShownDialog> fillDialog(const Diagram& d, int ESTT);
+    ShownDialog fillFormulaDialog(const Diagram& d, int ESTT, bool state);
+    ShownDialog fillConstDialog(const Diagram& d, int ESTT);
+    std::optional<ShownDialog> fillListedDialog(const Diagram& d, int ESTT);
+    // False when the edit was given up (or the window went away) with a name refused.
+    bool showUntilWritten(diagramwindow::TDiagramWindow& window, int ESTT,
+                          const ShownDialog& dialog);
+    QString clashDetail(const Diagram& d, const std::vector<std::int32_t>& clashing);
     void storeUnsaved();
 
     ui::MainFrame& frame_;

@@ -1,5 +1,6 @@
 // The exchange between a diagram element and its dialog: the dialog is filled from the
 // element, shown, and read back; the decisions on what is written are the diagram core's.
+#include <QDialog>
 #include <QPointer>
 
 #include "diagram_commands.h"
@@ -44,32 +45,57 @@ QStringList influenceItems(const Diagram& d, const std::vector<std::int32_t>& li
 void DiagramCommands::PaintBox1DblClick(TDiagramWindow& window, int ESTT) {
     QPointer<TDiagramWindow> alive(&window);
     if (window.diagram.hasElement(ESTT)) {
-        if (const std::optional<TypedElement> typed = editElement(window.diagram, ESTT)) {
-            if (!alive) return;
-            const ui::DiagramTexts& t = frame_.texts().diagram;
-            const WriteBack result = writeBackElement(
-                window.diagram, ESTT, *typed,
-                {t.TrungTenVoiBien.toStdString(), t.TrungTenVoiYeuTo.toStdString()});
+        if (std::optional<ShownDialog> dialog = fillDialog(window.diagram, ESTT)) {
             // A refused name leaves the element and the window as they were.
-            if (!result.written) {
-                frame_.prompts().message(qt(result.message));
-                return;
-            }
+            if (!showUntilWritten(window, ESTT, *dialog) || !alive) return;
         }
     }
     if (alive) window.finishDoubleClick();
 }
 
-std::optional<TypedElement> DiagramCommands::editElement(const Diagram& d, int ESTT) {
+// The dialog stays with the user until its names can be written: a refused name is
+// reported, with the elements that already have it, and the dialog comes back as it was
+// left with that name selected. Once told, the user may close it with its close box to give
+// the edit up.
+bool DiagramCommands::showUntilWritten(TDiagramWindow& window, int ESTT,
+                                       const ShownDialog& dialog) {
+    QPointer<TDiagramWindow> alive(&window);
+    const ui::DiagramTexts& t = frame_.texts().diagram;
+    for (bool told = false;; told = true) {
+        const int result = dialog.show();
+        if (!alive) return false;
+        const WriteBack written =
+            writeBackElement(window.diagram, ESTT, dialog.readBack(),
+                             {t.TrungTenVoiBien.toStdString(), t.TrungTenVoiYeuTo.toStdString()});
+        if (written.written) return true;
+        if (told && result == QDialog::Rejected) return false;
+        frame_.prompts().messageWithDetail(qt(written.message),
+                                           clashDetail(window.diagram, written.clashing));
+        dialog.pointAtName(written.clash == NameClash::VariableName);
+    }
+}
+
+QString DiagramCommands::clashDetail(const Diagram& d, const std::vector<std::int32_t>& clashing) {
+    QStringList lines;
+    for (std::int32_t k : clashing) {
+        const TElement& e = elementAt(d, k);
+        lines.push_back(
+            frame_.texts().diagram.TrungTenChiTiet.arg(k).arg(qt(e.Name), qt(e.VarName)));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<DiagramCommands::ShownDialog> DiagramCommands::fillDialog(const Diagram& d,
+                                                                        int ESTT) {
     switch (elementAt(d, ESTT).kind()) {
         case ElementKind::Listed:
-            return editListedElement(d, ESTT);
+            return fillListedDialog(d, ESTT);
         case ElementKind::Constant:
-            return editConstElement(d, ESTT);
+            return fillConstDialog(d, ESTT);
         case ElementKind::Intermediate:
-            return editFormulaElement(d, ESTT, false);
+            return fillFormulaDialog(d, ESTT, false);
         case ElementKind::State:
-            return editFormulaElement(d, ESTT, true);
+            return fillFormulaDialog(d, ESTT, true);
         case ElementKind::Unknown:
             break;
     }
@@ -77,7 +103,7 @@ std::optional<TypedElement> DiagramCommands::editElement(const Diagram& d, int E
 }
 
 // However the dialog was closed, what it holds is written back.
-std::optional<TypedElement> DiagramCommands::editFormulaElement(const Diagram& d, int ESTT,
+DiagramCommands::ShownDialog DiagramCommands::fillFormulaDialog(const Diagram& d, int ESTT,
                                                                 bool state) {
     const TElement& e = elementAt(d, ESTT);
     editors::FormulaDialog& dialog =
@@ -85,31 +111,40 @@ std::optional<TypedElement> DiagramCommands::editFormulaElement(const Diagram& d
               : elementDialogs_->varForm();
     dialog.fill({QString::number(ESTT), qt(e.Name), qt(e.VarName), qt(e.InitialValue),
                  qt(e.Equation), influenceItems(d, e.InVar), influenceItems(d, e.OutVar)});
-    state ? elementDialogs_->execState() : elementDialogs_->execVar();
-    const editors::FormulaElementFields back = dialog.readBack();
-    TypedElement typed;
-    typed.Name = back.name.toStdString();
-    typed.VarName = back.varName.toStdString();
-    typed.InitialValue = back.initialValue.toStdString();
-    typed.Equation = back.equation.toStdString();
-    return typed;
+    editors::ElementDialogs& dialogs = *elementDialogs_;
+    return {[&dialogs, state] { return state ? dialogs.execState() : dialogs.execVar(); },
+            [&dialog] {
+                const editors::FormulaElementFields back = dialog.readBack();
+                TypedElement typed;
+                typed.Name = back.name.toStdString();
+                typed.VarName = back.varName.toStdString();
+                typed.InitialValue = back.initialValue.toStdString();
+                typed.Equation = back.equation.toStdString();
+                return typed;
+            },
+            [&dialog](bool variableName) { dialog.pointAtName(variableName); }};
 }
 
-std::optional<TypedElement> DiagramCommands::editConstElement(const Diagram& d, int ESTT) {
+DiagramCommands::ShownDialog DiagramCommands::fillConstDialog(const Diagram& d, int ESTT) {
     const TElement& e = elementAt(d, ESTT);
     editors::TConstForm& dialog = elementDialogs_->constForm();
     dialog.fill({QString::number(ESTT), qt(e.Name), qt(e.VarName), qt(e.InitialValue),
                  influenceItems(d, e.OutVar)});
-    elementDialogs_->execConst();
-    const editors::ConstElementFields back = dialog.readBack();
-    TypedElement typed;
-    typed.Name = back.name.toStdString();
-    typed.VarName = back.varName.toStdString();
-    typed.InitialValue = back.value.toStdString();
-    return typed;
+    editors::ElementDialogs& dialogs = *elementDialogs_;
+    return {[&dialogs] { return dialogs.execConst(); },
+            [&dialog] {
+                const editors::ConstElementFields back = dialog.readBack();
+                TypedElement typed;
+                typed.Name = back.name.toStdString();
+                typed.VarName = back.varName.toStdString();
+                typed.InitialValue = back.value.toStdString();
+                return typed;
+            },
+            [&dialog](bool variableName) { dialog.pointAtName(variableName); }};
 }
 
-std::optional<TypedElement> DiagramCommands::editListedElement(const Diagram& d, int ESTT) {
+std::optional<DiagramCommands::ShownDialog> DiagramCommands::fillListedDialog(const Diagram& d,
+                                                                              int ESTT) {
     const TElement& e = elementAt(d, ESTT);
     editors::TListFunctionForm& dialog = elementDialogs_->listFunctionForm();
     editors::ListedElementFields fields;
@@ -121,15 +156,19 @@ std::optional<TypedElement> DiagramCommands::editListedElement(const Diagram& d,
     fields.influenceOn = influenceItems(d, e.OutVar);
     // The data error has been shown; the program and the element go on as they were.
     if (!dialog.fill(fields)) return std::nullopt;
-    elementDialogs_->execListFunction();
-    const editors::ListedElementFields back = dialog.readBack();
-    TypedElement typed;
-    typed.Name = back.name.toStdString();
-    typed.VarName = back.varName.toStdString();
-    typed.LFCalc = back.LFCalc.toStdString();
-    typed.LFtime = back.points.times;
-    typed.LFvalue = back.points.values;
-    return typed;
+    editors::ElementDialogs& dialogs = *elementDialogs_;
+    return ShownDialog{[&dialogs] { return dialogs.execListFunction(); },
+                       [&dialog] {
+                           const editors::ListedElementFields back = dialog.readBack();
+                           TypedElement typed;
+                           typed.Name = back.name.toStdString();
+                           typed.VarName = back.varName.toStdString();
+                           typed.LFCalc = back.LFCalc.toStdString();
+                           typed.LFtime = back.points.times;
+                           typed.LFvalue = back.points.values;
+                           return typed;
+                       },
+                       [&dialog](bool variableName) { dialog.pointAtName(variableName); }};
 }
 
 }  // namespace tavo::diagramcommands

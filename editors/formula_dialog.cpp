@@ -219,10 +219,14 @@ void FormulaDialog::influenceChosen(QListWidgetItem* item) {
     if (item) insertText(influenceVariable(item->text()));
 }
 
+void FormulaDialog::pointAtName(bool variableName) {
+    showFocus_.pointAt(variableName ? varBox_ : nameBox_);
+}
+
 void FormulaDialog::showEvent(QShowEvent* event) {
     setCaptions();
     applyCanvasFont();
-    nameBox_->setFocus();
+    showFocus_.apply(nameBox_);
     QDialog::showEvent(event);
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "show_focus.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +47,9 @@ class FormulaDialog : public QDialog {
     // The boxes' texts as typed (order and lists are not read back).
     FormulaElementFields readBack() const;
     void setInfluences(const QStringList& influencedBy, const QStringList& influenceOn);
+    // The next showing starts in the variable name box (or the element name box) with its
+    // text selected: that name was refused.
+    void pointAtName(bool variableName);
     void fillFunctionList();
 
     // Puts the text on the clipboard and, when the formula box is the target, inserts it
@@ -93,6 +98,7 @@ class FormulaDialog : public QDialog {
     void influenceChosen(QListWidgetItem* item);
     QListWidgetItem* selectedFunction() const;
 
+    ShowFocus showFocus_;
     std::vector<QPushButton*> keypad_;
     std::vector<std::pair<QWidget*, int>> targets_;
     int formulaTarget_;

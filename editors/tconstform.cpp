@@ -98,7 +98,11 @@ void TConstForm::FormActivate() {
     applyFont({TenYTLabel, TenYeuTo, TenHLabel, TenHang, GiaTriLabel, Value, STTLabel, sothutu,
                TacDongLenLabel, TacDongLen, CloseButton},
               frame_.canvasFont(), frame_.canvasFontColor());
-    TenYeuTo->setFocus();
+    showFocus_.apply(TenYeuTo);
+}
+
+void TConstForm::pointAtName(bool variableName) {
+    showFocus_.pointAt(variableName ? TenHang : TenYeuTo);
 }
 
 }  // namespace tavo::editors

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "show_focus.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -32,6 +34,9 @@ class TConstForm : public QDialog {
     void fill(const ConstElementFields& fields);
     // The boxes' texts as typed (the list is not read back).
     ConstElementFields readBack() const;
+    // The next showing starts in the variable name box (or the element name box) with its
+    // text selected: that name was refused.
+    void pointAtName(bool variableName);
 
     QLabel* TenYTLabel;
     QLineEdit* TenYeuTo;
@@ -53,6 +58,7 @@ class TConstForm : public QDialog {
 
   private:
     ui::MainFrame& frame_;
+    ShowFocus showFocus_;
 };
 
 }  // namespace tavo::editors

@@ -177,8 +177,12 @@ void TListFunctionForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void TListFunctionForm::pointAtName(bool variableName) {
+    showFocus_.pointAt(variableName ? TenBien : TenYeuTo);
+}
+
 void TListFunctionForm::FormActivate() {
-    TenYeuTo->setFocus();
+    showFocus_.apply(TenYeuTo);
     undo0 = false;
     undobttn->setEnabled(false);
     const ui::ListFunctionFormTexts& t = frame_.texts().elementEditors.listed;

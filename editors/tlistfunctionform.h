@@ -7,6 +7,7 @@
 
 #include "listed_points.h"
 #include "point_columns.h"
+#include "show_focus.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -52,6 +53,9 @@ class TListFunctionForm : public QDialog {
     bool fill(const ListedElementFields& fields);
     // Names as typed, LFCalc from the switches, the points that read from the grid.
     ListedElementFields readBack() const;
+    // The next showing starts in the variable name box (or the element name box) with its
+    // text selected: that name was refused.
+    void pointAtName(bool variableName);
 
     // Column j of the grid: times (row 1) and values (row 2); entry 0 unused.
     const PointColumns& columns() const;
@@ -120,6 +124,7 @@ class TListFunctionForm : public QDialog {
 
     ui::MainFrame& frame_;
     PointColumns snapshot_;
+    ShowFocus showFocus_;
 };
 
 }  // namespace tavo::editors

@@ -71,6 +71,8 @@ void ThongBaoVESysElements(DiagramTexts& t, const QString& language) {
     t.LoiDuLieu = pick(vi, "Lỗi dữ liệu!", "Data error!");
     t.TrungTenVoiYeuTo = pick(vi, "Trùng tên với yếu tố: ", "Duplicate name with element: ");
     t.TrungTenVoiBien = pick(vi, "Trùng tên với biến: ", "Duplicate name with variable: ");
+    t.TrungTenChiTiet = pick(vi, "Yếu tố %1: tên yếu tố \"%2\", tên biến \"%3\"",
+                             "Element %1: element name \"%2\", variable name \"%3\"");
 }
 
 }  // namespace tavo::ui

@@ -47,6 +47,8 @@ struct DiagramTexts {
     QString LoiDuLieu;
     QString TrungTenVoiYeuTo;
     QString TrungTenVoiBien;
+    // The element a refused name belongs to: %1 its number, %2 its name, %3 its variable.
+    QString TrungTenChiTiet;
     // Lines of the completeness check: text before the name, text after it.
 };
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <variant>
 
 #include "diagramwindow.h"
 #include "example_model.h"
@@ -152,6 +153,39 @@ Script defineFiles(const QString& model) {
         files.RadioButton2->setChecked(true);
         files.OKButtonClick();
         return int(QDialog::Accepted);
+    };
+}
+
+// Inserts an influence list's item into the formula box as a double click on it does.
+void chooseInfluence(QListWidget* list, int row) {
+    emit list->itemDoubleClicked(list->item(row));
+}
+
+// The formula box made the insertion target, emptied, then built from the keyboard and the
+// influenced-by list: a number is an item to insert, a text is typed.
+void buildFormula(QLineEdit* formula, QListWidget* influencedBy,
+                  const std::vector<std::variant<int, const char*>>& parts) {
+    QTest::mouseClick(formula, Qt::LeftButton);
+    formula->clear();
+    for (const auto& part : parts) {
+        if (const int* row = std::get_if<int>(&part))
+            chooseInfluence(influencedBy, *row);
+        else
+            QTest::keyClicks(formula, QString::fromLatin1(std::get<const char*>(part)));
+    }
+}
+
+// Only the variable name retyped, closed with the dialog's own button.
+Script renameTo(const char* var) {
+    return [=](QDialog& dialog) {
+        QLineEdit* box = nullptr;
+        if (auto* state = dynamic_cast<editors::TstateForm*>(&dialog)) box = state->TenBien;
+        if (auto* intermediate = dynamic_cast<editors::TVarForm*>(&dialog))
+            box = intermediate->TenBien;
+        if (!box) return int(QDialog::Rejected);
+        typeInto(box, QString::fromLatin1(var));
+        dialog.accept();
+        return dialog.result();
     };
 }
 
@@ -322,6 +356,78 @@ class DiagramRoadTest : public QObject {
         const QString saved = dir.filePath(QStringLiteral("drawn.vec"));
         QVERIFY(window->save(saved));
         QCOMPARE(tavoRunTable(saved), fromDiagram);
+    }
+
+    // Formulas built from the influence lists hold the names the elements were placed with,
+    // in small letters ("var0"); renaming the elements afterwards carries the new names
+    // into them, so the diagram checks and runs as the typed model does.
+    void formulasBuiltFromPlacedNamesFollowARename() {
+        auto form = start();
+        QMetaObject::invokeMethod(form.get(), "NewDiagramWindowClick");
+        auto* window = dynamic_cast<TDiagramWindow*>(form->activeChild());
+        QVERIFY(window);
+        QCoreApplication::processEvents();
+        QWidget* box = window->PaintBox1;
+        const QPoint r(100, 80), growthAt(320, 205), pop(540, 205);
+        window->ConstButtonClick();
+        click(box, r);
+        window->VarButtonClick();
+        click(box, growthAt);
+        window->StatebuttonClick();
+        click(box, pop);
+        drawConection(*window, r, growthAt);
+        drawConection(*window, pop, growthAt);
+        drawConection(*window, growthAt + QPoint(0, 10), pop + QPoint(0, 10));
+        QCOMPARE(window->diagram.Conections.size(), 3u);
+
+        prompts.dialogScripts.push_back([](QDialog& dialog) {
+            auto& growth = static_cast<editors::TVarForm&>(dialog);
+            buildFormula(growth.CongThuc, growth.BiTDBoiBox, {0, "*", 1, "*(1-", 1, "/100)"});
+            return int(QDialog::Accepted);
+        });
+        doubleClick(box, growthAt);
+        prompts.dialogScripts.push_back([](QDialog& dialog) {
+            auto& state = static_cast<editors::TstateForm&>(dialog);
+            typeInto(state.Giatribandau, QStringLiteral("10"));
+            buildFormula(state.Congthuc, state.BiTDboiBox, {0});
+            return int(QDialog::Accepted);
+        });
+        doubleClick(box, pop);
+        QCOMPARE(QString::fromStdString(window->diagram.Elements[1].Equation),
+                 QStringLiteral("var0*var2*(1-var2/100)"));
+
+        // The constant's dialog is opened for the first time: its value and its new name.
+        prompts.dialogScripts.push_back([](QDialog& dialog) {
+            auto& constant = static_cast<editors::TConstForm&>(dialog);
+            typeInto(constant.Value, QStringLiteral("0.3"));
+            typeInto(constant.TenHang, QStringLiteral("r"));
+            return int(QDialog::Accepted);
+        });
+        doubleClick(box, r);
+        for (const auto& [at, name] : {std::pair{growthAt, "Growth"}, {pop, "pop"}}) {
+            prompts.dialogScripts.push_back(renameTo(name));
+            doubleClick(box, at);
+        }
+        QVERIFY2(prompts.messages.empty(), qPrintable(firstMessage()));
+        QCOMPARE(window->diagram.Elements[1].Equation, std::string("r*pop*(1-pop/100)"));
+        QCOMPARE(window->diagram.Elements[2].Equation, std::string("growth"));
+
+        window->CheckButton->click();
+        QVERIFY(window->diagram.SchemaGood);
+        prompts.dialogScripts.push_back(timeFrame("0", "10", "1"));
+        window->RunDiagram->click();
+        QVERIFY2(prompts.messages.empty(), qPrintable(firstMessage()));
+        const std::vector<QStringList> drawn = cellsOf(form->activeChild());
+
+        const QString typed = dir.filePath(QStringLiteral("renamed.ptm"));
+        QVERIFY(writeFile(typed, toByteArray(writePtmLines(
+                                     modelLines("0 10 1", {"r=0.3"}, {"growth=r*pop*(1-pop/100)"},
+                                                {"pop=10", "biendong_pop=growth"})))));
+        prompts.dialogScripts.push_back(defineFiles(typed));
+        QMetaObject::invokeMethod(form.get(), "runmodel1click");
+        QVERIFY2(prompts.messages.empty(), qPrintable(firstMessage()));
+        QCOMPARE(drawn.size(), 14u);
+        QCOMPARE(drawn, cellsOf(form->activeChild()));
     }
 };
 

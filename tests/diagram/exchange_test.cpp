@@ -225,3 +225,53 @@ TEST(ExchangeTest, NoElementAtTheIndexWritesNothing) {
     EXPECT_FALSE(writeBackElement(b.d, -1, {}, kEnglish).written);
     EXPECT_FALSE(b.d.Modified);
 }
+
+// Elements keep the variable name they were placed with ("Var1") until their dialog first
+// writes it back; formulas that use them hold it in small letters.
+TEST(ExchangeTest, RenamingAPlacedNameRewritesTheFormulasThatUseIt) {
+    DiagramBuilder b;
+    const std::int32_t state = b.add(kStateKind, 100, 100);
+    const std::int32_t rate = b.add(kConstKind, 300, 100);
+    b.link(rate, state);
+    ASSERT_EQ(at(b.d, rate).VarName, "Var1");
+    TypedElement typed = untouched(at(b.d, state));
+    typed.VarName = "Var0";
+    typed.Equation = "Var1*Var0*(1-Var0/100)";
+    ASSERT_TRUE(writeBackElement(b.d, state, typed, kEnglish).written);
+    ASSERT_EQ(at(b.d, state).Equation, "var1*var0*(1-var0/100)");
+
+    typed = untouched(at(b.d, rate));
+    typed.VarName = "r";
+    ASSERT_TRUE(writeBackElement(b.d, rate, typed, kEnglish).written);
+    EXPECT_EQ(at(b.d, state).Equation, "r*var0*(1-var0/100)");
+
+    typed = untouched(at(b.d, state));
+    typed.VarName = "Pop";
+    ASSERT_TRUE(writeBackElement(b.d, state, typed, kEnglish).written);
+    EXPECT_EQ(at(b.d, state).Equation, "r*pop*(1-pop/100)");
+}
+
+// The window keeps the dialog open on a clash: it needs to know which box to point at and
+// which elements hold the name.
+TEST(ExchangeTest, AClashSaysWhichNameAndWhichElements) {
+    DiagramBuilder b;
+    for (int i = 0; i < 4; ++i) b.add(kVarKind, 60 + 100 * i, 60);
+    at(b.d, 1).VarName = "a";
+    at(b.d, 3).VarName = "A";
+    at(b.d, 2).Name = "Birth";
+    TypedElement typed = untouched(at(b.d, 0));
+    typed.VarName = "a";
+    WriteBack result = writeBackElement(b.d, 0, typed, kEnglish);
+    EXPECT_EQ(result.clash, NameClash::VariableName);
+    EXPECT_EQ(result.clashing, (std::vector<std::int32_t>{1, 3}));
+    typed.VarName = "fresh";
+    typed.Name = "birth";
+    result = writeBackElement(b.d, 0, typed, kEnglish);
+    EXPECT_EQ(result.clash, NameClash::ElementName);
+    EXPECT_EQ(result.clashing, (std::vector<std::int32_t>{2}));
+    typed.Name = "New";
+    result = writeBackElement(b.d, 0, typed, kEnglish);
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(result.clash, NameClash::None);
+    EXPECT_TRUE(result.clashing.empty());
+}

@@ -237,6 +237,57 @@ class ExchangeTest : public QObject {
         QCOMPARE(f.frame.keyLists.size(), keyLists);
     }
 
+    // The dialog comes back after the message with everything typed and the refused name
+    // selected; corrected, everything is written. The message's second text names the
+    // element that has the name.
+    void aClashingNameCanBeCorrectedInTheDialog_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("variable");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("variable, Vietnamese")
+            << QStringLiteral("Vietnamese") << true
+            << QStringLiteral("Yếu tố 2: tên yếu tố \"Growth\", tên biến \"g\"");
+        QTest::newRow("element, English")
+            << QStringLiteral("English") << false
+            << QStringLiteral("Element 2: element name \"Growth\", variable name \"g\"");
+    }
+    void aClashingNameCanBeCorrectedInTheDialog() {
+        QFETCH(QString, language);
+        QFETCH(bool, variable);
+        QFETCH(QString, detail);
+        Influences f(language.toStdString());
+        f.click(f.centre(0));
+        f.d().Modified = false;
+        const qsizetype keyLists = f.frame.keyLists.size();
+        QString selected, formula;
+        f.frame.scripted().dialogScripts.push_back([&](QDialog& dialog) {
+            auto& form = static_cast<TstateForm&>(dialog);
+            retype(variable ? form.TenBien : form.TenYeuTo,
+                   variable ? QStringLiteral("G") : QStringLiteral("Gro wth"));
+            retype(form.Congthuc, QStringLiteral("2*X"));
+            return int(QDialog::Accepted);
+        });
+        f.frame.scripted().dialogScripts.push_back([&](QDialog& dialog) {
+            auto& form = static_cast<TstateForm&>(dialog);
+            QLineEdit* refused = variable ? form.TenBien : form.TenYeuTo;
+            selected = refused->selectedText();
+            formula = form.Congthuc->text();
+            QTest::keyClicks(refused, QStringLiteral("Pop"));
+            return int(QDialog::Rejected);  // the close box writes back too
+        });
+        f.w().PaintBox1DblClick();
+        QCOMPARE(selected, variable ? QStringLiteral("G") : QStringLiteral("Gro wth"));
+        QCOMPARE(formula, QStringLiteral("2*X"));
+        QCOMPARE(f.frame.scripted().messages.size(), 1u);
+        QCOMPARE(f.frame.scripted().details, std::vector<QString>{detail});
+        QCOMPARE(variable ? f.element(0).VarName : f.element(0).Name,
+                 variable ? std::string("pop") : std::string("Pop"));
+        QCOMPARE(f.element(0).Equation, variable ? std::string("2*pop") : std::string("2*x"));
+        QVERIFY(f.d().Modified);
+        QVERIFY(f.w().edit.afterDbClick);
+        QCOMPARE(f.frame.keyLists.size(), keyLists + 1);
+    }
+
     // A double click beside every element still ends as an exchange does: the double
     // click's own press is to be ignored, the diagram repainted and the key list sent.
     void aDoubleClickOnEmptyCanvasRepaintsOnly() {
