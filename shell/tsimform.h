@@ -3,6 +3,7 @@
 // bar. It owns the model, the busy flags, the language and every text; its children reach
 // it only through MainFrame, the engine through its host.
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <QStringList>
 #include <functional>
@@ -147,8 +148,8 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void About1Click();
     // Language, sizes, clock
     void LanguageButtonClick();
-    void SpinEdit1Change();
-    void SpinEdit2Change();
+    void SpinEdit1Change(bool typed);
+    void SpinEdit2Change(bool typed);
     void Timer1Timer();
     // Requests the window posts to itself
     void doopenrequest();
@@ -183,7 +184,10 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     // Commands
     void forward(void (ui::ChildWindow::*command)());
     void printMainWindow();
-    void spinChanged(int which);
+    void spinChanged(int which, bool typed);
+    // A value typed into a size spin edit goes to the child that was active when typing
+    // began, even when another was chosen before it ended.
+    void spinTypingStarted(int which);
     // The text window that holds the model file, if one does, shows the failed line.
     void showModelLine(const QString& path, int line);
 
@@ -218,6 +222,10 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     QColor canvasFontColor_ = Qt::black;
     bool createopenerror_ = false;
     bool working_ = false;
+    // The child each spin edit's typed value is meant for (its widget; null: none).
+    QPointer<QWidget> spinTarget_[2];
+    // The spin edit that had the keyboard while work disabled both; it gets it back after.
+    QPointer<QWidget> spinFocus_;
     std::function<void()> exitProgram_;
 
     QMdiArea* mdi_ = nullptr;

@@ -114,24 +114,38 @@ void tsimform::ColorButtonClick() {
     WebBrowser1->setBackgroundColor(*color);
 }
 
-void tsimform::SpinEdit1Change() {
-    spinChanged(0);
+void tsimform::SpinEdit1Change(bool typed) {
+    spinChanged(0, typed);
 }
 
-void tsimform::SpinEdit2Change() {
-    spinChanged(1);
+void tsimform::SpinEdit2Change(bool typed) {
+    spinChanged(1, typed);
 }
 
-void tsimform::spinChanged(int which) {
+void tsimform::spinTypingStarted(int which) {
+    ChildWindow* child = activeChild();
+    spinTarget_[which] = child ? child->widget() : nullptr;
+}
+
+void tsimform::spinChanged(int which, bool typed) {
     SizeSpinEdit* edit = which == 0 ? SpinEdit1 : SpinEdit2;
     const SizeSpinEdit* partner = which == 0 ? SpinEdit2 : SpinEdit1;
+    ChildWindow* child = activeChild();
+    if (typed) {
+        // A child closed since typing began takes nothing.
+        child = nullptr;
+        for (ChildWindow* open : children_->topmostFirst()) {
+            if (spinTarget_[which] && open->widget() == spinTarget_[which]) child = open;
+        }
+        spinTarget_[which] = nullptr;
+    }
     const std::optional<int> value = sizeSpinValue(edit->text(), partner->value());
     if (!value) {
         edit->setTextQuietly(QStringLiteral("0"));
         return;
     }
     int shown = *value;
-    if (ChildWindow* child = activeChild()) shown = child->spinChanged(which, shown);
+    if (child) shown = child->spinChanged(which, shown);
     if (edit->text() != QString::number(shown)) edit->setValueQuietly(shown);
 }
 

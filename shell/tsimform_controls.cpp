@@ -181,6 +181,8 @@ void tsimform::buildToolbar() {
     };
     sizeEdit("YScale", YScale, "SpinEdit1", SpinEdit1, &tsimform::SpinEdit1Change);
     sizeEdit("XScale", XScale, "SpinEdit2", SpinEdit2, &tsimform::SpinEdit2Change);
+    connect(SpinEdit1, &SizeSpinEdit::typingStarted, this, [this] { spinTypingStarted(0); });
+    connect(SpinEdit2, &SizeSpinEdit::typingStarted, this, [this] { spinTypingStarted(1); });
     row->addStretch();
     bar->addWidget(sizes);
     SpinEdit1->setToolTip(QStringLiteral("Tăng/Giảm chiều cao đồ thị"));

@@ -58,8 +58,20 @@ void tsimform::setWorking(bool working) {
     if (working && !working_) QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!working && working_) QApplication::restoreOverrideCursor();
     working_ = working;
-    SpinEdit1->setEnabled(!working);
-    SpinEdit2->setEnabled(!working);
+    // A disabled widget hands the keyboard on to the next one, which may lie in another
+    // child window and bring that one to the front: the spin edit lets go of the keyboard
+    // first and takes it back when the work is done.
+    for (SizeSpinEdit* edit : {SpinEdit1, SpinEdit2}) {
+        if (working && edit->hasFocus()) {
+            spinFocus_ = edit;
+            edit->clearFocus();
+        }
+        edit->setEnabled(!working);
+    }
+    if (!working && spinFocus_) {
+        spinFocus_->setFocus();
+        spinFocus_ = nullptr;
+    }
 }
 
 // A short sweep across the status bar to show that a file operation has finished.

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include "results_grid.h"
 #include "resultsform.h"
 #include "scripted_prompts.h"
+#include "size_spin_edit.h"
 #include "table_file.h"
 #include "tdefinefileio.h"
 #include "test_files.h"
@@ -471,6 +474,63 @@ class WholeRoadTest : public QObject {
         QVERIFY(reopened);
         QCOMPARE(reopened->state.data.timegrvalue, window->state.data.timegrvalue);
         QVERIFY(reopened->state.saved);
+    }
+
+    // A size typed into a spin edit while a graph or a diagram is active goes to that
+    // window once, when typing ends; the drawing it starts leaves the same window active.
+    void aTypedSizeGoesOnceToTheActiveWindow() {
+        auto form = start();
+        form->resize(1600, 900);  // the whole toolbar in view
+        form->show();
+        command(*form, "NewDiagramWindowClick");
+        auto* diagram = dynamic_cast<diagramwindow::TDiagramWindow*>(form->activeChild());
+        QVERIFY(diagram);
+        const QString modelPath = dir.filePath(QStringLiteral("sizes.ptm"));
+        QVERIFY(writeFile(modelPath, toByteArray(writePtmLines(exampleModelLines()))));
+        prompts.dialogScripts.push_back(defineFiles(modelPath, QString(), false));
+        command(*form, "runmodel1click");
+        prompts.dialogScripts.push_back([](QDialog& dialog) {
+            auto& d = static_cast<graph::TGraphForm&>(dialog);
+            d.PageControl1->setCurrentWidget(d.TimeGr);
+            d.DSTimeList->item(0)->setSelected(true);
+            d.pass12Bttn->click();
+            d.OKButton->click();
+            return d.result();
+        });
+        part<QAction>(*form, "Graph1")->trigger();
+        auto* graph = dynamic_cast<graph::tsimbitmapform*>(form->activeChild());
+        QVERIFY(graph);
+        const int height = graph->state.picture.height();
+
+        // Offscreen, a hidden dialog stays the active window.
+        QApplication::setActiveWindow(form.get());
+        auto* spin1 = part<shell::SizeSpinEdit>(*form, "SpinEdit1");
+        spin1->setFocus();
+        QVERIFY(spin1->hasFocus());
+        spin1->editor()->selectAll();
+        QTest::keyClicks(spin1, QStringLiteral("150"));
+        QCOMPARE(graph->state.data.lastspinv, 0);
+        QCOMPARE(graph->state.picture.height(), height);
+        QTest::keyClick(spin1, Qt::Key_Return);
+        QCOMPARE(graph->state.data.lastspinv, 150);
+        QCOMPARE(graph->state.picture.height(), height + 150);
+        QCOMPARE(spin1->text(), QStringLiteral("150"));
+        QCOMPARE(form->activeChild(), static_cast<ui::ChildWindow*>(graph));
+        QVERIFY(spin1->hasFocus());
+
+        auto* frame = qobject_cast<QMdiSubWindow*>(diagram->parentWidget());
+        QVERIFY(frame);
+        frame->mdiArea()->setActiveSubWindow(frame);
+        QCOMPARE(form->activeChild(), static_cast<ui::ChildWindow*>(diagram));
+        auto* spin2 = part<shell::SizeSpinEdit>(*form, "SpinEdit2");
+        spin2->setFocus();
+        spin2->editor()->selectAll();
+        QTest::keyClicks(spin2, QStringLiteral("150"));
+        QCOMPARE(diagram->lastspinh, 0);
+        QTest::keyClick(spin2, Qt::Key_Return);
+        QCOMPARE(diagram->lastspinh, 150);
+        QCOMPARE(form->activeChild(), static_cast<ui::ChildWindow*>(diagram));
+        QCOMPARE(graph->state.data.lastspinh, 0);
     }
 
     void documentsOnTheCommandLineOpenInTheirWindows() {

@@ -1,6 +1,7 @@
 // Child windows in the frame: counting, activation, the close commands, the window list,
 // the commands forwarded to the active child and the size spin edits.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -251,10 +252,53 @@ class ChildWindowsTest : public QObject {
         SizeSpinEdit* partner = edit == 1 ? part<SizeSpinEdit>(form, "SpinEdit2")
                                           : part<SizeSpinEdit>(form, "SpinEdit1");
         const QString partnerBefore = partner->text();
-        target->editor()->setText(typed);
+        target->editor()->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(target, typed);
+        QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(target->text(), shown);
         QCOMPARE(partner->text(), partnerBefore);
         if (child) QCOMPARE(child->calls, calls);
+    }
+
+    // Keys typed into a spin edit are one value, taken when typing ends: by Enter, by the
+    // focus leaving or after a pause. It goes to the child that was active when typing
+    // began, even when the focus leaves for another one.
+    void aTypedSizeIsTakenWhenTypingEnds_data() {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("another window") << "window";
+        QTest::newRow("pause") << "pause";
+    }
+    void aTypedSizeIsTakenWhenTypingEnds() {
+        QFETCH(QString, end);
+        ShellFixture shell;
+        tsimform& form = *shell.form;
+        FakeChild* first = shell.open(ChildKind::Diagram);
+        first->calls.clear();
+        SizeSpinEdit* spin = part<SizeSpinEdit>(form, "SpinEdit1");
+        spin->editor()->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("150"));
+        QVERIFY(first->calls.isEmpty());
+        FakeChild* second = nullptr;
+        if (end == QLatin1String("enter")) {
+            QTest::keyClick(spin, Qt::Key_Return);
+        } else if (end == QLatin1String("window")) {
+            second = shell.open(ChildKind::Diagram);
+            second->calls.clear();
+            QFocusEvent leaving(QEvent::FocusOut, Qt::MouseFocusReason);
+            QApplication::sendEvent(spin, &leaving);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!first->calls.isEmpty(), 5 * SizeSpinEdit::kTypingPauseMs);
+        }
+        const auto sizes = [](const FakeChild* child) {
+            return child->calls.filter(QStringLiteral("spin"));
+        };
+        QCOMPARE(sizes(first), QStringList({"spin1 150"}));
+        if (second) QCOMPARE(sizes(second), QStringList());
+        QCOMPARE(spin->text(), QStringLiteral("150"));
     }
 
     void spinArrowsStepTheValue() {
