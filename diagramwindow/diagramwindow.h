@@ -135,10 +135,10 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     void showPreview(const Preview& preview);
     // A button's change of the display settings: repaint and send the key list.
     void afterDisplayChange();
-    bool namesDiagramFile() const;
     std::optional<ui::FileChoice> askSaveName(const QString& title);
-    // Writes the diagram or the canvas picture under PathName, as `kind` says.
-    bool writeChosen(DiagramFileKind kind);
+    // Writes the diagram, which then has that file, or a picture of its canvas, which
+    // leaves the diagram's own file, caption and flags as they were.
+    bool writeChosen(const DiagramSaveName& name);
     bool writePicture(const QString& path, DiagramFileKind kind);
     void reportWriteError(const QString& path, const QString& error);
 
@@ -147,6 +147,9 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     QImage bmp1;
     QColor fontColor_ = Qt::black;
     bool previewShown_ = false;
+    // The last picture of the canvas written; a diagram without a file of its own is then
+    // offered the picture's name as a .vec.
+    QString pictureName_;
     bool destroying_ = false;  // the buttons go before the signals' last receivers
 };
 

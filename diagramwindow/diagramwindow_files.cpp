@@ -67,21 +67,25 @@ bool TDiagramWindow::writePicture(const QString& path, DiagramFileKind kind) {
     return true;
 }
 
-bool TDiagramWindow::writeChosen(DiagramFileKind kind) {
-    if (kind == DiagramFileKind::Vec) return save(PathName);
-    return writePicture(PathName, kind);
-}
-
-// After a picture was saved, PathName names that picture: a later save must not write the
-// diagram over it, so it asks for a name again.
-bool TDiagramWindow::namesDiagramFile() const {
-    return fileKindOf(PathName) == DiagramFileKind::Vec;
+bool TDiagramWindow::writeChosen(const DiagramSaveName& name) {
+    if (name.kind != DiagramFileKind::Vec) {
+        if (!writePicture(name.path, name.kind)) return false;
+        pictureName_ = name.path;
+        return true;
+    }
+    const QString kept = PathName;
+    PathName = name.path;
+    if (save(PathName)) return true;
+    PathName = kept;
+    return false;
 }
 
 std::optional<ui::FileChoice> TDiagramWindow::askSaveName(const QString& title) {
     ui::FileDialogOptions options;
     options.title = title;
-    options.fileName = PathName;
+    options.fileName = saved || pictureName_.isEmpty()
+                           ? PathName
+                           : ui::changeFileExt(pictureName_, QStringLiteral(".vec"));
     options.filters = saveDialogFilters();
     options.filterIndex = kVecFilter;
     options.directory = frame_.rootPath();
@@ -92,7 +96,7 @@ std::optional<ui::FileChoice> TDiagramWindow::askSaveName(const QString& title) 
 
 void TDiagramWindow::Lutp1Click() {
     if (!diagram.Modified) return;
-    if (saved && namesDiagramFile())
+    if (saved)
         save(PathName);
     else
         Luvotp1Click();
@@ -104,9 +108,7 @@ void TDiagramWindow::Luvotp1Click() {
     if (!choice) return;
     const DiagramSaveName name = diagramSaveName(choice->path, choice->filterIndex);
     if (ui::canOpenForReading(name.path) && !frame_.prompts().overwrite(name.path)) return;
-    const QString kept = PathName;
-    PathName = name.path;
-    if (!writeChosen(name.kind)) PathName = kept;
+    writeChosen(name);
 }
 
 bool TDiagramWindow::CheckSaveFile() {
@@ -121,17 +123,13 @@ bool TDiagramWindow::CheckSaveFile() {
             break;
     }
     // A save that fails keeps the window open, so the diagram is not lost.
-    if (saved && namesDiagramFile()) return save(PathName);
+    if (saved) return save(PathName);
     const std::optional<ui::FileChoice> choice = askSaveName(texts().CloseSaveDialogTitle);
     if (!choice) return true;
     const DiagramSaveName name = diagramSaveName(choice->path, choice->filterIndex);
     if (ui::canOpenForReading(name.path) && !frame_.prompts().overwrite(name.path)) return false;
     if (diagram.Elements.empty()) return true;
-    const QString kept = PathName;
-    PathName = name.path;
-    if (writeChosen(name.kind)) return true;
-    PathName = kept;
-    return false;
+    return writeChosen(name);
 }
 
 }  // namespace tavo::diagramwindow

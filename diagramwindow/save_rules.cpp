@@ -20,13 +20,6 @@ QStringList saveDialogFilters() {
             QStringLiteral("PNG (*.png)")};
 }
 
-DiagramFileKind fileKindOf(const QString& path) {
-    const QString extension = extensionOf(path);
-    if (extension == kBmp) return DiagramFileKind::Bmp;
-    if (extension == kPng) return DiagramFileKind::Png;
-    return DiagramFileKind::Vec;
-}
-
 DiagramSaveName diagramSaveName(const QString& chosen, int filterIndex) {
     const QString extension = extensionOf(chosen);
     if (extension != kVec) {

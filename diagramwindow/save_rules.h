@@ -24,7 +24,4 @@ struct DiagramSaveName {
 // an extension) becomes a .vec name. Extensions are compared with A to Z made small.
 DiagramSaveName diagramSaveName(const QString& chosen, int filterIndex);
 
-// The kind of file a path names by its extension.
-DiagramFileKind fileKindOf(const QString& path);
-
 }  // namespace tavo::diagramwindow

@@ -18,6 +18,9 @@ struct GraphWindowState {
     QColor fontColour = Qt::black;
     // The file's path; the untitled name while there is none.
     QString pathname;
+    // The last picture written of a graph with data: not the graph's file, but a graph
+    // without one is offered its name as a graph file.
+    QString pictureName;
 
     // 1 while the window holds graph data (or nothing yet) and can redraw; 0 for a plain
     // picture.

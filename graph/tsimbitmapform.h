@@ -59,6 +59,8 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     bool saveas();
     bool saveasstream();
     bool saveasbitmap();
+    // Writes the picture to `path` (a bitmap, or PNG by the name), showing what failed.
+    bool writePicture(const QString& path);
     // Asks whether to store unsaved content; true when the caller may go on.
     bool checksavegraph();
     void printform();
@@ -117,7 +119,7 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     // Asks before replacing an existing file; true when the name may be written.
     bool mayWrite(const QString& name);
     bool writeChosenName(const QString& name);
-    bool writeBytes(const QByteArray& bytes);
+    bool writeBytes(const QString& path, const QByteArray& bytes);
     void closeWindow();
     QString untitledName() const;
 

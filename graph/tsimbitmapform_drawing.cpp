@@ -119,6 +119,7 @@ void tsimbitmapform::startAfresh(int legendWidth) {
     // An untitled window has no file that Save could write to without asking.
     state.saved = false;
     state.pathname = untitledName();
+    state.pictureName.clear();
     setWindowTitle(QString::fromStdString(frame_.engine().terms.BitmapFormCaption_KhongTen));
     state.picture = QImage();
     createbmp(legendWidth);

@@ -48,6 +48,7 @@ void tsimbitmapform::open(const QString& astring) {
     state.Empty = false;
     state.saved = true;
     state.pathname = astring;
+    state.pictureName.clear();
     setCaption();
     frame_.progress();
 }
@@ -118,7 +119,11 @@ bool tsimbitmapform::saveas() {
 QString tsimbitmapform::askSaveName() {
     ui::FileDialogOptions options;
     options.title = QString::fromStdString(frame_.engine().terms.savedialog1title);
-    options.fileName = state.pathname;
+    const bool offerPictureName =
+        state.childcanberesized == 1 && !state.saved && !state.pictureName.isEmpty();
+    options.fileName = offerPictureName
+                           ? ui::changeFileExt(state.pictureName, QStringLiteral(".stm"))
+                           : state.pathname;
     options.filters = {QStringLiteral("TAVO graph (*.stm)"), QStringLiteral("Bitmap (*.bmp)"),
                        QStringLiteral("All files (*.*)"), QStringLiteral("PNG picture (*.png)")};
     options.filterIndex = state.childcanberesized == 1 ? SaveFilterGraph : SaveFilterBitmap;
@@ -132,14 +137,22 @@ bool tsimbitmapform::mayWrite(const QString& name) {
     return !ui::canOpenForReading(name) || frame_.prompts().overwrite(name);
 }
 
+// A picture of a graph with data is not the graph's file: the window keeps its own name.
 bool tsimbitmapform::writeChosenName(const QString& name) {
+    if (state.childcanberesized == 1 && !isGraphFileName(name)) {
+        if (!writePicture(name)) return false;
+        state.pictureName = name;
+        return true;
+    }
+    const QString kept = state.pathname;
     state.pathname = name;
-    if (state.childcanberesized == 1 && isGraphFileName(name)) return saveasstream();
-    return saveasbitmap();
+    const bool written = state.childcanberesized == 1 ? saveasstream() : saveasbitmap();
+    if (!written) state.pathname = kept;
+    return written;
 }
 
-bool tsimbitmapform::writeBytes(const QByteArray& bytes) {
-    if (ui::writeFileAtomically(state.pathname, bytes)) return true;
+bool tsimbitmapform::writeBytes(const QString& path, const QByteArray& bytes) {
+    if (ui::writeFileAtomically(path, bytes)) return true;
     frame_.prompts().message(frame_.texts().graph.LoiLuuTep);
     return false;
 }
@@ -150,7 +163,7 @@ bool tsimbitmapform::saveasstream() {
         frame_.prompts().message(frame_.texts().graph.LoiLuuTep);
         return false;
     }
-    if (!writeBytes(ui::toByteArray(*bytes))) return false;
+    if (!writeBytes(state.pathname, ui::toByteArray(*bytes))) return false;
     state.graphmodified = false;
     frame_.setStatusText(3, QString());
     setCaption();
@@ -162,18 +175,22 @@ bool tsimbitmapform::saveasstream() {
 
 // Writing the picture of a graph with data does not store the graph: it stays unsaved.
 bool tsimbitmapform::saveasbitmap() {
-    const std::optional<QByteArray> bytes =
-        pictureBytes(state.picture, pictureFormatOf(state.pathname));
-    if (!bytes) {
-        frame_.prompts().message(frame_.texts().graph.LoiLuuTep);
-        return false;
-    }
-    if (!writeBytes(*bytes)) return false;
-    frame_.progress();
+    if (!writePicture(state.pathname)) return false;
     if (state.childcanberesized == 0) {
         state.graphmodified = false;
         setCaption();
     }
+    return true;
+}
+
+bool tsimbitmapform::writePicture(const QString& path) {
+    const std::optional<QByteArray> bytes = pictureBytes(state.picture, pictureFormatOf(path));
+    if (!bytes) {
+        frame_.prompts().message(frame_.texts().graph.LoiLuuTep);
+        return false;
+    }
+    if (!writeBytes(path, *bytes)) return false;
+    frame_.progress();
     return true;
 }
 

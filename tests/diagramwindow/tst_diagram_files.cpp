@@ -77,7 +77,7 @@ class DiagramFilesTest : public QObject {
     }
 
     // Save-as writes the diagram or the canvas by the rule; a picture changes neither the
-    // caption nor the flags.
+    // diagram's own file name nor the caption nor the flags.
     void saveAsDiagramAndPicture_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("filter");
@@ -99,7 +99,7 @@ class DiagramFilesTest : public QObject {
         f.w().Luvotp1Click();
         const QString target = dir.filePath(written);
         QVERIFY(QFile::exists(target));
-        QCOMPARE(f.w().PathName, target);
+        QCOMPARE(f.w().PathName, signature.isEmpty() ? target : QStringLiteral("Không tên"));
         QCOMPARE(f.frame.scripted().saveDialogs.at(0).title, QStringLiteral("Lưu tệp"));
         QCOMPARE(f.frame.progressCount, 1);
         if (signature.isEmpty()) {
@@ -139,30 +139,43 @@ class DiagramFilesTest : public QObject {
         QCOMPARE(f.w().PathName, QStringLiteral("Không tên"));
     }
 
-    // Once the canvas went to a picture, the save command asks for a name again instead
-    // of writing the diagram over the picture.
-    void saveAfterAPictureAsksAgain() {
+    // A picture of the canvas is not the diagram's file: Save afterwards offers the
+    // picture's name as a diagram (.vec, its type selected) and writes the diagram there;
+    // a diagram that has a file is saved to it without asking. The caption names the
+    // diagram's own file throughout.
+    void saveAfterAPictureSavesTheDiagram() {
         DiagramFixture f;
         fillDiagram(f);
-        f.frame.scripted().saveFileAnswers.push_back(FileChoice{path("first.vec"), 1});
+        f.frame.scripted().saveFileAnswers.push_back(FileChoice{path("diag"), 2});
         f.w().Luvotp1Click();
-        f.d().Modified = true;
-        f.frame.scripted().saveFileAnswers.push_back(FileChoice{path("picture"), 2});
-        f.w().Luvotp1Click();
-        const QByteArray picture = readFile(path("picture.bmp"));
+        const QByteArray picture = readFile(path("diag.bmp"));
         QVERIFY(picture.startsWith("BM"));
+        QCOMPARE(f.w().windowTitle(), QStringLiteral("Sơ đồ mô phỏng - Không tên"));
+        f.w().FormActivate();
+        QCOMPARE(f.w().windowTitle(), QStringLiteral("Sơ đồ mô phỏng - Không tên"));
+
+        f.frame.scripted().saveFileAnswers.push_back(FileChoice{path("diag.vec"), 1});
+        f.w().Lutp1Click();
+        QCOMPARE(f.frame.scripted().saveDialogs.size(), 2u);
+        QCOMPARE(f.frame.scripted().saveDialogs.back().fileName, path("diag.vec"));
+        QCOMPARE(f.frame.scripted().saveDialogs.back().filterIndex, 1);
+        QCOMPARE(readBack(path("diag.vec")).Elements, f.d().Elements);
+        QCOMPARE(readFile(path("diag.bmp")), picture);
         QVERIFY(f.w().saved);
+        QVERIFY(!f.d().Modified);
+        QCOMPARE(f.w().windowTitle(), QStringLiteral("Sơ đồ mô phỏng - diag.vec"));
+
+        // Another picture, then Save: the diagram goes to its own file, nothing is asked.
+        f.d().Modified = true;
+        f.frame.scripted().saveFileAnswers.push_back(FileChoice{path("again"), 2});
+        f.w().Luvotp1Click();
+        QVERIFY(QFile::exists(path("again.bmp")));
+        QCOMPARE(f.w().PathName, path("diag.vec"));
         f.w().Lutp1Click();
         QCOMPARE(f.frame.scripted().saveDialogs.size(), 3u);
-        QCOMPARE(f.frame.scripted().saveDialogs.back().fileName, path("picture.bmp"));
-        QCOMPARE(readFile(path("picture.bmp")), picture);
-        // With a .vec name the save command writes without asking.
-        f.frame.scripted().saveFileAnswers.push_back(FileChoice{path("second"), 1});
-        f.w().Lutp1Click();
-        f.d().Modified = true;
-        f.w().Lutp1Click();
-        QCOMPARE(f.frame.scripted().saveDialogs.size(), 4u);
         QVERIFY(!f.d().Modified);
+        QVERIFY(readFile(path("again.bmp")).startsWith("BM"));
+        QCOMPARE(f.w().windowTitle(), QStringLiteral("Sơ đồ mô phỏng - diag.vec"));
     }
 
     // A file that cannot be written is reported and changes nothing.

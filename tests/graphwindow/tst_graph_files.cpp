@@ -135,6 +135,41 @@ class GraphFilesTest : public QObject {
         QCOMPARE(window->FormCloseQuery(), !stillUnsaved);
     }
 
+    // A picture of a graph is not the graph's file: Save afterwards offers the picture's
+    // name as a graph file (.stm, its type selected) and stores the graph there; a graph
+    // that has a file is stored to it without asking. The caption names the graph's file.
+    void saveAfterAPictureStoresTheGraph() {
+        GraphFixture f;
+        tsimbitmapform* window = f.sampleWindow();
+        const QString caption = window->windowTitle();
+        f.frame.scripted().saveFileAnswers.push_back(FileChoice{f.path("g"), 2});
+        window->saveAs();
+        const QByteArray picture = readFile(f.path("g.bmp"));
+        QVERIFY(picture.startsWith("BM"));
+        QCOMPARE(window->windowTitle(), caption);
+
+        f.frame.scripted().saveFileAnswers.push_back(FileChoice{f.path("g.stm"), 1});
+        window->save();
+        QCOMPARE(f.frame.scripted().saveDialogs.size(), 2u);
+        QCOMPARE(f.frame.scripted().saveDialogs.back().fileName, f.path("g.stm"));
+        QCOMPARE(f.frame.scripted().saveDialogs.back().filterIndex, 1);
+        QCOMPARE(tavo::graph::readStm(tavo::ui::byteSpan(readFile(f.path("g.stm")))).outcome,
+                 tavo::graph::StmOutcome::Read);
+        QCOMPARE(readFile(f.path("g.bmp")), picture);
+        QVERIFY(window->state.saved);
+        QVERIFY(!window->state.graphmodified);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Cửa sổ đồ thị - g.stm"));
+
+        f.frame.scripted().saveFileAnswers.push_back(FileChoice{f.path("again"), 2});
+        window->saveAs();
+        window->state.graphmodified = true;
+        window->save();
+        QCOMPARE(f.frame.scripted().saveDialogs.size(), 3u);
+        QCOMPARE(window->state.pathname, f.path("g.stm"));
+        QVERIFY(!window->state.graphmodified);
+        QVERIFY(readFile(f.path("again.bmp")).startsWith("BM"));
+    }
+
     void aPictureIsAlwaysSavedAsAPicture() {
         GraphFixture f;
         tsimbitmapform* window = f.newWindow();
