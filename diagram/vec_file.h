@@ -39,9 +39,11 @@ struct VecReadResult {
 // present and the element list, so a refused file changes nothing of the caller's.
 VecReadResult readVec(std::span<const std::uint8_t> bytes, std::string_view decimalSeparator);
 
-// InitialValue as read: a number, or a text that reads as one, becomes the number's text in
-// the general format (15 digits); any other text stays as stored. None for values that
-// are neither texts nor numbers.
+// InitialValue as read: a number, or a text that reads as one, becomes the number's text
+// with up to 15 significant digits, always without an exponent (1e20 gives
+// 100000000000000000000, 0.000001 stays 0.000001), so that a formula reads it back to the
+// same value; any other text stays as stored. None for values that are neither texts nor
+// numbers.
 std::optional<std::string> initialValueText(const Variant& value,
                                             std::string_view decimalSeparator);
 
