@@ -117,8 +117,9 @@ TConection VecReader::readConection() {
 void VecReader::readBody(TElement& e, const Head& head) {
     e.Name = reader_.ReadString();
     e.VarName = reader_.ReadString();
+    // A longer code is cut and then usually names no kind; such an element is kept, and
+    // every part of the system passes it by as an element of no known kind.
     e.VarKind = takeUnits(reader_.ReadString(), 7);
-    if (e.kind() == ElementKind::Unknown) throw Refusal{VecFault::UnknownKind};
     e.Equation = reader_.ReadString();
     e.CenterX = reader_.ReadInteger();
     e.CenterY = reader_.ReadInteger();

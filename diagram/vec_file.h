@@ -23,7 +23,6 @@ enum class VecFault {
     NegativeCount,    // a count of connections, elements, links or points below 0
     CountBeyondFile,  // a count that the bytes left cannot hold
     NoSuchElement,    // a connection end or a link entry naming no element
-    UnknownKind,      // a kind code that is none of the four
     BadInitialValue,  // an InitialValue that is neither a text nor a number
     PointNotANumber,  // a listed point text that does not read as a number
 };
