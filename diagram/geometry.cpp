@@ -12,8 +12,10 @@ std::int64_t roundReal(double v) {
     return static_cast<std::int64_t>(std::nearbyint(v));
 }
 
-std::int64_t roundRatio(Wide num, Wide den) {
-    return static_cast<std::int64_t>(roundDiv(num, den));
+// round(from + num / den): the coordinate is rounded, not the offset, so a half goes to
+// the even pixel, which depends on the parity of `from`.
+std::int64_t roundFrom(std::int64_t from, Wide num, Wide den) {
+    return static_cast<std::int64_t>(roundDiv(static_cast<Wide>(from) * den + num, den));
 }
 
 }  // namespace
@@ -36,17 +38,18 @@ Point CircleCrossPoint(Point centre, std::int64_t halfX, Point m) {
     const auto dy = static_cast<double>(m.y - centre.y);
     const double d = std::sqrt(dx * dx + dy * dy);
     const auto r = static_cast<double>(halfX);
-    return {centre.x + roundReal(dx * r / d), centre.y + roundReal(dy * r / d)};
+    return {roundReal(static_cast<double>(centre.x) + dx * r / d),
+            roundReal(static_cast<double>(centre.y) + dy * r / d)};
 }
 
 Point SquareCrossPoint(Point centre, std::int64_t halfX, std::int64_t halfY, Point m) {
     const Wide dx = m.x - centre.x;
     const Wide dy = m.y - centre.y;
     const std::int64_t edgeY = dy < 0 ? -halfY : halfY;  // top or bottom edge, from the centre
-    const std::int64_t x = centre.x + roundRatio(dx * edgeY, dy);
+    const std::int64_t x = roundFrom(centre.x, dx * edgeY, dy);
     const std::int64_t sideX = dx > 0 ? halfX : -halfX;
     if ((dx > 0 && x > centre.x + halfX) || (dx < 0 && x < centre.x - halfX))
-        return {centre.x + sideX, centre.y + roundRatio(dy * sideX, dx)};
+        return {centre.x + sideX, roundFrom(centre.y, dy * sideX, dx)};
     return {x, centre.y + edgeY};
 }
 
@@ -61,16 +64,13 @@ Point RombCrossPoint(Point centre, std::int64_t halfX, std::int64_t halfY, Point
     // as one fraction of integers.
     const Wide num = -static_cast<Wide>(toCorner) * toSide * dx;
     const Wide den = -static_cast<Wide>(toCorner) * dx - dy * toSide;
-    const bool steep = (dy < 0 ? -dy : dy) > (dx < 0 ? -dx : dx);
-    if (!steep) {
-        // y follows from the rounded x.
-        const std::int64_t x = centre.x + roundRatio(num, den);
-        return {x, centre.y + roundRatio(dy * (x - centre.x), dx)};
-    }
-    // A steep ray would carry the rounding of x, multiplied by its slope, into y: a ray
-    // just off the vertical would land on the centre. Round y first and take x from it.
-    const std::int64_t y = centre.y + roundRatio(dy * num, dx * den);
-    return {centre.x + roundRatio((y - centre.y) * dx, dy), y};
+    // x is rounded first and y follows from the rounded x.
+    const std::int64_t x = roundFrom(centre.x, num, den);
+    if (x != centre.x) return {x, roundFrom(centre.y, dy * (x - centre.x), dx)};
+    // A ray so steep that x rounds to the centre's column would put the crossing on the
+    // centre itself, inside the shape. Such a ray rounds y first and takes x from it.
+    const std::int64_t y = roundFrom(centre.y, dy * num, dx * den);
+    return {roundFrom(centre.x, (y - centre.y) * dx, dy), y};
 }
 
 Point FindCrossPoint(const Diagram& d, std::int32_t Ai, std::int64_t xMouse, std::int64_t yMouse) {

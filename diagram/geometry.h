@@ -26,7 +26,11 @@ double khoangcach(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_
 int squarepart(std::int64_t Ax0, std::int64_t Ay0, std::int64_t Ax1, std::int64_t Ay1);
 
 // The three outlines, for a shape centred at `centre` with half sizes halfX and halfY,
-// towards `m`; `m` must not lie on a line through the centre parallel to an axis.
+// towards `m`; `m` must not lie on a line through the centre parallel to an axis. Each
+// coordinate of the crossing is rounded as a whole (halves to the even pixel), not as an
+// offset from the centre. The diamond rounds x first and takes y from the rounded x, except
+// for a ray so steep that x would fall in the centre's own column (the crossing would be
+// the centre): that ray rounds y first and takes x from it.
 Point CircleCrossPoint(Point centre, std::int64_t halfX, Point m);
 Point SquareCrossPoint(Point centre, std::int64_t halfX, std::int64_t halfY, Point m);
 Point RombCrossPoint(Point centre, std::int64_t halfX, std::int64_t halfY, Point m);

@@ -117,8 +117,9 @@ TConection VecReader::readConection() {
 void VecReader::readBody(TElement& e, const Head& head) {
     e.Name = reader_.ReadString();
     e.VarName = reader_.ReadString();
+    // A longer code is cut and then usually names no kind; such an element is kept, and
+    // every part of the system passes it by as an element of no known kind.
     e.VarKind = takeUnits(reader_.ReadString(), 7);
-    if (e.kind() == ElementKind::Unknown) throw Refusal{VecFault::UnknownKind};
     e.Equation = reader_.ReadString();
     e.CenterX = reader_.ReadInteger();
     e.CenterY = reader_.ReadInteger();
@@ -164,6 +165,13 @@ void writeElementBody(TWriter& w, const TElement& e, std::string_view separator)
     }
 }
 
+// The run evaluates an initial value as a formula, which reads no exponent with a sign
+// ("1E-6" would be the terms 1E and 6), so the number's 15 digits are written without an
+// exponent.
+std::string initialValueNumber(double value, std::string_view decimalSeparator) {
+    return formatPlain(value, 15, decimalSeparator);
+}
+
 }  // namespace
 
 std::optional<std::string> initialValueText(const Variant& value,
@@ -172,14 +180,14 @@ std::optional<std::string> initialValueText(const Variant& value,
         case Variant::Kind::String: {
             const auto number = parseUserDecimal(value.text, decimalSeparator);
             if (!number) return value.text;
-            return formatGeneral15(*number, decimalSeparator);
+            return initialValueNumber(*number, decimalSeparator);
         }
         case Variant::Kind::Integer:
         case Variant::Kind::Int64:
-            return formatGeneral15(static_cast<double>(value.integer), decimalSeparator);
+            return initialValueNumber(static_cast<double>(value.integer), decimalSeparator);
         case Variant::Kind::Float:
         case Variant::Kind::Currency:
-            return formatGeneral15(value.number, decimalSeparator);
+            return initialValueNumber(value.number, decimalSeparator);
         default:
             return std::nullopt;
     }

@@ -23,7 +23,6 @@ enum class VecFault {
     NegativeCount,    // a count of connections, elements, links or points below 0
     CountBeyondFile,  // a count that the bytes left cannot hold
     NoSuchElement,    // a connection end or a link entry naming no element
-    UnknownKind,      // a kind code that is none of the four
     BadInitialValue,  // an InitialValue that is neither a text nor a number
     PointNotANumber,  // a listed point text that does not read as a number
 };
@@ -39,9 +38,11 @@ struct VecReadResult {
 // present and the element list, so a refused file changes nothing of the caller's.
 VecReadResult readVec(std::span<const std::uint8_t> bytes, std::string_view decimalSeparator);
 
-// InitialValue as read: a number, or a text that reads as one, becomes the number's text in
-// the general format (15 digits); any other text stays as stored. None for values that
-// are neither texts nor numbers.
+// InitialValue as read: a number, or a text that reads as one, becomes the number's text
+// with up to 15 significant digits, always without an exponent (1e20 gives
+// 100000000000000000000, 0.000001 stays 0.000001), so that a formula reads it back to the
+// same value; any other text stays as stored. None for values that are neither texts nor
+// numbers.
 std::optional<std::string> initialValueText(const Variant& value,
                                             std::string_view decimalSeparator);
 

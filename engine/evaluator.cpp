@@ -529,7 +529,7 @@ bool Evaluator::evaluaterelation(std::string_view text) const {
         if (op == "<>") return left != right;
         return false;
     }
-    if (left.empty() || right.empty()) fail(Message::LoiBieuThucTuongQuan);
+    // Both sides are sums, so an empty side fails as an empty sum does.
     const double a = evaluatearithmetic(left);
     const double b = evaluatearithmetic(right);
     if (op == "=") return a == b;

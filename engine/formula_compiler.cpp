@@ -345,6 +345,7 @@ class Compiler {
             program_.emit(ProgramOp::Not, differ, equal);
             return differ;
         }
+        // An empty side is an empty sum, which always fails: the rewriting reports it.
         if (left.size() == 0 || right.size() == 0) throw Unsupported{};
         const std::uint32_t a = sum(terms(left), Use::Value);
         const std::uint32_t b = sum(terms(right), Use::Value);

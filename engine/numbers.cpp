@@ -118,6 +118,32 @@ std::optional<double> convert(const std::string& normalized, bool outOfRangeIsIn
     return negative ? -value : value;
 }
 
+// The shortest digits of at most `precision` significant digits, without trailing zeros.
+Decimal shortestDigits(double magnitude, int precision) {
+    Decimal d = toDecimal(magnitude, precision);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+// The digits in fixed notation, padded with zeros before or after as the exponent asks.
+void appendFixed(std::string& out, const Decimal& d, std::string_view decimalSeparator) {
+    if (d.exponent >= 0) {
+        const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+        std::string digits = d.digits;
+        if (digits.size() < integerDigits) digits.append(integerDigits - digits.size(), '0');
+        out += digits.substr(0, integerDigits);
+        if (digits.size() > integerDigits) {
+            out += decimalSeparator;
+            out += digits.substr(integerDigits);
+        }
+    } else {
+        out += '0';
+        out += decimalSeparator;
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out += d.digits;
+    }
+}
+
 }  // namespace
 
 std::string formatGeneral(double value, int precision, std::string_view decimalSeparator,
@@ -127,25 +153,10 @@ std::string formatGeneral(double value, int precision, std::string_view decimalS
     if (value == 0) return "0";
     const bool negative = value < 0;
     const double magnitude = std::fabs(value);
-    Decimal d = toDecimal(magnitude, precision);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    const Decimal d = shortestDigits(magnitude, precision);
     std::string out = negative ? "-" : "";
     if (magnitude >= 0.00001 && d.exponent < precision) {
-        if (d.exponent >= 0) {
-            const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
-            std::string digits = d.digits;
-            if (digits.size() < integerDigits) digits.append(integerDigits - digits.size(), '0');
-            out += digits.substr(0, integerDigits);
-            if (digits.size() > integerDigits) {
-                out += decimalSeparator;
-                out += digits.substr(integerDigits);
-            }
-        } else {
-            out += '0';
-            out += decimalSeparator;
-            out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-            out += d.digits;
-        }
+        appendFixed(out, d, decimalSeparator);
         return out;
     }
     out += d.digits[0];
@@ -159,6 +170,14 @@ std::string formatGeneral(double value, int precision, std::string_view decimalS
     if (static_cast<int>(exponent.size()) < minExponentDigits)
         exponent.insert(0, static_cast<std::size_t>(minExponentDigits) - exponent.size(), '0');
     out += exponent;
+    return out;
+}
+
+std::string formatPlain(double value, int precision, std::string_view decimalSeparator) {
+    if (!std::isfinite(value)) return formatGeneral(value, precision, decimalSeparator);
+    if (value == 0) return "0";
+    std::string out = value < 0 ? "-" : "";
+    appendFixed(out, shortestDigits(std::fabs(value), precision), decimalSeparator);
     return out;
 }
 

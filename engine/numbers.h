@@ -14,6 +14,12 @@ namespace tavo {
 std::string formatGeneral(double value, int precision, std::string_view decimalSeparator,
                           int minExponentDigits = 0);
 
+// The digits of the general format, always in fixed notation, however many zeros that
+// takes: 1e20 gives "100000000000000000000" and 0.000001 gives "0.000001". Formulas read
+// such a text back to the same value, where an exponent with a sign would split it into
+// two terms. Not finite values are written as formatGeneral writes them.
+std::string formatPlain(double value, int precision, std::string_view decimalSeparator);
+
 // Times and the start time: 15 significant digits.
 inline std::string formatGeneral15(double value, std::string_view decimalSeparator) {
     return formatGeneral(value, 15, decimalSeparator, 0);

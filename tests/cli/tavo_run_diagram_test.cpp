@@ -173,6 +173,32 @@ INSTANTIATE_TEST_SUITE_P(
                        " --start 0 --end 10", 2, "usage:"}),
     [](const auto& param) { return param.param.name; });
 
+// An element whose kind code is longer than seven characters names no kind once cut: the
+// diagram is read, checked, run and exported as if the element were not there.
+TEST_F(TavoRunDiagramTest, AnElementOfNoKnownKindIsPassedBy) {
+    Diagram d = tavo::testing::logisticDiagram().d;
+    const fs::path plain = write("plain.vec", writeVec(d, "."));
+    TElement stranger;
+    stranger.Name = "Stranger";
+    stranger.VarName = "s";
+    stranger.VarKind = "state_XY";
+    stranger.CenterX = 500;
+    stranger.CenterY = 300;
+    d.Elements.push_back(stranger);
+    const fs::path diagram = writeDiagram(d);
+    const fs::path ptm = dir / "out.ptm";
+    const Outcome withStranger =
+        run(diagram.string() + kFrameArguments + " --export-ptm " + ptm.string() + " --csv -");
+    ASSERT_EQ(withStranger.exitCode, 0) << withStranger.err;
+    EXPECT_TRUE(withStranger.err.empty()) << withStranger.err;
+    const Outcome without = run(plain.string() + kFrameArguments + " --csv -");
+    ASSERT_EQ(without.exitCode, 0) << without.err;
+    EXPECT_EQ(withStranger.out, without.out);
+    const Outcome exported = run(ptm.string() + " --csv -");
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out, without.out);
+}
+
 TEST_F(TavoRunDiagramTest, AFileThatIsNoDiagramIsAFailure) {
     const fs::path diagram = write("broken.VEC", Bytes{'T', 'P', 'F', '0', 1, 2});
     const Outcome o = run(diagram.string() + kFrameArguments);

@@ -9,11 +9,13 @@
 #include "diagram_run.h"
 #include "example_model.h"
 #include "export.h"
+#include "layout.h"
 #include "loader.h"
 #include "logistic_diagram.h"
 #include "recorder_host.h"
 #include "run.h"
 #include "same_model.h"
+#include "vec_file.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;
@@ -346,5 +348,99 @@ TEST(DiagramRunTest, ExportedListedPointsLoadWithACommaSeparator) {
     EXPECT_EQ(exported.engine.model.LFValue, filled.model.LFValue);
     EXPECT_EQ(filled.model.ntime, 20u);
 }
+
+// Initial values whose 15-digit general form has an exponent: a constant of one millionth
+// feeding two states, one starting at a hundred thousandth and one at 1e20.
+Diagram tinyAndHugeInitialValues() {
+    DiagramBuilder b;
+    const std::int32_t eps = b.add(kConstKind, 50, 50);
+    const std::int32_t small = b.add(kStateKind, 200, 50);
+    const std::int32_t big = b.add(kStateKind, 200, 150);
+    const auto set = [&](std::int32_t i, const char* var, const char* initial,
+                         const char* formula) {
+        TElement& e = b.d.Elements[static_cast<std::size_t>(i)];
+        e.VarName = var;
+        e.InitialValue = initial;
+        e.Equation = formula;
+    };
+    set(eps, "eps", "0.000001", "0");
+    set(small, "small", "0.00001", "eps");
+    set(big, "big", "1e20", "big*eps");
+    b.link(eps, small);
+    b.link(eps, big);
+    return checked(b.d);
+}
+
+// The cells of a run's table, in the given format.
+std::vector<std::string> tableOf(const RecordedEngine& r, const std::string& separator) {
+    EXPECT_FALSE(r.engine.flags.exitRUN)
+        << (r.host.messages.empty() ? "" : r.host.messages.front());
+    return ResultLayout(r.engine.model, r.engine.terms, separator).table().cells;
+}
+
+std::vector<std::string> directRunTable(const Diagram& d, const TimeFrameTexts& frame,
+                                        const std::string& separator) {
+    RecordedEngine r;
+    r.engine.decimalSeparator = separator;
+    runDiagram(r.engine, d, frame);
+    return tableOf(r, separator);
+}
+
+std::vector<std::string> exportedRunTable(const Diagram& d, const TimeFrameTexts& frame,
+                                          const std::string& separator) {
+    RecordedEngine r;
+    r.engine.decimalSeparator = separator;
+    loadtextmodel(r.engine, exportPtm(d, frame, separator));
+    EXPECT_FALSE(r.engine.flags.exitRUN);
+    tinhtoanmohinh(r.engine);
+    return tableOf(r, separator);
+}
+
+class ReopenedInitialValuesTest : public ::testing::TestWithParam<std::string> {};
+
+// Saved and opened again, a diagram runs as before, directly and through its text model.
+// Reading writes the numbers in plain digits, the only form in which a formula reads 1e20
+// and one millionth back to the same value; the table's expression row shows the texts as
+// read, every value is the same.
+TEST_P(ReopenedInitialValuesTest, GiveTheSameTableAsBeforeSaving) {
+    const std::string separator = GetParam();
+    const TimeFrameTexts frame{"0", "3", "1"};
+    const Diagram before = tinyAndHugeInitialValues();
+    const VecReadResult read = readVec(writeVec(before, separator), separator);
+    ASSERT_TRUE(read.ok());
+    Diagram reopened = *read.diagram;
+    EXPECT_EQ(reopened.Elements[0].InitialValue, "0.000001");
+    EXPECT_EQ(reopened.Elements[1].InitialValue, "0.00001");
+    EXPECT_EQ(reopened.Elements[2].InitialValue, "100000000000000000000");
+    reopened = checked(reopened);
+    ASSERT_TRUE(reopened.SchemaGood);
+
+    const std::vector<std::string> original = directRunTable(before, frame, separator);
+    const std::vector<std::string> roads[] = {exportedRunTable(before, frame, separator),
+                                              directRunTable(reopened, frame, separator),
+                                              exportedRunTable(reopened, frame, separator)};
+    // Columns: step, time, small, its rate, big, its rate, eps; row 2 holds the texts.
+    constexpr std::size_t kColumns = 7;
+    ASSERT_EQ(original.size(), kColumns * 7);
+    const std::vector<std::string> initialRow(original.begin() + 3 * kColumns + 2,
+                                              original.begin() + 4 * kColumns);
+    EXPECT_EQ(initialRow, (std::vector<std::string>{"0" + separator + "00001", "1E-0006", "1E+0020",
+                                                    "1E+0014", "1E-0006"}));
+    EXPECT_EQ(original[4 * kColumns + 2], "0" + separator + "000011");
+    for (const std::vector<std::string>& table : roads) {
+        ASSERT_EQ(table.size(), original.size());
+        for (std::size_t cell = 0; cell < table.size(); ++cell) {
+            if (cell == 2 * kColumns + 4 && &table != &roads[0]) {
+                EXPECT_EQ(table[cell], "100000000000000000000");
+                continue;
+            }
+            EXPECT_EQ(table[cell], original[cell])
+                << "row " << cell / kColumns << ", column " << cell % kColumns;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ReopenedInitialValuesTest, ::testing::Values(".", ","),
+                         [](const auto& test) { return test.param == "." ? "Point" : "Comma"; });
 
 }  // namespace

@@ -56,6 +56,50 @@ INSTANTIATE_TEST_SUITE_P(
         CrossCase{"DiamondSteepRayNearTheTopTip", kVarKind, {101, 60}, {100, 80}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+struct CentredCrossCase {
+    const char* name;
+    std::string_view kind;
+    Point centre;
+    Point offset;  // of the mouse from the centre
+    Point cross;
+};
+
+class CrossPointRoundingTest : public ::testing::TestWithParam<CentredCrossCase> {};
+
+// The crossing's coordinates are rounded as they stand, halves to the even pixel; the
+// offset from the centre is not rounded on its own. So an odd and an even centre with the
+// same ray can land one pixel apart.
+TEST_P(CrossPointRoundingTest, RoundsTheCoordinateNotTheOffset) {
+    const auto& c = GetParam();
+    Diagram d;
+    InsertElement(d, c.kind, static_cast<std::int32_t>(c.centre.x),
+                  static_cast<std::int32_t>(c.centre.y), "Element ");
+    EXPECT_EQ(FindCrossPoint(d, 0, c.centre.x + c.offset.x, c.centre.y + c.offset.y), c.cross);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Centres, CrossPointRoundingTest,
+    ::testing::Values(
+        // Top edge: x = a + 12.5.
+        CentredCrossCase{"SquareTopEvenCentre", kStateKind, {100, 100}, {5, -8}, {112, 80}},
+        CentredCrossCase{"SquareTopOddCentre", kStateKind, {101, 101}, {5, -8}, {114, 81}},
+        // Right side: y = b + 12.5.
+        CentredCrossCase{"SquareSideEvenCentre", kStateKind, {100, 100}, {8, 5}, {120, 112}},
+        CentredCrossCase{"SquareSideOddCentre", kStateKind, {101, 101}, {8, 5}, {121, 114}},
+        // Left side, y = b - 2.5.
+        CentredCrossCase{"SquareLeftOddCentre", kStateKind, {-7, 3}, {-8, -1}, {-27, 0}},
+        // Diamond: x = a + 17.5, then y from the rounded x.
+        CentredCrossCase{"DiamondEvenCentre", kVarKind, {100, 100}, {7, -1}, {118, 97}},
+        CentredCrossCase{"DiamondOddCentre", kVarKind, {101, 101}, {7, -1}, {118, 99}},
+        // A steep ray takes x first too: x = a + 2.5, y = b - 7 (x - a).
+        CentredCrossCase{"DiamondSteepEvenCentre", kVarKind, {100, 100}, {1, -7}, {102, 86}},
+        CentredCrossCase{"DiamondSteepOddCentre", kVarKind, {101, 101}, {1, -7}, {104, 80}},
+        // x would round to the centre's column and put the crossing on the centre: y is
+        // rounded first, y = b - 19.51, and x taken from it, x = a + 0.5.
+        CentredCrossCase{"DiamondNearTipEvenCentre", kVarKind, {100, 100}, {1, -40}, {100, 80}},
+        CentredCrossCase{"DiamondNearTipOddCentre", kVarKind, {101, 101}, {1, -40}, {102, 81}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST(FindCrossPointTest, NoElementGivesThePointItself) {
     EXPECT_EQ(FindCrossPoint(Diagram{}, 0, 7, 8), (Point{7, 8}));
 }

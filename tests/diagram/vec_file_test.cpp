@@ -166,7 +166,21 @@ INSTANTIATE_TEST_SUITE_P(
         InitialValueCase{"PointTextWithComma", [](Script& f) { f.s("2.50"); }, ",", "2.50"},
         InitialValueCase{"Integer", [](Script& f) { f.i(-7); }, ".", "-7"},
         InitialValueCase{"Float", [](Script& f) { f.f(2.5); }, ",", "2,5"},
-        InitialValueCase{"LongFloat", [](Script& f) { f.f(1.0 / 3); }, ".", "0.333333333333333"}),
+        InitialValueCase{"LongFloat", [](Script& f) { f.f(1.0 / 3); }, ".", "0.333333333333333"},
+        // Where the general form has an exponent, the digits are written out: a formula
+        // reads "1E-6" as the two terms 1E and 6, and "1E+20" likewise.
+        InitialValueCase{"OneMillionth", [](Script& f) { f.s("0.000001"); }, ".", "0.000001"},
+        InitialValueCase{"SmallExponent", [](Script& f) { f.s("1.5E-7"); }, ".", "0.00000015"},
+        InitialValueCase{"NegativeSmall", [](Script& f) { f.s("-2e-6"); }, ".", "-0.000002"},
+        InitialValueCase{"HugeExponent", [](Script& f) { f.s("1e20"); }, ".",
+                         "100000000000000000000"},
+        InitialValueCase{"HugeWithComma", [](Script& f) { f.s("1e20"); }, ",",
+                         "100000000000000000000"},
+        InitialValueCase{"HugeFifteenDigits", [](Script& f) { f.s("1,23456789012345678e17"); }, ",",
+                         "123456789012346000"},
+        InitialValueCase{"SmallCommaText", [](Script& f) { f.s("0,0000025"); }, ",", "0,0000025"},
+        InitialValueCase{"SmallFloat", [](Script& f) { f.f(0.000001); }, ",", "0,000001"},
+        InitialValueCase{"HugeFloat", [](Script& f) { f.f(-1e16); }, ".", "-10000000000000000"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class FlagTest : public ::testing::TestWithParam<std::int32_t> {};

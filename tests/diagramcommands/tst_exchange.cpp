@@ -308,6 +308,28 @@ class ExchangeTest : public QObject {
         QVERIFY(!f.d().Modified);
     }
 
+    // An element whose kind code names no kind (as a file may hold one) has no dialog: the
+    // double click ends as one beside every element does.
+    void anElementOfNoKnownKindOpensNoDialog() {
+        CommandsFixture f;
+        f.place(&TDiagramWindow::VarButtonClick, {100, 100});
+        f.element(0).VarKind = "state_X";
+        f.click(f.centre(0));
+        f.d().Modified = false;
+        const tavo::TElement before = f.element(0);
+        bool shown = false;
+        f.frame.scripted().dialogScripts.push_back([&](QDialog&) {
+            shown = true;
+            return int(QDialog::Accepted);
+        });
+        f.w().PaintBox1DblClick();
+        QVERIFY(!shown);
+        QVERIFY(f.w().edit.afterDbClick);
+        QVERIFY(f.element(0) == before);
+        QVERIFY(!f.d().Modified);
+        QVERIFY(f.frame.scripted().messages.empty());
+    }
+
     void nothingHappensWhileAGraphIsDrawn() {
         CommandsFixture f;
         f.place(&TDiagramWindow::VarButtonClick, {100, 100});

@@ -6,6 +6,7 @@
 
 #include "diagram_builder.h"
 #include "diagram_fixture.h"
+#include "pixels.h"
 #include "save_rules.h"
 #include "suites.h"
 #include "vec_file.h"
@@ -294,6 +295,30 @@ class DiagramFilesTest : public QObject {
         QCOMPARE(g.frame.progressCount, 1);
     }
 
+    // A kind code longer than seven characters is cut and names no kind: the file opens,
+    // the element shows its label but no shape, and saving writes the diagram back as it
+    // was read.
+    void elementOfNoKnownKindOpensPaintsAndSavesBack() {
+        const QString file = path("unknown.vec");
+        QVERIFY(writeFile(file, toByteArray(testing::twoElementFile({.kind0 = "state_XY"}))));
+        DiagramFixture f;
+        QVERIFY(f.w().open(file));
+        QVERIFY(f.frame.scripted().messages.empty());
+        QVERIFY(!f.frame.openError);
+        QCOMPARE(f.d().Elements.size(), 2u);
+        QCOMPARE(f.d().Elements[0].VarKind, std::string("state_X"));
+        f.w().PaintBox1Paint();
+        const QImage& canvas = f.w().canvas();
+        QCOMPARE(pixelAt(canvas, 100, 80), kWhite);  // where a square's top edge would be
+        QCOMPARE(pixelAt(canvas, 80, 90), kWhite);
+        QVERIFY(inkIn(canvas, QRect(80, 120, 20, 16)));  // its label
+        QCOMPARE(pixelAt(canvas, 200, 80), kRed);        // the diamond's top corner
+        const QString copy = path("unknown-copy.vec");
+        QVERIFY(f.w().save(copy));
+        QCOMPARE(readBack(copy).Elements, f.d().Elements);
+        QCOMPARE(readBack(copy).Conections, f.d().Conections);
+    }
+
     // A file the reader refuses leaves the window exactly as it was.
     void hostileFileLeavesTheWindowAlone_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -303,7 +328,6 @@ class DiagramFilesTest : public QObject {
         QTest::newRow("garbage") << QByteArray(500, '\x7f');
         QTest::newRow("huge count") << toByteArray(testing::twoElementFile({.nc = 2000000000}));
         QTest::newRow("bad index") << toByteArray(testing::twoElementFile({.toE = 7}));
-        QTest::newRow("unknown kind") << toByteArray(testing::twoElementFile({.kind0 = "bogus"}));
         QTest::newRow("point not a number")
             << toByteArray(testing::listedFile({.texts = {"0", "x", "1", "2"}}));
         QTest::newRow("missing file") << QByteArray("-");

@@ -173,7 +173,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FallbackCase{"(1+2", "an unclosed bracket"},
                       FallbackCase{"if((1=1))then(2)", "an if-expression without else"},
                       FallbackCase{"if((=1))then(1)else(2)", "an empty side of a relation"},
+                      FallbackCase{"if(103<)then(1)else(2)", "an empty side of a relation"},
+                      FallbackCase{"if(dif<=pop)then(1)else(2)", "the if inside a name"},
                       FallbackCase{"", "an empty formula"}));
+
+// Both sides of a relation are sums, on either road: an empty side fails as an empty sum.
+TEST(CompiledFormulaTest, AnEmptySideOfARelationIsAnAlgebraFailure) {
+    const SimulationModel model = exampleNames();
+    CompiledEvaluator evaluator(model);
+    for (const char* formula :
+         {"if(103<)then(1)else(2)", "if(dif<=pop)then(1)else(2)", "if((pop>=))then(1)else(2)"}) {
+        const EvalResult result = evaluator.evaluate(evaluator.prepare(formula));
+        EXPECT_FALSE(result.ok) << formula;
+        EXPECT_EQ(result.error, Message::LoiBieuThucDaiSo) << formula;
+    }
+}
 
 TEST(CompiledFormulaTest, ALongFormulaTakesTheReferencePath) {
     std::string formula = "1";

@@ -84,8 +84,7 @@ inline const std::vector<FormulaCase> kConditionsCases = {
     FormulaCase{"2+if((1=1))then(3)else(4)", 3.0}};
 
 inline const std::vector<FormulaCase> kFailuresCases = {
-    FormulaCase{"", tavo::Message::LoiCongThuc},
-    FormulaCase{"   ", tavo::Message::LoiCongThuc},
+    FormulaCase{"", tavo::Message::LoiCongThuc}, FormulaCase{"   ", tavo::Message::LoiCongThuc},
     FormulaCase{"pop/0", tavo::Message::LoiBieuThucDaiSo},
     FormulaCase{"unknown+1", tavo::Message::LoiBieuThucDaiSo},
     FormulaCase{"pop>1", tavo::Message::LoiBieuThucDaiSo},
@@ -107,7 +106,14 @@ inline const std::vector<FormulaCase> kFailuresCases = {
     FormulaCase{"then(1)if(2)", tavo::Message::LoiBieuThucLoGic},
     FormulaCase{"if((1=1))then(if(2)else(3))else(4)", tavo::Message::LoiBieuThucLoGic},
     FormulaCase{"if((1=1))then()else(2)", tavo::Message::LoiBieuThucDaiSo},
-    FormulaCase{"if((=1))then(1)else(2)", tavo::Message::LoiBieuThucTuongQuan},
+    // Both sides of a relation are sums: an empty side is an algebra failure.
+    FormulaCase{"if((=1))then(1)else(2)", tavo::Message::LoiBieuThucDaiSo},
+    FormulaCase{"if(103<)then(1)else(2)", tavo::Message::LoiBieuThucDaiSo},
+    FormulaCase{"if((a>))then(1)else(2)", tavo::Message::LoiBieuThucDaiSo},
+    FormulaCase{"if(b<>)then(1)else(2)", tavo::Message::LoiBieuThucDaiSo},
+    // The "if" inside the name dif is the one before the first "then": the condition is
+    // "<=pop)", whose left side is empty.
+    FormulaCase{"if(dif<=pop)then(1)else(2)", tavo::Message::LoiBieuThucDaiSo},
     FormulaCase{"if((1=(2))then(1)else(2)", tavo::Message::LoiBieuThucTrongNgoac}};
 
 inline const std::vector<const std::vector<FormulaCase>*> kAllFormulaCases = {

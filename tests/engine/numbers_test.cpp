@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "numbers.h"
 
@@ -35,6 +37,42 @@ INSTANTIATE_TEST_SUITE_P(
         GeneralCase{1.2, 15, ".", "1.2"}, GeneralCase{1e20, 15, ".", "1E+20"},
         GeneralCase{123456789012345678.0, 15, ",", "1,23456789012346E+17"},
         GeneralCase{100, 15, ".", "100"}, GeneralCase{-0.0001234, 15, ".", "-0.0001234"}));
+
+struct PlainCase {
+    double value;
+    const char* separator;
+    const char* text;
+};
+
+class PlainFormatTest : public ::testing::TestWithParam<PlainCase> {};
+
+// The general format's 15 digits, never with an exponent, and read back to the same value.
+TEST_P(PlainFormatTest, WritesTheDigitsOut) {
+    const auto& c = GetParam();
+    EXPECT_EQ(formatPlain(c.value, 15, c.separator), c.text);
+    if (std::string_view(c.separator) == "." && std::isfinite(c.value)) {
+        EXPECT_EQ(parseFormulaNumber(c.text), parseFormulaNumber(formatGeneral15(c.value, ".")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainFormatTest,
+    ::testing::Values(PlainCase{0, ".", "0"}, PlainCase{2.5, ",", "2,5"},
+                      PlainCase{1e3, ".", "1000"}, PlainCase{0.000001, ".", "0.000001"},
+                      PlainCase{0.00001, ",", "0,00001"}, PlainCase{-1.5e-7, ".", "-0.00000015"},
+                      PlainCase{1e20, ".", "100000000000000000000"},
+                      PlainCase{123456789012345678.0, ",", "123456789012346000"},
+                      PlainCase{1.0 / 3, ".", "0.333333333333333"},
+                      PlainCase{std::numeric_limits<double>::infinity(), ".", "INF"}));
+
+TEST(PlainFormatTest, TheSmallestAndLargestDoublesComeBack) {
+    for (const double v : {std::numeric_limits<double>::denorm_min(), 1e-300, 1e300,
+                           std::numeric_limits<double>::max() / 2}) {
+        const std::string text = formatPlain(v, 15, ".");
+        EXPECT_EQ(text.find_first_of("eE"), std::string::npos);
+        EXPECT_EQ(parseFormulaNumber(text), parseFormulaNumber(formatGeneral15(v, ".")));
+    }
+}
 
 struct FourDecimalCase {
     double value;

@@ -102,6 +102,20 @@ TEST(RunTest, AFormulaFailureKeepsTheStepsBefore) {
     EXPECT_EQ(r.host.status.back(), "3:");
 }
 
+// The keyword search takes the "if" inside dif, so the relation's left side is empty: a
+// sum with no term, which is an algebra failure.
+TEST(RunTest, AnEmptySideOfARelationIsReportedAsAlgebra) {
+    RecordedEngine r;
+    loadtextmodellines(r.engine, modelLines("0 2 1", {"dif=1"}, {"x=if(dif<=pop)then(1)else(2)"},
+                                            {"pop=0", "dpop=x"}));
+    ASSERT_FALSE(r.engine.flags.exitRUN);
+    tinhtoanmohinh(r.engine);
+    EXPECT_TRUE(r.engine.flags.exitRUN);
+    ASSERT_EQ(r.host.messages.size(), 1u);
+    EXPECT_EQ(r.host.messages[0], "Error in algebraic expression!");
+    EXPECT_EQ(r.host.places[0], "Element x = if(dif<=pop)then(1)else(2); step 0, time 0");
+}
+
 TEST(RunTest, ACircleOfIntermediatesIsReportedNotLooped) {
     RecordedEngine r;
     loadtextmodellines(r.engine,
