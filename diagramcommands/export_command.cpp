@@ -28,7 +28,8 @@ void DiagramCommands::ExportModelClick(diagramwindow::TDiagramWindow& window) {
     options.title = t.ExportDialogTitle;
     options.filters = diagramwindow::saveDialogFilters();
     options.filterIndex = kTextModelFilter;
-    options.directory = frame_.rootPath();
+    options.directory = ui::documentFolder(window.PathName);
+    options.kind = ui::FolderKind::TextModel;
     const std::optional<ui::FileChoice> choice = prompts.saveFileName(options);
     if (!choice || choice->path.isEmpty()) return;
     const QString path = ui::changeFileExt(choice->path, QStringLiteral(".ptm"));

@@ -43,6 +43,7 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     bool CheckSaveFile() override;
     bool FormCloseQuery() override;
     int openFilterIndex() const override { return 1; }
+    QString documentPath() const override { return PathName; }
     void copy() override { Mycopy(); }
     void print() override { printform(); }
     void applyFont(const QFont& font) override;

@@ -88,7 +88,8 @@ std::optional<ui::FileChoice> TDiagramWindow::askSaveName(const QString& title) 
                            : ui::changeFileExt(pictureName_, QStringLiteral(".vec"));
     options.filters = saveDialogFilters();
     options.filterIndex = kVecFilter;
-    options.directory = frame_.rootPath();
+    options.directory = ui::documentFolder(PathName);
+    options.kind = ui::FolderKind::Diagram;
     std::optional<ui::FileChoice> choice = frame_.prompts().saveFileName(options);
     if (choice && choice->path.isEmpty()) return std::nullopt;
     return choice;

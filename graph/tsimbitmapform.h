@@ -44,6 +44,7 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     bool CheckSaveFile() override { return checksavegraph(); }
     bool FormCloseQuery() override;
     int openFilterIndex() const override;
+    QString documentPath() const override { return state.pathname; }
     void copy() override;
     void paste() override;
     void print() override { printform(); }

@@ -127,7 +127,8 @@ QString tsimbitmapform::askSaveName() {
     options.filters = {QStringLiteral("TAVO graph (*.stm)"), QStringLiteral("Bitmap (*.bmp)"),
                        QStringLiteral("All files (*.*)"), QStringLiteral("PNG picture (*.png)")};
     options.filterIndex = state.childcanberesized == 1 ? SaveFilterGraph : SaveFilterBitmap;
-    options.directory = frame_.rootPath();
+    options.directory = ui::documentFolder(state.pathname);
+    options.kind = ui::FolderKind::Graph;
     const std::optional<ui::FileChoice> choice = frame_.prompts().saveFileName(options);
     if (!choice || choice->path.isEmpty()) return QString();
     return settledSaveName(choice->path, choice->filterIndex, state.childcanberesized == 1);

@@ -33,6 +33,7 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     bool FormCloseQuery() override;
     void newDocument() override;
     int openFilterIndex() const override { return 3; }
+    QString documentPath() const override { return PathName; }
     void copy() override;
     void copyAll() override { copyall(); }
     void exportText() override { exporttotextfile(); }

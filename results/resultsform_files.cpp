@@ -26,7 +26,8 @@ QString TResultsForm::askFileName(const QString& title, const QString& name, int
     options.fileName = name;
     options.filters = kTableFilters;
     options.filterIndex = filterIndex;
-    options.directory = frame_.rootPath();
+    options.directory = ui::documentFolder(PathName);
+    options.kind = ui::FolderKind::Table;
     const auto choice = frame_.prompts().saveFileName(options);
     return choice ? choice->path : QString();
 }

@@ -30,8 +30,10 @@ QStringList qtFilters(const QStringList& labels) {
 
 std::optional<ui::FileChoice> runFileDialog(QWidget* parent, const ui::FileDialogOptions& options,
                                             QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, options.title, options.directory);
+    QFileDialog dialog(parent, options.title, ui::startFolder(options.directory, options.kind));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The windows ask once, about the name that will be written after their extension rules.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -41,6 +43,7 @@ std::optional<ui::FileChoice> runFileDialog(QWidget* parent, const ui::FileDialo
         dialog.selectNameFilter(filters[options.filterIndex - 1]);
     if (!options.fileName.isEmpty()) dialog.selectFile(options.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    ui::rememberFolder(options.kind, dialog.selectedFiles().first());
     return ui::FileChoice{dialog.selectedFiles().first(),
                           int(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }

@@ -101,7 +101,8 @@ void TDefineFileIO::SearchClick() {
     options.fileName = QStringLiteral("*.ptm");
     options.filters = fileFilters(FileDialogKind::Open);
     options.filterIndex = FilterTextModel;
-    options.directory = frame_.rootPath();
+    options.directory = ui::documentFolder(Edit1->text());
+    options.kind = ui::FolderKind::TextModel;
     if (const auto choice = frame_.prompts().openFileName(options)) {
         frame_.engine().settings.modelfile = choice->path.toStdString();
         Edit1->setText(choice->path);
@@ -114,7 +115,8 @@ void TDefineFileIO::StoreInClick() {
     options.fileName = QStringLiteral("*.tbl");
     options.filters = fileFilters(FileDialogKind::Save);
     options.filterIndex = FilterTable;
-    options.directory = frame_.rootPath();
+    options.directory = ui::documentFolder(Edit2->text());
+    options.kind = ui::FolderKind::Table;
     if (const auto choice = frame_.prompts().saveFileName(options)) {
         frame_.engine().settings.storefile = choice->path.toStdString();
         Edit2->setText(choice->path);

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine.h"
+#include "file_folders.h"
 #include "mainframe.h"
 #include "texts.h"
 #include "windowfactory.h"
@@ -175,7 +176,8 @@ class tsimform : public QMainWindow, public ui::MainFrame {
 
     // Documents
     ui::ChildWindow* makeChild(ui::ChildKind kind);
-    std::optional<QString> askOpenFileName(int filterIndex);
+    // Starts in the active document's folder, else where a file of `kind` was last chosen.
+    std::optional<QString> askOpenFileName(int filterIndex, ui::FolderKind kind);
     void openByKind(const QString& path);
     void showOtherDocument(const QString& path);
     void newWindow(ui::ChildKind kind);

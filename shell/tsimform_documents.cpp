@@ -15,19 +15,39 @@ namespace tavo::shell {
 using ui::ChildKind;
 using ui::ChildWindow;
 
+namespace {
+
+ui::FolderKind folderKindOf(ChildKind kind) {
+    switch (kind) {
+        case ChildKind::Text:
+            return ui::FolderKind::TextModel;
+        case ChildKind::Diagram:
+            return ui::FolderKind::Diagram;
+        case ChildKind::Table:
+            return ui::FolderKind::Table;
+        case ChildKind::Graph:
+            return ui::FolderKind::Graph;
+    }
+    return ui::FolderKind::Any;
+}
+
+}  // namespace
+
 ChildWindow* tsimform::makeChild(ChildKind kind) {
     ChildWindow* child = factory_.create(kind, *this);
     if (child) addChild(child);
     return child;
 }
 
-std::optional<QString> tsimform::askOpenFileName(int filterIndex) {
+std::optional<QString> tsimform::askOpenFileName(int filterIndex, ui::FolderKind kind) {
     ui::FileDialogOptions options;
     options.title = QString::fromStdString(engine_.terms.opendialog1title);
     options.fileName = openFileName_;
     options.filters = fileFilters(FileDialogKind::Open);
     options.filterIndex = filterIndex;
-    options.directory = RootPath;
+    if (const ChildWindow* active = activeChild())
+        options.directory = ui::documentFolder(active->documentPath());
+    options.kind = kind;
     const std::optional<ui::FileChoice> choice = prompts_->openFileName(options);
     if (!choice || choice->path.isEmpty()) return std::nullopt;
     openFileName_ = choice->path;
@@ -38,7 +58,8 @@ void tsimform::OpenButtonClick() {
     if (!Ready()) return;
     const ChildWindow* active = activeChild();
     const std::optional<QString> path =
-        askOpenFileName(active ? active->openFilterIndex() : FilterAllFiles);
+        active ? askOpenFileName(active->openFilterIndex(), folderKindOf(active->kind()))
+               : askOpenFileName(FilterAllFiles, ui::FolderKind::Any);
     if (path) openByKind(*path);
 }
 
@@ -83,7 +104,7 @@ void tsimform::newWindow(ChildKind kind) {
 void tsimform::newWindowWithFile(ChildKind kind, int filterIndex) {
     if (!Ready()) return;
     openFileName_.clear();
-    const std::optional<QString> path = askOpenFileName(filterIndex);
+    const std::optional<QString> path = askOpenFileName(filterIndex, folderKindOf(kind));
     if (!path) return;
     ChildWindow* child = makeChild(kind);
     if (!child) return;

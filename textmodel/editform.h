@@ -33,6 +33,7 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     bool FormCloseQuery() override;
     bool showLine(const QString& path, int line) override;
     int openFilterIndex() const override { return 8; }
+    QString documentPath() const override { return PathName; }
     void selectAll() override;
     void find() override { findbuttonclick(); }
     void replace() override { replacebuttonclick(); }

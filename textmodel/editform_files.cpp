@@ -86,7 +86,8 @@ bool TEditForm::chooseSaveName(int filterIndex) {
     options.fileName = PathName;
     options.filters = kSaveFilters;
     options.filterIndex = filterIndex;
-    options.directory = frame_.rootPath();
+    options.directory = ui::documentFolder(PathName);
+    options.kind = ui::FolderKind::TextModel;
     const auto choice = frame_.prompts().saveFileName(options);
     if (!choice) return false;
     const QString name = fixSaveExtension(choice->path, choice->filterIndex);

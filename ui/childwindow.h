@@ -51,6 +51,8 @@ class ChildWindow {
     }
     // The filter the open dialog preselects while this child is active (1 to 12).
     virtual int openFilterIndex() const = 0;
+    // The path of the document's file, or an untitled name when it has none.
+    virtual QString documentPath() const = 0;
 
     // Commands forwarded from the toolbar and the menus.
     virtual void selectAll() {}

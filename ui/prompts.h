@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "file_folders.h"
+
 class QDialog;
 class QPrinter;
 
@@ -18,7 +20,10 @@ struct FileDialogOptions {
     QString fileName;     // preset name
     QStringList filters;  // "TAVO table (*.tbl)", ...
     int filterIndex = 1;  // 1-based, as the system numbers its filters
+    // The folder of the document the dialog is about, when it has a file; otherwise the
+    // dialog starts where a file of `kind` was last chosen.
     QString directory;
+    FolderKind kind = FolderKind::Any;
 };
 
 struct FileChoice {

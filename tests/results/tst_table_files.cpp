@@ -200,10 +200,14 @@ class TableFilesTest : public QObject {
         QCOMPARE(dialog.title, QStringLiteral("Lưu vào tệp"));
         QCOMPARE(dialog.fileName, QStringLiteral("Không tên"));
         QCOMPARE(dialog.filterIndex, 1);
-        QCOMPARE(dialog.directory, dir_->path());
+        QCOMPARE(dialog.directory, QString());
+        QCOMPARE(dialog.kind, tavo::ui::FolderKind::Table);
         QCOMPARE(dialog.filters, (QStringList{"TAVO table (*.tbl)", "Rich text (*.rtf)",
                                               "MS excel (*.xlsx)", "All files (*.*)"}));
         QCOMPARE(readFile(dir_->filePath(QStringLiteral("out.tbl"))), kExample);
+        // Once it has a file, the table's dialogs start in its folder.
+        f.form->SaveAs();
+        QCOMPARE(f.frame.scripted().saveDialogs.at(1).directory, dir_->path());
         QVERIFY(!QFile::exists(dir_->filePath(QStringLiteral("out.xls"))));
         QVERIFY(f.idle());
     }

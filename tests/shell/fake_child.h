@@ -37,6 +37,7 @@ class FakeChild : public QWidget, public ui::ChildWindow {
         return 12;
     }
 
+    QString documentPath() const override { return documentFile; }
     void FormActivate() override { calls << QStringLiteral("activate"); }
     void FormDeactivate() override { calls << QStringLiteral("deactivate"); }
     void languageChanged() override { calls << QStringLiteral("language"); }
@@ -67,6 +68,7 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     }
 
     QStringList calls;
+    QString documentFile = QStringLiteral("Không tên");
     bool mayGoOn = true;     // the answer of CheckSaveFile and of the close query
     bool openFails = false;  // Open sets createopenerror
     std::function<void()> onCloseQuery;

@@ -1,11 +1,21 @@
 // Opening documents: the window kind by extension, reuse of the active child, files of
 // another kind, the new-window commands and the document named on the command line.
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "file_filters.h"
+#include "file_folders.h"
 #include "main_window_parts.h"
+#include "qtprompts.h"
 #include "shell_fixture.h"
 #include "suites.h"
 
@@ -110,7 +120,8 @@ class DocumentsTest : public QObject {
         const auto& asked = shell.prompts.openDialogs;
         QCOMPARE(asked.size(), std::size_t(3));
         QCOMPARE(asked[0].title, QStringLiteral("Mở tệp"));
-        QCOMPARE(asked[0].directory, shell.form->rootPath());
+        QCOMPARE(asked[0].directory, QString());
+        QCOMPARE(asked[0].kind, tavo::ui::FolderKind::Any);
         QCOMPARE(asked[0].filters, fileFilters(FileDialogKind::Open));
         QCOMPARE(asked[0].fileName, QString());
         QCOMPARE(asked[1].fileName, QStringLiteral("/x/a.tbl"));
@@ -118,6 +129,7 @@ class DocumentsTest : public QObject {
         QCOMPARE(asked[2].title, QStringLiteral("Open a file"));
         QCOMPARE(asked[2].fileName, QString());
         QCOMPARE(asked[2].filterIndex, 3);
+        QCOMPARE(asked[2].kind, tavo::ui::FolderKind::Table);
         QCOMPARE(shell.factory.made.size(), std::size_t(1));
     }
 
@@ -229,6 +241,65 @@ class DocumentsTest : public QObject {
         QCOMPARE(int(shell.factory.made[0]->kind()), kind);
         QVERIFY(shell.factory.made[0]->calls.contains("open " + document));
         QCOMPARE(shell.prompts.saveQuestions, 0);
+    }
+
+    // The open dialog starts in the folder of the active document and remembers where a
+    // file of that kind was chosen.
+    void theOpenDialogStartsAtTheActiveDocument() {
+        ShellFixture shell;
+        QTemporaryDir dir;
+        FakeChild* child = shell.open(ChildKind::Diagram);
+        child->documentFile = dir.filePath(QStringLiteral("model.vec"));
+        command(*shell.form, "OpenButtonClick");
+        QCOMPARE(shell.prompts.openDialogs.back().directory, dir.path());
+        QCOMPARE(shell.prompts.openDialogs.back().kind, tavo::ui::FolderKind::Diagram);
+        child->documentFile = QStringLiteral("Không tên");
+        command(*shell.form, "OpenButtonClick");
+        QCOMPARE(shell.prompts.openDialogs.back().directory, QString());
+    }
+
+    // Without a document folder, a dialog starts where a file of its kind was last chosen,
+    // also in a later session, else in the user's documents.
+    void aDialogStartsWhereItsKindWasLastUsed() {
+        using tavo::ui::FolderKind;
+        QTemporaryDir dir, gone;
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QSettings().remove(QStringLiteral("folders"));
+        QCOMPARE(tavo::ui::startFolder(QString(), FolderKind::Table),
+                 QFileInfo(documents).isDir() ? documents : QDir::homePath());
+        tavo::ui::rememberFolder(FolderKind::Table, dir.filePath(QStringLiteral("t.tbl")));
+        QSettings().sync();
+        QCOMPARE(tavo::ui::startFolder(QString(), FolderKind::Table), dir.path());
+        QCOMPARE(tavo::ui::startFolder(gone.path() + QStringLiteral("/no"), FolderKind::Table),
+                 dir.path());
+        QCOMPARE(tavo::ui::startFolder(gone.path(), FolderKind::Table), gone.path());
+        QVERIFY(tavo::ui::startFolder(QString(), FolderKind::Graph) != dir.path());
+        QCOMPARE(tavo::ui::documentFolder(QStringLiteral("Không tên")), QString());
+        QSettings().remove(QStringLiteral("folders"));
+    }
+
+    // The real save dialog leaves the overwrite question to the window, which asks once
+    // about the name its extension rule gives; it starts in the folder it was given.
+    void theSaveDialogAsksNothingItself() {
+        ShellFixture shell;
+        QTemporaryDir dir;
+        QtPrompts prompts(*shell.form, shell.form.get());
+        bool dontConfirm = false;
+        QString started;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dontConfirm = dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            started = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        tavo::ui::FileDialogOptions options;
+        options.directory = dir.path();
+        options.filters = {QStringLiteral("TAVO table (*.tbl)")};
+        QVERIFY(!prompts.saveFileName(options));
+        QVERIFY(dontConfirm);
+        QCOMPARE(started, QDir(dir.path()).absolutePath());
     }
 };
 

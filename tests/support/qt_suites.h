@@ -6,6 +6,7 @@
 //                                   function name, so that CTest runs one function at a time
 #include <QApplication>
 #include <QMetaMethod>
+#include <QStandardPaths>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +31,10 @@ inline bool isTestFunction(const QMetaMethod& method) {
 
 inline int runSuites(int argc, char** argv, std::initializer_list<SuiteMaker> makers) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("TAVO"));
     QApplication::setApplicationName(QStringLiteral("TAVO"));
+    // What the program keeps between sessions goes to a folder of the tests' own.
+    QStandardPaths::setTestModeEnabled(true);
     std::vector<std::unique_ptr<QObject>> suites;
     for (SuiteMaker make : makers) suites.push_back(make());
 

@@ -62,7 +62,9 @@ class EditorFilesTest : public QObject {
         QCOMPARE(dialog.title, QStringLiteral("Lưu vào tệp"));
         QCOMPARE(dialog.fileName, QStringLiteral("Không tên"));
         QCOMPARE(dialog.filterIndex, 1);
-        QCOMPARE(dialog.directory, dir_->path());
+        // An untitled text starts where the last text model was chosen.
+        QCOMPARE(dialog.directory, QString());
+        QCOMPARE(dialog.kind, tavo::ui::FolderKind::TextModel);
         QCOMPARE(dialog.filters, (QStringList{"TAVO plain text model (*.ptm)", "Plain text (*.txt)",
                                               "All file (*.*)"}));
         const QString path = dir_->filePath(written);

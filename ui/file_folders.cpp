@@ -1,0 +1,54 @@
+#include "file_folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tavo::ui {
+
+namespace {
+
+QString settingsKey(FolderKind kind) {
+    switch (kind) {
+        case FolderKind::TextModel:
+            return QStringLiteral("folders/textmodel");
+        case FolderKind::Diagram:
+            return QStringLiteral("folders/diagram");
+        case FolderKind::Table:
+            return QStringLiteral("folders/table");
+        case FolderKind::Graph:
+            return QStringLiteral("folders/graph");
+        case FolderKind::Any:
+            break;
+    }
+    return QStringLiteral("folders/any");
+}
+
+bool isFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+}  // namespace
+
+QString documentFolder(const QString& path) {
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isAbsolute()) return QString();
+    return file.absolutePath();
+}
+
+QString startFolder(const QString& documentFolder, FolderKind kind) {
+    if (isFolder(documentFolder)) return documentFolder;
+    const QString last = QSettings().value(settingsKey(kind)).toString();
+    if (isFolder(last)) return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return isFolder(documents) ? documents : QDir::homePath();
+}
+
+void rememberFolder(FolderKind kind, const QString& chosenPath) {
+    const QString folder = documentFolder(chosenPath);
+    if (folder.isEmpty()) return;
+    QSettings().setValue(settingsKey(kind), folder);
+}
+
+}  // namespace tavo::ui
