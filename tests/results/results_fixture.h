@@ -4,7 +4,9 @@
 // closed itself.
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QPointer>
+#include <QTest>
 
 #include "cell_model.h"
 #include "fake_frame.h"
@@ -12,6 +14,24 @@
 #include "resultsform.h"
 
 using Rows = std::vector<std::vector<std::string>>;
+
+// Drags the header of body column `from` (counted in the view, after the fixed columns)
+// with the mouse and drops it on the right half of body column `onto`, as a user reorders
+// columns. The grid must be shown.
+inline void dragColumnHeader(tavo::results::ResultsGrid& grid, int from, int onto) {
+    QHeaderView& header = *grid.horizontalHeader();
+    QWidget* port = header.viewport();
+    const int y = 10;  // inside the first fixed row, away from the borders between rows
+    const auto middle = [&](int section) {
+        return header.sectionViewportPosition(section) + header.sectionSize(section) / 2;
+    };
+    const QPoint start(middle(from), y);
+    const QPoint drop(header.sectionViewportPosition(onto) + header.sectionSize(onto) * 3 / 4, y);
+    QTest::mousePress(port, Qt::LeftButton, {}, start);
+    QTest::mouseMove(port, (start + drop) / 2);
+    QTest::mouseMove(port, drop);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, drop);
+}
 
 struct TableFixture {
     explicit TableFixture(const std::string& language = "Vietnamese") : frame(language) {
