@@ -194,11 +194,20 @@ bool ResultsGrid::rowInView(std::int32_t row) const {
 }
 
 void ResultsGrid::rowWritten(std::int32_t row) {
-    if (rowInView(row)) cells_->rowChanged(row);
+    if (!rowInView(row)) return;
+    cells_->rowChanged(row);
+    if (row < cells_->fixedRows()) updateCorner();
 }
 
 void ResultsGrid::cellsWritten() {
     cells_->allChanged();
+    updateCorner();
+}
+
+// The headers repaint themselves when the model tells them of a change; the corner, which
+// draws the cells both fixed rows and fixed columns hold, is the view's own and is told here.
+void ResultsGrid::updateCorner() {
+    if (corner_) corner_->update();
 }
 
 bool ResultsGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -62,6 +62,7 @@ class ResultsGrid : public QTableView {
     // A column dragged to another place takes its cells and its width along.
     void columnDragged(int logicalIndex, int oldVisualIndex, int newVisualIndex);
     bool rowInView(std::int32_t row) const;
+    void updateCorner();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintCorner(QWidget& corner) const;
 

@@ -218,6 +218,26 @@ class TableWindowTest : public QObject {
         QVERIFY(!f.frame.exportsEnabled);
     }
 
+    // The switch rewrites the labels of the shown window, and the screen shows them at once:
+    // those of the first column in the grid's corner, the time label in the top header.
+    void aLanguageSwitchShowsTheNewLabelsAtOnce() {
+        TableFixture f;
+        f.form->newDocument();
+        f.form->resize(500, 300);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.data()));
+        f.form->FormActivate();
+        QCoreApplication::processEvents();
+
+        f.frame.setLanguage("English");
+        f.form->languageChanged();
+
+        auto& grid = *f.form->StringGrid1;
+        QCOMPARE(grid.Cells(0, 3), QStringLiteral("Initial value =>"));
+        QVERIFY(screenShowsItAsDrawn(*f.form, *gridCorner(grid)));
+        QVERIFY(screenShowsItAsDrawn(*f.form, *grid.horizontalHeader()));
+    }
+
     void untitledSurvivesALanguageSwitch() {
         TableFixture f;
         f.fill({{"a", "b"}, {"c", "d"}}, 1, 1);
