@@ -120,6 +120,27 @@ class TableWindowTest : public QObject {
         QCOMPARE(grid.horizontalHeader()->visualIndex(0), 0);
     }
 
+    // Dragging a header with the mouse selects the column and moves it; the selection
+    // stays with the moved cells, so a copy takes the column the user dragged.
+    void aDraggedColumnStaysSelected() {
+        TableFixture f;
+        f.fill({{"0", "1", "2", "3"}, {"t", "a", "b", "c"}, {"u", "d", "e", "f"}}, 1, 1);
+        f.form->resize(500, 300);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.data()));
+        auto& grid = *f.form->StringGrid1;
+
+        dragColumnHeader(grid, 0, 1);
+
+        QCOMPARE(f.cell(1, 1), std::string("b"));
+        QCOMPARE(f.cell(2, 1), std::string("a"));
+        const tavo::results::CellRange selected = grid.Selection();
+        QCOMPARE(selected.Left, 2);
+        QCOMPARE(selected.Right, 2);
+        f.form->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\r\nd"));
+    }
+
     // A double click on a column's border fits it to its widest text, fixed cells too.
     void doubleClickOnABorderFitsTheColumn() {
         TableFixture f;
