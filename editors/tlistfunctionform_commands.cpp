@@ -60,9 +60,11 @@ void TListFunctionForm::PastebttnClick() {
     takeSnapshot();
     const int cells = firstLineCells(text);
     const QPoint at = FValue->selectionTopLeft();
+    // Only Yes grows the grid; No and Cancel paste what fits, as a paste that asks nothing.
     const bool grow =
         pasteAsksToGrow(at.y(), FValue->ColCount(), at.x(), cells) &&
-        frame_.prompts().warningYesNo(frame_.texts().elementEditors.listed.TangSoCotDeNapDuLieu);
+        frame_.prompts().confirmYesNoCancel(
+            frame_.texts().elementEditors.listed.TangSoCotDeNapDuLieu) == ui::YesNoCancel::Yes;
     if (grow) {
         takeSnapshot();
         FlistLength->setValue(std::min(grownCount(at.x(), cells), kMaxPoints));

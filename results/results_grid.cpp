@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "cell_model.h"
 #include "fixed_header.h"
@@ -159,6 +160,38 @@ void ResultsGrid::columnDragged(int logicalIndex, int oldVisualIndex, int newVis
     cells_->moveColumn(oldVisualIndex + fixed, newVisualIndex + fixed);
     for (int section = 0; section < top_->count(); ++section)
         top_->resizeSection(section, widths[static_cast<std::size_t>(section)]);
+    moveSelectionWithColumn(oldVisualIndex, newVisualIndex);
+}
+
+// Pressing a column's header to drag it selects the column; the selection goes along with
+// the cells, so that copying right after a drag takes the column the user moved.
+void ResultsGrid::moveSelectionWithColumn(int from, int to) {
+    const auto moved = [from, to](int column) {
+        if (column == from) return to;
+        if (from < to && column > from && column <= to) return column - 1;
+        if (to < from && column >= to && column < from) return column + 1;
+        return column;
+    };
+    QItemSelection selection;
+    for (const QItemSelectionRange& part : selectionModel()->selection()) {
+        std::vector<int> columns;
+        for (int column = part.left(); column <= part.right(); ++column)
+            columns.push_back(moved(column));
+        std::sort(columns.begin(), columns.end());
+        for (std::size_t first = 0; first < columns.size();) {
+            std::size_t last = first;
+            while (last + 1 < columns.size() && columns[last + 1] == columns[last] + 1) ++last;
+            selection.append(QItemSelectionRange(cells_->index(part.top(), columns[first]),
+                                                 cells_->index(part.bottom(), columns[last])));
+            first = last + 1;
+        }
+    }
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        selectionModel()->setCurrentIndex(cells_->index(current.row(), moved(current.column())),
+                                          QItemSelectionModel::NoUpdate);
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 CellRange ResultsGrid::Selection() const {
@@ -194,11 +227,20 @@ bool ResultsGrid::rowInView(std::int32_t row) const {
 }
 
 void ResultsGrid::rowWritten(std::int32_t row) {
-    if (rowInView(row)) cells_->rowChanged(row);
+    if (!rowInView(row)) return;
+    cells_->rowChanged(row);
+    if (row < cells_->fixedRows()) updateCorner();
 }
 
 void ResultsGrid::cellsWritten() {
     cells_->allChanged();
+    updateCorner();
+}
+
+// The headers repaint themselves when the model tells them of a change; the corner, which
+// draws the cells both fixed rows and fixed columns hold, is the view's own and is told here.
+void ResultsGrid::updateCorner() {
+    if (corner_) corner_->update();
 }
 
 bool ResultsGrid::eventFilter(QObject* watched, QEvent* event) {

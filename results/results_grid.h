@@ -61,7 +61,9 @@ class ResultsGrid : public QTableView {
     void matchSpans();
     // A column dragged to another place takes its cells and its width along.
     void columnDragged(int logicalIndex, int oldVisualIndex, int newVisualIndex);
+    void moveSelectionWithColumn(int from, int to);
     bool rowInView(std::int32_t row) const;
+    void updateCorner();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintCorner(QWidget& corner) const;
 

@@ -10,6 +10,7 @@
 #include "cell_model.h"
 #include "file_names.h"
 #include "interface_yield.h"
+#include "label_columns.h"
 #include "mainframe.h"
 #include "results_grid.h"
 #include "table_text.h"
@@ -57,13 +58,15 @@ void TResultsForm::showCounts() {
 
 void TResultsForm::writeHeaderLabels() {
     const SimunitTerms& terms = frame_.engine().terms;
+    // Each label goes to its own column, wherever the user has dragged it.
+    const LabelColumns at = labelColumns(StringGrid1->cells().source());
     const struct {
         std::int32_t col, row;
         const std::string& text;
-    } labels[] = {{0, 1, terms.cells01BuocTinhToan},
-                  {1, 1, terms.cells11ThoiGian},
-                  {0, 2, terms.cells02BieuThuc},
-                  {0, 3, terms.cells03GiaTriBanDau}};
+    } labels[] = {{at.step, 1, terms.cells01BuocTinhToan},
+                  {at.time, 1, terms.cells11ThoiGian},
+                  {at.step, 2, terms.cells02BieuThuc},
+                  {at.step, 3, terms.cells03GiaTriBanDau}};
     for (const auto& label : labels) {
         if (label.col < StringGrid1->ColCount() && label.row < StringGrid1->RowCount())
             StringGrid1->setCell(label.col, label.row, fromUtf8(label.text));

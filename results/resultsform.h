@@ -57,7 +57,9 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
 
     // The caption prefix and the name part of PathName.
     void setCaption();
-    // The four labels of the current language in cells (0, 1), (1, 1), (0, 2), (0, 3).
+    // The four labels of the current language in cells (0, 1), (1, 1), (0, 2), (0, 3) of
+    // a table whose columns stand in their first order; a dragged step or time column
+    // takes its labels along.
     void writeHeaderLabels();
     // Shows the row and column counts in status panels 1 and 2.
     void showCounts();

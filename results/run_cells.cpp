@@ -81,7 +81,16 @@ void RunCells::appendCell(std::string& out, std::int32_t col, std::int32_t row) 
         return;
     }
     const std::int32_t step = row - kHeadRows;
-    if (step < shownSteps_) appendValue(out, source, step);
+    if (step < shownSteps_ || (step == 0 && shownWithTheHead(source)))
+        appendValue(out, source, step);
+}
+
+// The first step's row is a fixed row too: its label "Giá trị ban đầu =>" and the start
+// time are laid out with the head rows, so that the fixed cells are complete from the
+// first moment the window shows them.
+bool RunCells::shownWithTheHead(std::int32_t source) const {
+    const Kind kind = columns_[static_cast<std::size_t>(source)].kind;
+    return kind == Kind::StepNumber || kind == Kind::Time;
 }
 
 void RunCells::appendValue(std::string& out, std::int32_t source, std::int32_t step) const {

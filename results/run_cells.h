@@ -16,7 +16,8 @@ namespace tavo::results {
 class RunCells final : public CellSource {
   public:
     // Copies the values from the model. The counts, fixed counts and header rows are the
-    // layout's; the rows of the steps stay empty until they are shown.
+    // layout's; the rows of the steps stay empty until they are shown, but for the first
+    // step's label and time.
     RunCells(const SimulationModel& model, const SimunitTerms& terms, std::string decimalSeparator);
 
     // The row of the next step shows its values from now on, so that a window filled row by
@@ -37,6 +38,7 @@ class RunCells final : public CellSource {
     };
     void copyByStep(const std::vector<const TRealArray*>& series);
     void appendValue(std::string& out, std::int32_t source, std::int32_t step) const;
+    bool shownWithTheHead(std::int32_t source) const;
 
     std::vector<std::string> head_;    // the number, name and formula rows, by source column
     std::string initialLabel_;         // column 0 of the first step's row

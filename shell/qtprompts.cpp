@@ -83,6 +83,27 @@ bool QtPrompts::warningYesNo(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+ui::YesNoCancel QtPrompts::confirmYesNoCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    const bool vietnamese = ui::isVietnamese(language());
+    box.button(QMessageBox::Yes)
+        ->setText(vietnamese ? QStringLiteral("Có") : QStringLiteral("Yes"));
+    box.button(QMessageBox::No)
+        ->setText(vietnamese ? QStringLiteral("Không") : QStringLiteral("No"));
+    box.button(QMessageBox::Cancel)
+        ->setText(vietnamese ? QStringLiteral("Thôi bỏ") : QStringLiteral("Cancel"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return ui::YesNoCancel::Yes;
+        case QMessageBox::No:
+            return ui::YesNoCancel::No;
+        default:
+            return ui::YesNoCancel::Cancel;
+    }
+}
+
 bool QtPrompts::overwrite(const QString& path) {
     overwrite_->edit_ten->setText(path);
     return overwrite_->exec() == QDialog::Accepted;

@@ -22,6 +22,7 @@ class QtPrompts : public ui::Prompts {
     void message(const QString& text) override;
     void messageWithDetail(const QString& text, const QString& detail) override;
     bool warningYesNo(const QString& text) override;
+    ui::YesNoCancel confirmYesNoCancel(const QString& text) override;
     bool overwrite(const QString& path) override;
     ui::SaveAnswer saveQuestion() override;
     bool busyExit() override;

@@ -31,7 +31,9 @@ struct FileChoice {
     int filterIndex = 1;
 };
 
-enum class SaveAnswer { Yes, No, Cancel };
+enum class YesNoCancel { Yes, No, Cancel };
+// The answers of the save question.
+using SaveAnswer = YesNoCancel;
 
 class Prompts {
   public:
@@ -43,6 +45,8 @@ class Prompts {
     virtual void messageWithDetail(const QString& text, const QString& detail);
     // A warning with Yes and No; true for Yes.
     virtual bool warningYesNo(const QString& text) = 0;
+    // A confirmation with Yes, No and Cancel; closing it answers Cancel.
+    virtual YesNoCancel confirmYesNoCancel(const QString& text) = 0;
     // The overwrite question for an existing file; true when the user confirms.
     virtual bool overwrite(const QString& path) = 0;
     // The save question: yes, no or cancel.

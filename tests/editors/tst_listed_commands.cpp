@@ -8,6 +8,9 @@
 using tavo::editors::TChenCotForm;
 using tavo::editors::TCopyColumn;
 using tavo::editors::TXoaCotForm;
+using tavo::ui::YesNoCancel;
+
+Q_DECLARE_METATYPE(YesNoCancel)
 
 namespace {
 
@@ -156,29 +159,33 @@ class ListedCommandsTest : public QObject {
         f.form.CopybttnClick();
         f.fillNumbered(1);
         f.form.FValue->selectCell(1, 1);
-        f.frame.scripted().yesNoAnswers = {true};
+        f.frame.scripted().confirmAnswers = {YesNoCancel::Yes};
         f.form.PastebttnClick();
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 3;30"));
     }
 
+    // The question is a confirmation with three answers: only Yes grows the grid, No and
+    // Cancel paste what fits.
     void pasteWithTheQuestion_data() {
-        QTest::addColumn<bool>("yes");
+        QTest::addColumn<YesNoCancel>("answer");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("yes grows") << true << QStringLiteral("a;e b;f c;g d;h");
-        QTest::newRow("no stays") << false << QStringLiteral("a;e b;f");
+        QTest::newRow("yes grows") << YesNoCancel::Yes << QStringLiteral("a;e b;f c;g d;h");
+        QTest::newRow("no stays") << YesNoCancel::No << QStringLiteral("a;e b;f");
+        QTest::newRow("cancel stays") << YesNoCancel::Cancel << QStringLiteral("a;e b;f");
     }
     void pasteWithTheQuestion() {
-        QFETCH(bool, yes);
+        QFETCH(YesNoCancel, answer);
         QFETCH(QString, expected);
         ListedFixture f;
         f.fillNumbered(2);
         f.form.show();
         f.form.FValue->selectCell(1, 1);
         setClipboardText(kSheet);
-        f.frame.scripted().yesNoAnswers = {yes};
+        f.frame.scripted().confirmAnswers = {answer};
         QTest::mouseClick(f.form.Pastebttn, Qt::LeftButton);
-        QCOMPARE(f.frame.scripted().warnings,
+        QCOMPARE(f.frame.scripted().confirmations,
                  std::vector<QString>{QStringLiteral("Tăng số cột để nạp dữ liệu?")});
+        QVERIFY(f.frame.scripted().warnings.empty());
         QCOMPARE(f.grid(), expected);
         QCOMPARE(f.form.FlistLength->value(), f.form.FValue->ColCount() - 1);
         f.form.undobttnClick();
@@ -191,6 +198,7 @@ class ListedCommandsTest : public QObject {
         f.form.FValue->selectCell(1, 2);
         setClipboardText(kSheet);
         QTest::mouseClick(f.form.PasteLabel, Qt::LeftButton);
+        QVERIFY(f.frame.scripted().confirmations.empty());
         QVERIFY(f.frame.scripted().warnings.empty());
         QCOMPARE(f.grid(), QStringLiteral("1;a 2;b"));
     }
@@ -200,7 +208,7 @@ class ListedCommandsTest : public QObject {
         f.fillNumbered(1);
         f.form.FValue->selectCell(1, 1);
         setClipboardText(QStringLiteral("0\t5\t9\r\n1\t2\t3"));
-        f.frame.scripted().yesNoAnswers = {true};
+        f.frame.scripted().confirmAnswers = {YesNoCancel::Yes};
         f.form.PastebttnClick();
         QCOMPARE(f.grid(), QStringLiteral("0;1 5;2 9;3"));
     }

@@ -90,6 +90,31 @@ struct RunFixture {
     tavo::testing::FakeFrame frame;
 };
 
+// Whether every column of the grid shows the name of the column of the first order whose
+// number its row 0 carries, the labels in the given language; row 1 holds no label of the
+// other language.
+bool hasOwnNames(const tavo::results::ResultsGrid& grid, const tavo::Table& firstOrder,
+                 const std::string& language) {
+    tavo::SimunitTerms terms;
+    tavo::ThuatNguCauTuVEsimunit(terms, language);
+    bool own = true;
+    for (std::int32_t c = 0; c < grid.ColCount(); ++c) {
+        const std::int32_t number = grid.Cells(c, 0).toInt();
+        std::vector<std::string> names = {firstOrder.cell(number, 1)};
+        if (number == 0)
+            names = {terms.cells01BuocTinhToan, terms.cells02BieuThuc, terms.cells03GiaTriBanDau};
+        if (number == 1) names = {terms.cells11ThoiGian};
+        for (std::size_t r = 0; r < names.size(); ++r) {
+            const QString shown = grid.Cells(c, static_cast<std::int32_t>(r) + 1);
+            if (shown.toStdString() != names[r]) {
+                qWarning("column %d (number %d), row %zu: %s", c, number, r + 1, qPrintable(shown));
+                own = false;
+            }
+        }
+    }
+    return own;
+}
+
 enum class Output { Save, CopyAll, CopySelection, RichText, Workbook };
 
 QByteArray sheetOf(const QString& workbook) {
@@ -205,8 +230,8 @@ class RunTableTest : public QObject {
         QVERIFY(f.frame.scripted().messages.empty());
     }
 
-    // Dragged columns take their cells along in both kinds of window; the fixed labels are
-    // written again on activation at their places, whatever column stands there now.
+    // Dragged columns take their cells along in both kinds of window, and activation writes
+    // the labels into the columns they name, wherever those stand now.
     void reorderedColumnsAreSavedInTheirNewOrder() {
         QTemporaryDir dir;
         RunFixture f;
@@ -229,10 +254,59 @@ class RunTableTest : public QObject {
         const std::vector<std::string> numbers = {"0", "2", "7", "3", "4", "1", "5", "6", "8"};
         for (std::int32_t c = 0; c < 9; ++c)
             QCOMPARE(saved.cell(c, 0), numbers[static_cast<std::size_t>(c)]);
-        QCOMPARE(saved.cell(1, 1), std::string("Thời gian"));  // written over s1's name
+        QCOMPARE(saved.cell(1, 1), expected.cell(2, 1));       // s1 keeps its name
         QCOMPARE(saved.cell(5, 1), std::string("Thời gian"));  // the time column itself
         QCOMPARE(saved.cell(5, 10), expected.cell(1, 10));
         QCOMPARE(saved.cell(2, 30), expected.cell(7, 30));
+    }
+
+    // The time column dragged to the right of a state keeps its own name, and the state
+    // its own, through activations, two language switches, saving and opening again.
+    void reorderedColumnsKeepTheirNames_data() {
+        QTest::addColumn<bool>("fromRun");
+        QTest::newRow("run's window") << true;
+        QTest::newRow("window of texts") << false;
+    }
+    void reorderedColumnsKeepTheirNames() {
+        QFETCH(bool, fromRun);
+        QTemporaryDir dir;
+        RunFixture f;
+        const tavo::Table expected = f.layoutTable();
+        TResultsForm& form = fromRun ? f.runWindow() : f.textWindow(expected);
+        TResultsForm& other = f.textWindow(expected);
+        form.resize(900, 500);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto& grid = *form.StringGrid1;
+
+        dragColumnHeader(grid, 0, 1);  // the time column, to the right of s1
+        QCOMPARE(grid.Cells(1, 0), QStringLiteral("2"));
+        QCOMPARE(grid.Cells(2, 0), QStringLiteral("1"));
+        form.FormDeactivate();
+        other.FormActivate();
+        other.FormDeactivate();
+        form.FormActivate();
+        QVERIFY(hasOwnNames(grid, expected, "Vietnamese"));
+        for (const char* language : {"English", "Vietnamese"}) {
+            f.frame.setLanguage(language);
+            form.languageChanged();
+            QVERIFY(hasOwnNames(grid, expected, language));
+        }
+        f.frame.setLanguage("English");
+        form.languageChanged();
+
+        form.PathName = dir.filePath(QStringLiteral("moved.tbl"));
+        QVERIFY(form.Save());
+        auto* reopened = new TResultsForm(f.frame);
+        f.frame.addChild(reopened);
+        reopened->Open(form.PathName);
+        QVERIFY(!f.frame.openError);
+        QCOMPARE(reopened->StringGrid1->Cells(2, 0), QStringLiteral("1"));
+        QVERIFY(hasOwnNames(*reopened->StringGrid1, expected, "English"));
+        f.frame.setLanguage("Vietnamese");
+        reopened->FormActivate();
+        QVERIFY(hasOwnNames(*reopened->StringGrid1, expected, "Vietnamese"));
+        QVERIFY(f.frame.scripted().messages.empty());
     }
 
     void keepsItsValuesWhenTheModelRunsAgainOrGoes_data() {

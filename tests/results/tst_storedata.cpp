@@ -88,6 +88,50 @@ class StoreDataTest : public QObject {
         QCOMPARE(f.table()->windowTitle(), QStringLiteral("Table window - No name"));
     }
 
+    // A long run's window is shown while it fills, and the interface runs between its
+    // rows. Once it is complete, without another activation, the screen shows the labels
+    // of the fixed column as the cells hold them.
+    void fixedColumnIsCompleteWhenTheTableAppears_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("Vietnamese")
+            << "Vietnamese" << QStringList{"Bước tính toán", "Biểu thức =>", "Giá trị ban đầu =>"};
+        QTest::newRow("English") << "English"
+                                 << QStringList{"Calculation step", "Expression =>",
+                                                "Initial value =>"};
+    }
+    void fixedColumnIsCompleteWhenTheTableAppears() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, labels);
+        tavo::testing::FakeFrame frame(language.toStdString());
+        frame.engine().settings.saveresults = false;
+        tavo::loadtextmodellines(frame.engine(), modelLines("0 40000 1", {"r=0.0001"}, {"g=r*pop"},
+                                                            {"pop=10", "dpop=g"}));
+        tavo::tinhtoanmohinh(frame.engine());
+        QVERIFY(!frame.engine().flags.exitRUN);
+        // As in the main window, the new window is shown as soon as it is made.
+        frame.onProcessEvents = [&frame] {
+            for (auto* child : frame.children) {
+                QWidget* window = child->widget();
+                if (window->isVisible()) continue;
+                window->resize(600, 400);
+                window->show();
+                (void)QTest::qWaitForWindowExposed(window);
+            }
+            QCoreApplication::processEvents();
+        };
+
+        std::unique_ptr<TResultsForm> form(tavo::results::storedata(frame));
+        frame.onProcessEvents = nullptr;
+
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->StringGrid1->RowCount(), 40004);
+        const auto& grid = *form->StringGrid1;
+        QCOMPARE((QStringList{grid.Cells(0, 1), grid.Cells(0, 2), grid.Cells(0, 3)}), labels);
+        QVERIFY(screenShowsItAsDrawn(*form, *gridCorner(grid)));
+    }
+
     void savesToTheStoreFile_data() {
         QTest::addColumn<QString>("storefile");
         QTest::addColumn<QString>("written");

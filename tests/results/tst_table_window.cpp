@@ -120,6 +120,27 @@ class TableWindowTest : public QObject {
         QCOMPARE(grid.horizontalHeader()->visualIndex(0), 0);
     }
 
+    // Dragging a header with the mouse selects the column and moves it; the selection
+    // stays with the moved cells, so a copy takes the column the user dragged.
+    void aDraggedColumnStaysSelected() {
+        TableFixture f;
+        f.fill({{"0", "1", "2", "3"}, {"t", "a", "b", "c"}, {"u", "d", "e", "f"}}, 1, 1);
+        f.form->resize(500, 300);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.data()));
+        auto& grid = *f.form->StringGrid1;
+
+        dragColumnHeader(grid, 0, 1);
+
+        QCOMPARE(f.cell(1, 1), std::string("b"));
+        QCOMPARE(f.cell(2, 1), std::string("a"));
+        const tavo::results::CellRange selected = grid.Selection();
+        QCOMPARE(selected.Left, 2);
+        QCOMPARE(selected.Right, 2);
+        f.form->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\r\nd"));
+    }
+
     // A double click on a column's border fits it to its widest text, fixed cells too.
     void doubleClickOnABorderFitsTheColumn() {
         TableFixture f;
@@ -216,6 +237,26 @@ class TableWindowTest : public QObject {
         QCOMPARE(f.frame.status[1], QString());
         QCOMPARE(f.frame.status[2], QString());
         QVERIFY(!f.frame.exportsEnabled);
+    }
+
+    // The switch rewrites the labels of the shown window, and the screen shows them at once:
+    // those of the first column in the grid's corner, the time label in the top header.
+    void aLanguageSwitchShowsTheNewLabelsAtOnce() {
+        TableFixture f;
+        f.form->newDocument();
+        f.form->resize(500, 300);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.data()));
+        f.form->FormActivate();
+        QCoreApplication::processEvents();
+
+        f.frame.setLanguage("English");
+        f.form->languageChanged();
+
+        auto& grid = *f.form->StringGrid1;
+        QCOMPARE(grid.Cells(0, 3), QStringLiteral("Initial value =>"));
+        QVERIFY(screenShowsItAsDrawn(*f.form, *gridCorner(grid)));
+        QVERIFY(screenShowsItAsDrawn(*f.form, *grid.horizontalHeader()));
     }
 
     void untitledSurvivesALanguageSwitch() {

@@ -1,7 +1,13 @@
 // The question dialogs, the busy dialog and the system information window, as real
 // dialog objects shown without a modal loop.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include "fake_frame.h"
+#include "qtprompts.h"
 #include "suites.h"
 #include "sysinfo_facts.h"
 #include "tclosetavo.h"
@@ -86,6 +92,63 @@ class DialogsTest : public QObject {
         QCOMPARE(dialog.ThoiBoButton->text(), QStringLiteral("Thôi bỏ"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("TAVO"));
         dialog.ThoiBoButton->click();
+    }
+
+    // The real confirmation box, answered from its own event loop: three buttons in the
+    // current language, each its own answer; Escape is Cancel.
+    void confirmationWithThreeAnswers_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("button");  // a QMessageBox button, or 0 for Escape
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList vi = {QStringLiteral("Có"), QStringLiteral("Không"),
+                                QStringLiteral("Thôi bỏ")};
+        const QStringList en = {QStringLiteral("Yes"), QStringLiteral("No"),
+                                QStringLiteral("Cancel")};
+        using tavo::ui::YesNoCancel;
+        QTest::newRow("Có") << vietnamese() << int(QMessageBox::Yes) << int(YesNoCancel::Yes) << vi;
+        QTest::newRow("Không") << vietnamese() << int(QMessageBox::No) << int(YesNoCancel::No)
+                               << vi;
+        QTest::newRow("Thôi bỏ") << vietnamese() << int(QMessageBox::Cancel)
+                                 << int(YesNoCancel::Cancel) << vi;
+        QTest::newRow("Escape") << vietnamese() << 0 << int(YesNoCancel::Cancel) << vi;
+        QTest::newRow("Yes") << english() << int(QMessageBox::Yes) << int(YesNoCancel::Yes) << en;
+        QTest::newRow("Cancel") << english() << int(QMessageBox::Cancel) << int(YesNoCancel::Cancel)
+                                << en;
+    }
+    void confirmationWithThreeAnswers() {
+        QFETCH(QString, language);
+        QFETCH(int, button);
+        QFETCH(int, answer);
+        QFETCH(QStringList, texts);
+        tavo::testing::FakeFrame frame(language.toStdString());
+        QWidget parent;
+        QtPrompts prompts(frame, &parent);
+        QString question;
+        QStringList shown;
+        QTimer answering;
+        answering.setInterval(10);
+        connect(&answering, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            answering.stop();
+            question = box->text();
+            for (auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                shown << (box->button(which) ? box->button(which)->text() : QString());
+            if (button == 0) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                box->button(QMessageBox::StandardButton(button))->click();
+            }
+        });
+        answering.start();
+
+        const auto given =
+            prompts.confirmYesNoCancel(QStringLiteral("Tăng số cột để nạp dữ liệu?"));
+
+        QCOMPARE(question, QStringLiteral("Tăng số cột để nạp dữ liệu?"));
+        QCOMPARE(shown, texts);
+        QCOMPARE(int(given), answer);
     }
 
     void busyDialogCloseBoxMeansWait() {

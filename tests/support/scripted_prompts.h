@@ -24,6 +24,10 @@ class ScriptedPrompts : public Prompts {
         warnings.push_back(text);
         return take(yesNoAnswers, false);
     }
+    YesNoCancel confirmYesNoCancel(const QString& text) override {
+        confirmations.push_back(text);
+        return take(confirmAnswers, YesNoCancel::Cancel);
+    }
     bool overwrite(const QString& path) override {
         overwriteAsked.push_back(path);
         return take(overwriteAnswers, false);
@@ -71,6 +75,7 @@ class ScriptedPrompts : public Prompts {
 
     // Answers, taken front first.
     std::deque<bool> yesNoAnswers;
+    std::deque<YesNoCancel> confirmAnswers;
     std::deque<bool> overwriteAnswers;
     std::deque<SaveAnswer> saveQuestionAnswers;
     std::deque<bool> busyAnswers;
@@ -85,6 +90,7 @@ class ScriptedPrompts : public Prompts {
     std::vector<QString> messages;
     std::vector<QString> details;  // one per message, empty for a plain one
     std::vector<QString> warnings;
+    std::vector<QString> confirmations;
     std::vector<QString> overwriteAsked;
     int saveQuestions = 0;
     int busyShown = 0;
