@@ -45,6 +45,7 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     int openFilterIndex() const override { return 1; }
     void copy() override { Mycopy(); }
     void print() override { printform(); }
+    QFont currentFont() const override { return font(); }
     void applyFont(const QFont& font) override;
     void applyColor(const QColor& color) override;
     int spinChanged(int which, int value) override;

@@ -131,6 +131,10 @@ int TResultsForm::spinChanged(int which, int value) {
     return lastspinh;
 }
 
+QFont TResultsForm::currentFont() const {
+    return StringGrid1->font();
+}
+
 void TResultsForm::applyFont(const QFont& font) {
     StringGrid1->setFont(font);
 }

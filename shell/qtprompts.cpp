@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -103,11 +104,18 @@ std::optional<ui::FileChoice> QtPrompts::saveFileName(const ui::FileDialogOption
     return runFileDialog(parent_, options, QFileDialog::AcceptSave);
 }
 
+// The dialog lists the typefaces the system has. A font asked for by a name the system
+// meets with a look-alike (Times New Roman) starts at that look-alike, or the dialog
+// would start at its first entry; confirmed unchanged, the font keeps the name it had.
 std::optional<QFont> QtPrompts::chooseFont(const QFont& initial) {
+    const QString standIn = QFontInfo(initial).family();
+    QFont start = initial;
+    start.setFamily(standIn);
     bool ok = false;
-    const QFont font =
-        QFontDialog::getFont(&ok, initial, parent_, QString(), QFontDialog::DontUseNativeDialog);
+    QFont font =
+        QFontDialog::getFont(&ok, start, parent_, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
+    if (font.family() == standIn) font.setFamily(initial.family());
     return font;
 }
 

@@ -88,7 +88,7 @@ void tsimform::FontButtonClick() {
     if (!Ready()) return;
     ChildWindow* child = activeChild();
     const std::optional<QFont> font =
-        prompts_->chooseFont(child ? child->widget()->font() : this->font());
+        prompts_->chooseFont(child ? child->currentFont() : this->font());
     if (!font) return;
     if (child) {
         child->applyFont(*font);

@@ -172,6 +172,10 @@ void TEditForm::undo() {
     RichEdit1->undo();
 }
 
+QFont TEditForm::currentFont() const {
+    return RichEdit1->font();
+}
+
 void TEditForm::applyFont(const QFont& font) {
     RichEdit1->setFont(font);
 }

@@ -19,6 +19,7 @@ class TableStub : public QWidget, public tavo::ui::ChildWindow {
     QWidget* widget() override { return this; }
     bool FormCloseQuery() override { return true; }
     int openFilterIndex() const override { return 3; }
+    QFont currentFont() const override { return font(); }
 };
 
 // A constant a and a state s that grows by a each step; with `failing`, v cannot be

@@ -1,7 +1,13 @@
 // The question dialogs, the busy dialog and the system information window, as real
 // dialog objects shown without a modal loop.
+#include <QApplication>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QTest>
+#include <QTimer>
 
+#include "fake_frame.h"
+#include "qtprompts.h"
 #include "suites.h"
 #include "sysinfo_facts.h"
 #include "tclosetavo.h"
@@ -31,6 +37,37 @@ void tryToDismiss(QDialog& dialog) {
 class DialogsTest : public QObject {
     Q_OBJECT
   private slots:
+    // The real font dialog starts at the font it is given, also when the system meets the
+    // font's name with a look-alike; confirmed as it is, the font keeps its name and size.
+    void fontDialogStartsAtTheGivenFont_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("met by a look-alike") << QStringLiteral("Times New Roman") << 16;
+        QTest::newRow("installed") << QStringLiteral("DejaVu Sans") << 24;
+    }
+    void fontDialogStartsAtTheGivenFont() {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        tavo::testing::FakeFrame frame;
+        QWidget parent;
+        QtPrompts prompts(frame, &parent);
+        QFont initial(family);
+        initial.setPixelSize(pixels);
+        QFont shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = dialog->currentFont();
+            dialog->accept();
+        });
+        const std::optional<QFont> chosen = prompts.chooseFont(initial);
+        QCOMPARE(QFontInfo(shown).family(), QFontInfo(initial).family());
+        QCOMPARE(shown.pointSize(), pixels * 3 / 4);
+        QVERIFY(chosen);
+        QCOMPARE(chosen->family(), family);
+        QCOMPARE(chosen->pointSize(), pixels * 3 / 4);
+    }
+
     void overwriteNeedsAButton_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("Có") << true;
