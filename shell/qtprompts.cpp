@@ -3,11 +3,13 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "language.h"
@@ -82,6 +84,9 @@ bool QtPrompts::warningYesNo(const QString& text) {
 }
 
 bool QtPrompts::overwrite(const QString& path) {
+    const bool askedByPrintDialog = !path.isEmpty() && path == printFileConfirmed_;
+    printFileConfirmed_.clear();
+    if (askedByPrintDialog) return true;
     overwrite_->edit_ten->setText(path);
     return overwrite_->exec() == QDialog::Accepted;
 }
@@ -126,9 +131,14 @@ std::optional<QColor> QtPrompts::chooseColor(const QColor& initial) {
     return color;
 }
 
+// Qt's print dialog itself asks before it takes a file to print to that is there already,
+// so the overwrite question that follows for that file has had its answer.
 bool QtPrompts::printDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QString file = printer.outputFileName();
+    printFileConfirmed_ = accepted && !file.isEmpty() && QFileInfo::exists(file) ? file : QString();
+    return accepted;
 }
 
 bool QtPrompts::printerSetup(QPrinter& printer) {

@@ -139,6 +139,7 @@ class DiagramWindowTest : public QObject {
         const QString pdf = dir.filePath(QStringLiteral("diagram.pdf"));
         f.frame.printer().setOutputFormat(QPrinter::PdfFormat);
         f.frame.printer().setOutputFileName(pdf);
+        f.frame.scripted().printAnswers.push_back(true);  // the file's name is shown first
         f.w().print();
         QVERIFY(readFile(pdf).startsWith("%PDF"));
     }

@@ -1,10 +1,17 @@
 // The question dialogs, the busy dialog and the system information window, as real
 // dialog objects shown without a modal loop.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "fake_frame.h"
 #include "qtprompts.h"
@@ -24,6 +31,16 @@ QString vietnamese() {
 }
 QString english() {
     return QStringLiteral("English");
+}
+
+// Answers every modal dialog that comes up with `answer`, until `done` is set; each answer
+// comes from a timer of its own, so that one dialog may come up inside another.
+void keepAnswering(const std::function<void(QWidget*)>& answer, const bool& done) {
+    QTimer::singleShot(20, [answer, &done] {
+        if (done) return;
+        keepAnswering(answer, done);
+        if (QWidget* modal = QApplication::activeModalWidget()) answer(modal);
+    });
 }
 
 // Tries the two ways a user could dismiss a dialog without answering.
@@ -66,6 +83,45 @@ class DialogsTest : public QObject {
         QVERIFY(chosen);
         QCOMPARE(chosen->family(), family);
         QCOMPARE(chosen->pointSize(), pixels * 3 / 4);
+    }
+
+    // Qt's print dialog asks itself before it takes a file to print to that is there already;
+    // the overwrite question that follows for that file does not ask again, but the next
+    // one does.
+    void anOverwriteThePrintDialogAskedIsNotAskedAgain() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("there.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        tavo::testing::FakeFrame frame;
+        QWidget parent;
+        QtPrompts prompts(frame, &parent);
+        QPrinter printer;
+        printer.setOutputFileName(pdf);
+        QStringList seen;
+        bool done = false;
+        keepAnswering(
+            [&seen](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    seen << QStringLiteral("print dialog's question");
+                    box->button(QMessageBox::Yes)->click();
+                } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+                    seen << QStringLiteral("print dialog");
+                    print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                } else if (auto* question = qobject_cast<TOverwrite*>(modal)) {
+                    seen << QStringLiteral("overwrite");
+                    question->KhongButton->click();
+                }
+            },
+            done);
+        QVERIFY(prompts.printDialog(printer));
+        QVERIFY(prompts.overwrite(pdf));
+        QVERIFY(!prompts.overwrite(pdf));
+        done = true;
+        QCOMPARE(seen, (QStringList{QStringLiteral("print dialog"),
+                                    QStringLiteral("print dialog's question"),
+                                    QStringLiteral("overwrite")}));
     }
 
     void overwriteNeedsAButton_data() {
