@@ -13,6 +13,8 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 128, 0);
+// Texts on the selection's blue are written as selected text is, in white.
+const QColor kSelectionText(255, 255, 255);
 
 // Positions may lie anywhere in the 32-bit range, or beyond it on a route. The painter
 // only needs them up to well past any canvas edge; pulling far points in keeps every
@@ -96,6 +98,19 @@ void writeText(ui::PenCanvas& canvas, Point at, const QString& text) {
     if (nearCanvas(at)) canvas.textOut(px(at.x), px(at.y), text);
 }
 
+// A text of an element, on the background of its drawing state: the canvas font's colour
+// on white, the selection's text colour on the selection's blue.
+void writeElementText(ui::PenCanvas& canvas, Point at, const QString& text, bool selected) {
+    if (!selected) {
+        writeText(canvas, at, text);
+        return;
+    }
+    const QColor own = canvas.fontColor();
+    canvas.setFontColor(kSelectionText);
+    writeText(canvas, at, text);
+    canvas.setFontColor(own);
+}
+
 void paintShape(const TElement& e, ui::PenCanvas& canvas, Point centre, QSize half, bool selected) {
     switch (e.kind()) {
         case ElementKind::State:
@@ -173,7 +188,8 @@ void PaintConst(ui::PenCanvas& canvas, Point centre, QSize half, bool selected) 
 void PaintListFunction(ui::PenCanvas& canvas, Point centre, QSize half, bool selected,
                        const std::string& LFCalc) {
     PaintConst(canvas, centre, half, selected);
-    writeText(canvas, {centre.x - 10 - plusCount(LFCalc), centre.y - 10}, qtext(LFCalc));
+    writeElementText(canvas, {centre.x - 10 - plusCount(LFCalc), centre.y - 10}, qtext(LFCalc),
+                     selected);
 }
 
 void PaintElement(const Diagram& d, std::int32_t i, ui::PenCanvas& canvas) {
@@ -189,9 +205,10 @@ void PaintElement(const Diagram& d, std::int32_t i, ui::PenCanvas& canvas) {
         if (selected) PreparePenBrushForSel(canvas);
         solidPen(canvas);
     }
-    if (d.Sothutu) writeText(canvas, {centre.x - 2, centre.y - 4}, QString::number(i));
+    if (d.Sothutu)
+        writeElementText(canvas, {centre.x - 2, centre.y - 4}, QString::number(i), selected);
     const Point label{centre.x + e.nameDX, centre.y + e.nameDY};
-    writeText(canvas, label, qtext(d.tenbien ? e.VarName : e.Name));
+    writeElementText(canvas, label, qtext(d.tenbien ? e.VarName : e.Name), selected);
 }
 
 void PaintCrossPoint(ui::PenCanvas& canvas, Point at, std::int32_t CrD) {

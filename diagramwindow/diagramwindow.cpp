@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMetaMethod>
-#include <QPainter>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
@@ -20,6 +18,7 @@
 #include "pen_canvas.h"
 #include "texts.h"
 #include "tool_icons.h"
+#include "window_printing.h"
 
 namespace tavo::diagramwindow {
 
@@ -254,14 +253,7 @@ void TDiagramWindow::Mycopy() {
 }
 
 void TDiagramWindow::printform() {
-    const QPixmap image = grab();
-    QPainter painter;
-    if (image.isNull() || !painter.begin(&frame_.printer())) return;
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), image);
-    painter.end();
+    ui::printPicture(frame_, grab().toImage(), ui::AskFirst::WhenPrintingToFile);
 }
 
 void TDiagramWindow::enableRequestButtons() {

@@ -46,6 +46,7 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     QString documentPath() const override { return PathName; }
     void copy() override { Mycopy(); }
     void print() override { printform(); }
+    QFont currentFont() const override { return font(); }
     void applyFont(const QFont& font) override;
     void applyColor(const QColor& color) override;
     int spinChanged(int which, int value) override;

@@ -6,6 +6,7 @@
 #include "fixed_text.h"
 #include "graph_geometry.h"
 #include "pen_canvas.h"
+#include "step_axis.h"
 
 namespace tavo::graph {
 
@@ -130,14 +131,26 @@ class TimeGraphDrawer {
     }
 
     bool drawAxisTexts() {
-        const std::optional<std::string> last = fixedText(static_cast<double>(n_), 0);
-        const std::optional<int> captionX = nearestInt((h_ + 280) / 2.0 + 30 - 25);
-        if (!last || !captionX) return false;
-        const int y = v_ + 325;
-        canvas_.textOut(h_ + 300, y, QString::fromStdString(*last));
-        canvas_.textOut(25, y, QStringLiteral("0"));
-        canvas_.textOut(*captionX, y, QString::fromUtf8(kStepAxisCaption));
+        const std::optional<std::string> lastText = fixedText(static_cast<double>(n_), 0);
+        if (!lastText) return false;
+        const QString last = QString::fromStdString(*lastText);
+        const QString zero = QStringLiteral("0");
+        const QString caption = QString::fromUtf8(kStepAxisCaption);
+        const std::optional<StepAxisBoxes> boxes =
+            stepAxisBoxes(h_, v_, canvas_.textExtent(zero), canvas_.textExtent(last),
+                          canvas_.textExtent(caption), defaultCaptionWidth());
+        if (!boxes) return false;
+        canvas_.textOut(boxes->last.left(), boxes->last.top(), last);
+        canvas_.textOut(boxes->zero.left(), boxes->zero.top(), zero);
+        canvas_.textOut(boxes->caption.left(), boxes->caption.top(), caption);
         return true;
+    }
+
+    int defaultCaptionWidth() {
+        canvas_.setFont(defaultGraphFont());
+        const int width = canvas_.textExtent(QString::fromUtf8(kStepAxisCaption)).width();
+        canvas_.setFont(settings_.font);
+        return width;
     }
 
     ui::PenCanvas canvas_;

@@ -5,8 +5,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
-#include <QPainter>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -16,8 +14,8 @@
 #include "mainframe.h"
 #include "pen_canvas.h"
 #include "picture_box.h"
-#include "prompts.h"
 #include "texts.h"
+#include "window_printing.h"
 
 namespace tavo::graph {
 
@@ -187,18 +185,10 @@ void tsimbitmapform::becomePlainPicture() {
     state.data = GraphData();
 }
 
-// The picture itself, as large as the page allows without changing its proportions.
+// The picture itself rather than the window around it.
 void tsimbitmapform::printform() {
-    if (state.painting() || state.picture.isNull()) return;
-    QPrinter& printer = frame_.printer();
-    if (!frame_.prompts().printDialog(printer)) return;
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    const QRect page = painter.viewport();
-    QSize size = state.picture.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), state.picture);
-    painter.end();
+    if (state.painting()) return;
+    ui::printPicture(frame_, state.picture, ui::AskFirst::Always);
 }
 
 PictureState tsimbitmapform::pictureState() const {

@@ -48,6 +48,7 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     void copy() override;
     void paste() override;
     void print() override { printform(); }
+    QFont currentFont() const override { return state.font; }
     void applyFont(const QFont& font) override;
     void applyColor(const QColor& color) override;
     int spinChanged(int which, int value) override;

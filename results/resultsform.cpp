@@ -3,8 +3,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "cell_model.h"
@@ -15,6 +13,7 @@
 #include "results_grid.h"
 #include "table_text.h"
 #include "texts.h"
+#include "window_printing.h"
 
 namespace tavo::results {
 
@@ -134,6 +133,10 @@ int TResultsForm::spinChanged(int which, int value) {
     return lastspinh;
 }
 
+QFont TResultsForm::currentFont() const {
+    return StringGrid1->font();
+}
+
 void TResultsForm::applyFont(const QFont& font) {
     StringGrid1->setFont(font);
 }
@@ -160,14 +163,7 @@ void TResultsForm::copyall() {
 }
 
 void TResultsForm::printform() {
-    const QPixmap image = grab();
-    QPainter painter;
-    if (!painter.begin(&frame_.printer())) return;
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), image);
-    painter.end();
+    ui::printPicture(frame_, grab().toImage(), ui::AskFirst::WhenPrintingToFile);
 }
 
 }  // namespace tavo::results

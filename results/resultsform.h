@@ -39,6 +39,7 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     void exportText() override { exporttotextfile(); }
     void exportExcel() override { exporttoexel(); }
     void print() override { printform(); }
+    QFont currentFont() const override;
     void applyFont(const QFont& font) override;
     void applyColor(const QColor& color) override;
     int spinChanged(int which, int value) override;

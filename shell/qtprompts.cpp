@@ -3,10 +3,13 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "language.h"
@@ -105,6 +108,9 @@ ui::YesNoCancel QtPrompts::confirmYesNoCancel(const QString& text) {
 }
 
 bool QtPrompts::overwrite(const QString& path) {
+    const bool askedByPrintDialog = !path.isEmpty() && path == printFileConfirmed_;
+    printFileConfirmed_.clear();
+    if (askedByPrintDialog) return true;
     overwrite_->edit_ten->setText(path);
     return overwrite_->exec() == QDialog::Accepted;
 }
@@ -127,11 +133,18 @@ std::optional<ui::FileChoice> QtPrompts::saveFileName(const ui::FileDialogOption
     return runFileDialog(parent_, options, QFileDialog::AcceptSave);
 }
 
+// The dialog lists the typefaces the system has. A font asked for by a name the system
+// meets with a look-alike (Times New Roman) starts at that look-alike, or the dialog
+// would start at its first entry; confirmed unchanged, the font keeps the name it had.
 std::optional<QFont> QtPrompts::chooseFont(const QFont& initial) {
+    const QString standIn = QFontInfo(initial).family();
+    QFont start = initial;
+    start.setFamily(standIn);
     bool ok = false;
-    const QFont font =
-        QFontDialog::getFont(&ok, initial, parent_, QString(), QFontDialog::DontUseNativeDialog);
+    QFont font =
+        QFontDialog::getFont(&ok, start, parent_, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
+    if (font.family() == standIn) font.setFamily(initial.family());
     return font;
 }
 
@@ -142,9 +155,14 @@ std::optional<QColor> QtPrompts::chooseColor(const QColor& initial) {
     return color;
 }
 
+// Qt's print dialog itself asks before it takes a file to print to that is there already,
+// so the overwrite question that follows for that file has had its answer.
 bool QtPrompts::printDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QString file = printer.outputFileName();
+    printFileConfirmed_ = accepted && !file.isEmpty() && QFileInfo::exists(file) ? file : QString();
+    return accepted;
 }
 
 bool QtPrompts::printerSetup(QPrinter& printer) {

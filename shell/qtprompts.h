@@ -41,6 +41,8 @@ class QtPrompts : public ui::Prompts {
     TOverwrite* overwrite_;
     TCoKhongThoibo* saveQuestion_;
     TCloseTAVO* busy_;
+    // The file the print dialog last asked about before taking it; see printDialog.
+    QString printFileConfirmed_;
 };
 
 }  // namespace tavo::shell

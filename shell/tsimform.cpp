@@ -26,7 +26,7 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
     : QMainWindow(parent),
       factory_(factory),
       prompts_(prompts),
-      printer_(QPrinter::HighResolution),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       arguments_(std::move(arguments)),
       // The busy dialog's exit saves nothing and must not wait for the work under way.
       exitProgram_([] {

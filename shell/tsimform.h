@@ -68,7 +68,8 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void setCreateOpenError(bool value) override { createopenerror_ = value; }
     void setSpinEdits(int vertical, int horizontal) override;
     void setTableExportsEnabled(bool enabled) override;
-    QPrinter& printer() override { return printer_; }
+    QPrinter& printer() override { return *printer_; }
+    void resetPrinter() override;
     QString rootPath() const override { return RootPath; }
     QCursor handCursor() const override { return QCursor(Qt::PointingHandCursor); }
     QColor drawingColor() const override { return drawingColor_; }
@@ -211,7 +212,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     tavo::Engine engine_;
     std::unique_ptr<MainHost> host_;
     ui::UiTexts texts_;
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     QStringList arguments_;
     QString RootPath;
     QString document_;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QMdiArea>
-#include <QPainter>
 #include <QToolTip>
 #include <QUrl>
 
@@ -19,6 +18,7 @@
 #include "storedata.h"
 #include "tsimform.h"
 #include "tsysinfo.h"
+#include "window_printing.h"
 
 namespace tavo::shell {
 
@@ -66,29 +66,23 @@ void tsimform::PrintButtonClick() {
 }
 
 void tsimform::printMainWindow() {
-    if (!prompts_->printDialog(printer_)) return;
-    const QImage image = grab().toImage();
-    QPainter painter;
-    if (image.isNull() || !painter.begin(&printer_)) return;
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawImage(0, 0, image);
-    painter.end();
+    ui::printPicture(*this, grab().toImage(), ui::AskFirst::Always);
+}
+
+void tsimform::resetPrinter() {
+    printer_ = ui::renewedPrinter(*printer_);
 }
 
 void tsimform::PrinterSetupButtonClick() {
     if (!Ready()) return;
-    prompts_->printerSetup(printer_);
+    prompts_->printerSetup(*printer_);
 }
 
 void tsimform::FontButtonClick() {
     if (!Ready()) return;
     ChildWindow* child = activeChild();
     const std::optional<QFont> font =
-        prompts_->chooseFont(child ? child->widget()->font() : this->font());
+        prompts_->chooseFont(child ? child->currentFont() : this->font());
     if (!font) return;
     if (child) {
         child->applyFont(*font);

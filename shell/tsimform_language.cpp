@@ -29,6 +29,7 @@ void tsimform::switchLanguageTexts() {
     ui::ThongBaoVEResultsUnit(texts_.results, lang);
     ui::ThongBaoVESimBitmap(texts_.graph, lang);
     ui::ThongBaoVESysElements(texts_.diagram, lang);
+    ui::ThongBaoVEPrinting(texts_.printing, lang);
     ThuatNguCauTuVEsimunit();
     ui::ThuatNguCauTuVEAboutUnit(texts_.about, lang);
     ThuatNguCauTuVESimformToolbar();
@@ -46,6 +47,7 @@ void tsimform::mainWindowActivationTexts() {
     ui::ThongBaoVEResultsUnit(texts_.results, lang);
     ui::ThongBaoVESimBitmap(texts_.graph, lang);
     ui::ThongBaoVESysElements(texts_.diagram, lang);
+    ui::ThongBaoVEPrinting(texts_.printing, lang);
     ThuatNguCauTuVEsimunit();
     ThuatNguCauTuVESimformToolbar();
     ui::ThuatNguCauTuVEsimbitmapWindow(texts_.graph, lang);

@@ -12,10 +12,10 @@
 #include "file_names.h"
 #include "limited_text_edit.h"
 #include "mainframe.h"
-#include "prompts.h"
 #include "search_dialog.h"
 #include "text_printing.h"
 #include "texts.h"
+#include "window_printing.h"
 
 namespace tavo::textmodel {
 
@@ -172,6 +172,10 @@ void TEditForm::undo() {
     RichEdit1->undo();
 }
 
+QFont TEditForm::currentFont() const {
+    return RichEdit1->font();
+}
+
 void TEditForm::applyFont(const QFont& font) {
     RichEdit1->setFont(font);
 }
@@ -183,9 +187,9 @@ void TEditForm::applyColor(const QColor& color) {
 }
 
 void TEditForm::Print1Click() {
-    QPrinter& printer = frame_.printer();
-    if (!frame_.prompts().printDialog(printer)) return;
-    printText(*RichEdit1->document(), RichEdit1->font(), PathName, printer);
+    if (!ui::startPrinting(frame_, ui::AskFirst::Always)) return;
+    printText(*RichEdit1->document(), RichEdit1->font(), PathName, frame_.printer());
+    ui::finishPrinting(frame_);
 }
 
 }  // namespace tavo::textmodel

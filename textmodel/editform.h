@@ -44,6 +44,7 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     void clear() override;
     void undo() override;
     void print() override { Print1Click(); }
+    QFont currentFont() const override;
     void applyFont(const QFont& font) override;
     void applyColor(const QColor& color) override;
 

@@ -68,6 +68,9 @@ class ChildWindow {
     virtual void exportText() {}
     virtual void exportExcel() {}
     virtual void copyAll() {}
+    // The font that the font command changes (the text's, the grid's, the graph's, the
+    // diagram canvas's), where the font dialog starts.
+    virtual QFont currentFont() const = 0;
     virtual void applyFont(const QFont& font) { (void)font; }
     virtual void applyColor(const QColor& color) { (void)color; }
     // A size spin edit changed (0 vertical, 1 horizontal); returns the value the spin

@@ -47,6 +47,9 @@ class MainFrame {
     virtual void setTableExportsEnabled(bool enabled) = 0;
     // The main window's printer, shared with printer setup.
     virtual QPrinter& printer() = 0;
+    // Replaces the printer by a fresh one with its settings (ui/window_printing.h), after a
+    // print that failed on it.
+    virtual void resetPrinter() = 0;
     // The program's folder, where file dialogs start.
     virtual QString rootPath() const = 0;
     // The main window's hand cursor, used over grids.

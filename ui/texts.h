@@ -6,6 +6,7 @@
 #include "texts_editor.h"
 #include "texts_editors.h"
 #include "texts_graph.h"
+#include "texts_printing.h"
 #include "texts_results.h"
 
 namespace tavo::ui {
@@ -17,6 +18,7 @@ struct UiTexts {
     DiagramTexts diagram;
     AboutTexts about;
     ElementEditorTexts elementEditors;
+    PrintTexts printing;
 };
 
 }  // namespace tavo::ui

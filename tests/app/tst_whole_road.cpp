@@ -554,12 +554,13 @@ class WholeRoadTest : public QObject {
 };
 
 std::unique_ptr<QObject> makeDiagramRoadTest();
+std::unique_ptr<QObject> makeWindowCommandsTest();
 
 int main(int argc, char** argv) {
     return tavo::testing::runSuites(
         argc, argv,
         {[]() -> std::unique_ptr<QObject> { return std::make_unique<WholeRoadTest>(); },
-         makeDiagramRoadTest});
+         makeDiagramRoadTest, makeWindowCommandsTest});
 }
 
 #include "tst_whole_road.moc"

@@ -108,10 +108,12 @@ class DiagramWindowTest : public QObject {
     }
 
     // The canvas writes with the chosen font and colour, which also go to the element
-    // dialogs through the main window.
+    // dialogs through the main window. (The second element placed is the selected one, whose
+    // texts stand in white on the selection's blue.)
     void fontAndColour() {
         DiagramFixture f;
         f.place(&Window::StatebuttonClick, {100, 100});
+        f.place(&Window::StatebuttonClick, {300, 100});
         QFont big(QStringLiteral("DejaVu Sans"));
         big.setPixelSize(30);
         f.w().applyFont(big);
@@ -137,6 +139,7 @@ class DiagramWindowTest : public QObject {
         const QString pdf = dir.filePath(QStringLiteral("diagram.pdf"));
         f.frame.printer().setOutputFormat(QPrinter::PdfFormat);
         f.frame.printer().setOutputFileName(pdf);
+        f.frame.scripted().printAnswers.push_back(true);  // the file's name is shown first
         f.w().print();
         QVERIFY(readFile(pdf).startsWith("%PDF"));
     }

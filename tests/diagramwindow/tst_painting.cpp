@@ -132,6 +132,39 @@ class PaintingTest : public QObject {
         QVERIFY(inkIn(paint(d), label));
     }
 
+    // The texts of a selected element stand on the selection's blue in white, as selected
+    // text does; not selected, they are in the canvas font's colour on white.
+    void selectedElementTextsAreReadable_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("numbered");
+        QTest::addColumn<QRect>("text");
+        QTest::newRow("label") << QStringLiteral("state_") << false << QRect(80, 120, 40, 18);
+        QTest::newRow("number") << QStringLiteral("state_") << true << QRect(98, 96, 10, 16);
+        QTest::newRow("listed mode") << QStringLiteral("listf_") << false << QRect(90, 90, 14, 16);
+    }
+    void selectedElementTextsAreReadable() {
+        QFETCH(QString, kind);
+        QFETCH(bool, numbered);
+        QFETCH(QRect, text);
+        const QRgb black = qRgb(0, 0, 0);
+        Diagram d = oneElement(kind.toStdString(), false);
+        d.Elements[0].Name = "W";
+        d.Sothutu = numbered;
+        const QImage plain = paint(d);
+        QVERIFY(hasColor(plain, text, black));
+        QVERIFY(!hasColor(plain, text, kBlue));
+        d.Selected = 0;
+        const QImage selected = paint(d);
+        QVERIFY(!hasColor(selected, text, black));
+        QVERIFY(hasColor(selected, text, kBlue));
+        // The letters are white inside the blue box the text stands on.
+        QRect box;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x)
+                if (pixelAt(selected, x, y) == kBlue) box |= QRect(x, y, 1, 1);
+        QVERIFY(hasColor(selected, box.adjusted(1, 1, -1, -1), kWhite));
+    }
+
     void emptyDiagramPaintsOnlyWhite() {
         Diagram d;
         d.Conections.push_back({100, 100, 120, 100, 200, 100, 0, 1});

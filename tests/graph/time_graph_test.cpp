@@ -4,6 +4,7 @@
 
 #include "graph_fixture.h"
 #include "pixels.h"
+#include "step_axis.h"
 
 namespace tavo::graph {
 namespace {
@@ -245,6 +246,93 @@ TEST_P(Animation, NewestSegmentShowsInTheMarkerColour) {
 INSTANTIATE_TEST_SUITE_P(Colours, Animation,
                          testing::Values(AnimationCase{kBlack, kRed},
                                          AnimationCase{kRed, markerColour(kRed)}));
+
+QFont fontOf(const char* family, int points) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSize(points);
+    return font;
+}
+
+// The size each text takes in the font, as the picture writes it.
+QSize extentIn(const QFont& font, const QString& text) {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    ui::PenCanvas canvas(scratch);
+    canvas.setFont(font);
+    return canvas.textExtent(text);
+}
+
+struct AxisFont {
+    const char* family;
+    int points;
+};
+
+void PrintTo(const AxisFont& font, std::ostream* os) {
+    *os << font.family << " " << font.points;
+}
+
+class StepAxisCaption : public testing::TestWithParam<AxisFont> {
+  protected:
+    QFont font() const { return fontOf(GetParam().family, GetParam().points); }
+};
+
+// From the smallest size the font dialog offers to the largest, in a narrow or wide plot,
+// for short and long step numbers, the caption's box keeps clear of both numbers' boxes.
+TEST_P(StepAxisCaption, KeepsClearOfTheNumbers) {
+    const QString caption = QString::fromUtf8(kStepAxisCaption);
+    const int defaultWidth = extentIn(defaultGraphFont(), caption).width();
+    for (const int h : {-200, -150, 0, 100, 1000}) {
+        for (const char* last : {"10", "1000", "1000000"}) {
+            const std::optional<StepAxisBoxes> boxes =
+                stepAxisBoxes(h, 40, extentIn(font(), QStringLiteral("0")),
+                              extentIn(font(), QString::fromLatin1(last)),
+                              extentIn(font(), caption), defaultWidth);
+            ASSERT_TRUE(boxes);
+            EXPECT_FALSE(boxes->caption.intersects(boxes->zero)) << h << " " << last;
+            EXPECT_FALSE(boxes->caption.intersects(boxes->last)) << h << " " << last;
+            EXPECT_EQ(boxes->zero.topLeft(), QPoint(25, 365));
+            EXPECT_EQ(boxes->last.topLeft(), QPoint(h + 300, 365));
+        }
+    }
+}
+
+// In a drawn graph the numbers show exactly as they would alone, and the caption stands
+// where its box says.
+TEST_P(StepAxisCaption, LeavesTheDrawnNumbersUncovered) {
+    DrawSettings settings;
+    settings.font = font();
+    const Drawing d = drawTime(timeData({"x"}, {ramp(1000, 1)}), settings);
+    ASSERT_EQ(d.outcome, DrawOutcome::Drawn);
+    const QString caption = QString::fromUtf8(kStepAxisCaption);
+    const StepAxisBoxes boxes = *stepAxisBoxes(
+        0, 0, extentIn(font(), QStringLiteral("0")), extentIn(font(), QStringLiteral("1000")),
+        extentIn(font(), caption), extentIn(defaultGraphFont(), caption).width());
+    QImage alone(d.picture.size(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        ui::PenCanvas canvas(alone);
+        canvas.setFont(font());
+        canvas.textOut(300, 325, QStringLiteral("1000"));
+        canvas.textOut(25, 325, QStringLiteral("0"));
+        canvas.textOut(boxes.caption.left(), boxes.caption.top(), caption);
+    }
+    for (const QRect& box : {boxes.zero, boxes.last, boxes.caption}) {
+        // A copy of an empty rectangle would be the whole picture.
+        const QRect shown = box.intersected(d.picture.rect());
+        if (!shown.isEmpty()) {
+            EXPECT_EQ(d.picture.copy(shown), alone.copy(shown));
+        }
+    }
+}
+
+// The reported case is a 16-point font of another typeface, the one the font dialog used
+// to start from.
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, StepAxisCaption,
+    testing::Values(AxisFont{"Times New Roman", 1}, AxisFont{"Times New Roman", 8},
+                    AxisFont{"Times New Roman", 16}, AxisFont{"DejaVu Sans", 12},
+                    AxisFont{"DejaVu Sans", 16}, AxisFont{"Times New Roman", 24},
+                    AxisFont{"DejaVu Sans", 36}, AxisFont{"Times New Roman", 72},
+                    AxisFont{"DejaVu Sans", 512}));
 
 TEST(TimeGraph, RedrawLegendWidthFollowsTheFont) {
     QFont font = defaultGraphFont();

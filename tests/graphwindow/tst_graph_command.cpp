@@ -20,6 +20,7 @@ class TableStub : public QWidget, public tavo::ui::ChildWindow {
     bool FormCloseQuery() override { return true; }
     int openFilterIndex() const override { return 3; }
     QString documentPath() const override { return QString(); }
+    QFont currentFont() const override { return font(); }
 };
 
 // A constant a and a state s that grows by a each step; with `failing`, v cannot be

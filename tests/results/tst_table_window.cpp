@@ -341,6 +341,7 @@ class TableWindowTest : public QObject {
         const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
         f.frame.printer().setOutputFormat(QPrinter::PdfFormat);
         f.frame.printer().setOutputFileName(pdf);
+        f.frame.scripted().printAnswers.push_back(true);  // the file's name is shown first
         f.form->print();
         QVERIFY(readFile(pdf).startsWith("%PDF"));
     }

@@ -59,6 +59,7 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     void newDocument() override { calls << QStringLiteral("new"); }
     void copy() override { calls << QStringLiteral("copy"); }
     void print() override { calls << QStringLiteral("print"); }
+    QFont currentFont() const override { return font(); }
     void copyAll() override { calls << QStringLiteral("copyAll"); }
     void exportText() override { calls << QStringLiteral("exportText"); }
     int spinChanged(int which, int value) override {

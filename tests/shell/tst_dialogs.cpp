@@ -1,10 +1,17 @@
 // The question dialogs, the busy dialog and the system information window, as real
 // dialog objects shown without a modal loop.
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "fake_frame.h"
 #include "qtprompts.h"
@@ -26,6 +33,16 @@ QString english() {
     return QStringLiteral("English");
 }
 
+// Answers every modal dialog that comes up with `answer`, until `done` is set; each answer
+// comes from a timer of its own, so that one dialog may come up inside another.
+void keepAnswering(const std::function<void(QWidget*)>& answer, const bool& done) {
+    QTimer::singleShot(20, [answer, &done] {
+        if (done) return;
+        keepAnswering(answer, done);
+        if (QWidget* modal = QApplication::activeModalWidget()) answer(modal);
+    });
+}
+
 // Tries the two ways a user could dismiss a dialog without answering.
 void tryToDismiss(QDialog& dialog) {
     dialog.close();
@@ -37,6 +54,76 @@ void tryToDismiss(QDialog& dialog) {
 class DialogsTest : public QObject {
     Q_OBJECT
   private slots:
+    // The real font dialog starts at the font it is given, also when the system meets the
+    // font's name with a look-alike; confirmed as it is, the font keeps its name and size.
+    void fontDialogStartsAtTheGivenFont_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("met by a look-alike") << QStringLiteral("Times New Roman") << 16;
+        QTest::newRow("installed") << QStringLiteral("DejaVu Sans") << 24;
+    }
+    void fontDialogStartsAtTheGivenFont() {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        tavo::testing::FakeFrame frame;
+        QWidget parent;
+        QtPrompts prompts(frame, &parent);
+        QFont initial(family);
+        initial.setPixelSize(pixels);
+        QFont shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = dialog->currentFont();
+            dialog->accept();
+        });
+        const std::optional<QFont> chosen = prompts.chooseFont(initial);
+        QCOMPARE(QFontInfo(shown).family(), QFontInfo(initial).family());
+        QCOMPARE(shown.pointSize(), pixels * 3 / 4);
+        QVERIFY(chosen);
+        QCOMPARE(chosen->family(), family);
+        QCOMPARE(chosen->pointSize(), pixels * 3 / 4);
+    }
+
+    // Qt's print dialog asks itself before it takes a file to print to that is there already;
+    // the overwrite question that follows for that file does not ask again, but the next
+    // one does.
+    void anOverwriteThePrintDialogAskedIsNotAskedAgain() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("there.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        tavo::testing::FakeFrame frame;
+        QWidget parent;
+        QtPrompts prompts(frame, &parent);
+        QPrinter printer;
+        printer.setOutputFileName(pdf);
+        QStringList seen;
+        bool done = false;
+        keepAnswering(
+            [&seen](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    seen << QStringLiteral("print dialog's question");
+                    box->button(QMessageBox::Yes)->click();
+                } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+                    seen << QStringLiteral("print dialog");
+                    print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                } else if (auto* question = qobject_cast<TOverwrite*>(modal)) {
+                    seen << QStringLiteral("overwrite");
+                    question->KhongButton->click();
+                }
+            },
+            done);
+        QVERIFY(prompts.printDialog(printer));
+        QVERIFY(prompts.overwrite(pdf));
+        QVERIFY(!prompts.overwrite(pdf));
+        done = true;
+        QCOMPARE(seen, (QStringList{QStringLiteral("print dialog"),
+                                    QStringLiteral("print dialog's question"),
+                                    QStringLiteral("overwrite")}));
+    }
+
     void overwriteNeedsAButton_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("Có") << true;

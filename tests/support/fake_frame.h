@@ -14,6 +14,7 @@
 #include "mainframe.h"
 #include "scripted_prompts.h"
 #include "texts.h"
+#include "window_printing.h"
 
 namespace tavo::testing {
 
@@ -36,6 +37,7 @@ class FakeFrame : public ui::MainFrame, public Host {
         ui::ThongBaoVESimBitmap(texts_.graph, lang);
         ui::ThuatNguCauTuVEDiagramWindow(texts_.diagram, lang);
         ui::ThongBaoVESysElements(texts_.diagram, lang);
+        ui::ThongBaoVEPrinting(texts_.printing, lang);
     }
 
     // MainFrame
@@ -66,6 +68,7 @@ class FakeFrame : public ui::MainFrame, public Host {
         if (!printer_) printer_ = std::make_unique<QPrinter>();
         return *printer_;
     }
+    void resetPrinter() override { printer_ = ui::renewedPrinter(printer()); }
     QString rootPath() const override { return root; }
     QCursor handCursor() const override { return QCursor(Qt::PointingHandCursor); }
     QColor drawingColor() const override { return drawingColorValue; }

@@ -48,7 +48,8 @@ class ScriptedPrompts : public Prompts {
         saveDialogs.push_back(options);
         return take(saveFileAnswers, std::optional<FileChoice>{});
     }
-    std::optional<QFont> chooseFont(const QFont&) override {
+    std::optional<QFont> chooseFont(const QFont& initial) override {
+        fontDialogsFrom.push_back(initial);
         return take(fontAnswers, std::optional<QFont>{});
     }
     std::optional<QColor> chooseColor(const QColor&) override {
@@ -96,6 +97,7 @@ class ScriptedPrompts : public Prompts {
     int busyShown = 0;
     std::vector<FileDialogOptions> openDialogs;
     std::vector<FileDialogOptions> saveDialogs;
+    std::vector<QFont> fontDialogsFrom;  // the font each font dialog started at
     int printDialogs = 0;
     int printerSetups = 0;
 

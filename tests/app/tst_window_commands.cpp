@@ -1,0 +1,217 @@
+// The main window's font and print commands on every kind of window, with the program's
+// own windows: where the font dialog starts, and what a print does with no printer, with a
+// file to print to, with a file that is there already and after a print that failed.
+#include <QApplication>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "diagramwindow.h"
+#include "editform.h"
+#include "limited_text_edit.h"
+#include "main_window_parts.h"
+#include "qt_suites.h"
+#include "results_grid.h"
+#include "resultsform.h"
+#include "scripted_prompts.h"
+#include "test_files.h"
+#include "tsimbitmapform.h"
+#include "tsimform.h"
+#include "window_factory.h"
+
+using namespace tavo;
+using tavo::testing::command;
+
+namespace {
+
+// The sizes of the pictures a PDF file holds.
+QList<QSize> pdfPictureSizes(const QByteArray& pdf) {
+    static const QRegularExpression image(
+        QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)"));
+    QList<QSize> sizes;
+    for (auto it = image.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        sizes << QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    return sizes;
+}
+
+// The font a window of each kind shows its document in.
+QFont shownFont(ui::ChildWindow* child, const QWidget& mainWindow) {
+    if (!child) return mainWindow.font();
+    if (auto* text = dynamic_cast<textmodel::TEditForm*>(child)) return text->RichEdit1->font();
+    if (auto* table = dynamic_cast<results::TResultsForm*>(child))
+        return table->StringGrid1->font();
+    if (auto* graph = dynamic_cast<graph::tsimbitmapform*>(child)) return graph->state.font;
+    return child->widget()->font();  // the diagram canvas takes the window's font
+}
+
+}  // namespace
+
+class WindowCommandsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<shell::tsimform> start() {
+        auto form = std::make_unique<shell::tsimform>(factory, &prompts,
+                                                      QStringList{QStringLiteral("tavo")});
+        form->setExitHandler([] { QFAIL("the program tried to end"); });
+        prompts.dialogScripts.push_back([](QDialog& about) {
+            about.hide();
+            return static_cast<int>(QDialog::Accepted);
+        });
+        QCoreApplication::processEvents();  // the start requests
+        form->resize(700, 500);
+        return form;
+    }
+
+    // The last message and its detail, or nothing.
+    QString lastMessage() const {
+        return prompts.messages.empty() ? QString() : prompts.messages.back();
+    }
+    QString lastDetail() const {
+        return prompts.details.empty() ? QString() : prompts.details.back();
+    }
+
+    app::ProgramWindowFactory factory;
+    ui::ScriptedPrompts prompts;
+
+  private slots:
+    void init() { prompts = ui::ScriptedPrompts(); }
+
+    // The font dialog starts at the font the active window shows its document in, so that
+    // confirming it at once changes nothing; after a choice it starts at the choice.
+    void fontDialogStartsAtTheActiveWindowsFont_data() {
+        QTest::addColumn<QString>("newWindow");  // the command that opens it; none: no child
+        QTest::newRow("text") << QStringLiteral("NewTextWindowClick");
+        QTest::newRow("table") << QStringLiteral("NewTableWindowClick");
+        QTest::newRow("graph") << QStringLiteral("NewGraphWindowClick");
+        QTest::newRow("diagram") << QStringLiteral("NewDiagramWindowClick");
+        QTest::newRow("no child") << QString();
+    }
+    void fontDialogStartsAtTheActiveWindowsFont() {
+        QFETCH(QString, newWindow);
+        const QFont programFont = QApplication::font();
+        auto form = start();
+        if (!newWindow.isEmpty()) command(*form, newWindow.toLatin1().constData());
+        ui::ChildWindow* child = form->activeChild();
+        QCOMPARE(child == nullptr, newWindow.isEmpty());
+
+        const QFont before = shownFont(child, *form);
+        command(*form, "FontButtonClick");  // cancelled
+        QCOMPARE(prompts.fontDialogsFrom.size(), std::size_t{1});
+        QCOMPARE(prompts.fontDialogsFrom[0].family(), before.family());
+        QCOMPARE(prompts.fontDialogsFrom[0].pointSizeF(), before.pointSizeF());
+        QCOMPARE(prompts.fontDialogsFrom[0].pixelSize(), before.pixelSize());
+        if (child && child->kind() != ui::ChildKind::Table)
+            QCOMPARE(before.family(), QStringLiteral("Times New Roman"));
+
+        QFont chosen(QStringLiteral("DejaVu Sans"));
+        chosen.setPointSize(17);
+        prompts.fontAnswers.push_back(chosen);
+        command(*form, "FontButtonClick");
+        command(*form, "FontButtonClick");
+        QCOMPARE(prompts.fontDialogsFrom.size(), std::size_t{3});
+        // A new graph window holds a plain picture, which keeps its font.
+        const QFont now = shownFont(child, *form);
+        QCOMPARE(prompts.fontDialogsFrom[2].family(), now.family());
+        QCOMPARE(prompts.fontDialogsFrom[2].pointSize(), now.pointSize());
+        if (!child || child->kind() != ui::ChildKind::Graph)
+            QCOMPARE(now.family(), QStringLiteral("DejaVu Sans"));
+        QApplication::setFont(programFont);
+    }
+
+    // Every window's print: with no printer it says so; printing to a file shows the file's
+    // name in the print dialog first and writes the window's picture; a file that is there
+    // already is replaced only when the user agrees; a print that failed leaves the next one
+    // working.
+    void printingOnEveryKindOfWindow_data() {
+        QTest::addColumn<QString>("newWindow");
+        QTest::addColumn<bool>("dialogAlways");  // or only when printing to a file
+        QTest::addColumn<bool>("english");
+        QTest::newRow("diagram") << QStringLiteral("NewDiagramWindowClick") << false << false;
+        QTest::newRow("table") << QStringLiteral("NewTableWindowClick") << false << true;
+        QTest::newRow("graph") << QStringLiteral("NewGraphWindowClick") << true << false;
+        QTest::newRow("text") << QStringLiteral("NewTextWindowClick") << true << true;
+        QTest::newRow("no child") << QString() << true << false;
+    }
+    void printingOnEveryKindOfWindow() {
+        QFETCH(QString, newWindow);
+        QFETCH(bool, dialogAlways);
+        QFETCH(bool, english);
+        QTemporaryDir dir;
+        auto form = start();
+        if (english) command(*form, "LanguageButtonClick");
+        if (!newWindow.isEmpty()) command(*form, newWindow.toLatin1().constData());
+        const QString error =
+            english ? QStringLiteral("Error printing!") : QStringLiteral("Lỗi in!");
+
+        // No printer: Qt's stand-in, a PDF writer without a file.
+        form->printer().setOutputFileName(QString());
+        form->printer().setOutputFormat(QPrinter::PdfFormat);
+        if (dialogAlways) prompts.printAnswers.push_back(true);
+        command(*form, "PrintButtonClick");
+        QCOMPARE(prompts.printDialogs, dialogAlways ? 1 : 0);
+        QCOMPARE(prompts.messages.size(), std::size_t{1});
+        QCOMPARE(lastMessage(), error);
+        QCOMPARE(lastDetail(), english ? QStringLiteral("No printer is set up.")
+                                       : QStringLiteral("Chưa có máy in nào được cài đặt."));
+
+        // Printing to a file: the dialog first, then the window's picture in the file.
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        form->printer().setOutputFileName(pdf);
+        const int dialogs = prompts.printDialogs;
+        prompts.printAnswers.push_back(true);
+        command(*form, "PrintButtonClick");
+        QCOMPARE(prompts.printDialogs, dialogs + 1);
+        QVERIFY(prompts.overwriteAsked.empty());
+        QCOMPARE(prompts.messages.size(), std::size_t{1});
+        const QByteArray printed = readFile(pdf);
+        QVERIFY(printed.startsWith("%PDF"));
+        ui::ChildWindow* child = form->activeChild();
+        if (!child || child->kind() != ui::ChildKind::Text) {
+            QSize picture = child ? child->widget()->size() : form->size();
+            if (auto* graph = dynamic_cast<graph::tsimbitmapform*>(child))
+                picture = graph->state.picture.size();
+            QCOMPARE(pdfPictureSizes(printed), QList<QSize>{picture});
+        }
+
+        // The file is there now: replaced only after the user agreed.
+        QVERIFY(writeFile(pdf, "kept"));
+        prompts.printAnswers.push_back(true);
+        prompts.overwriteAnswers.push_back(false);
+        command(*form, "PrintButtonClick");
+        QCOMPARE(prompts.overwriteAsked, std::vector<QString>{pdf});
+        QCOMPARE(readFile(pdf), QByteArray("kept"));
+        prompts.printAnswers.push_back(true);
+        prompts.overwriteAnswers.push_back(true);
+        command(*form, "PrintButtonClick");
+        QCOMPARE(prompts.overwriteAsked.size(), std::size_t{2});
+        QVERIFY(readFile(pdf).startsWith("%PDF"));
+
+        // A file that cannot be written: the message names it, and the next print works.
+        const QString unwritable = dir.filePath(QStringLiteral("missing/printed.pdf"));
+        form->printer().setOutputFileName(unwritable);
+        prompts.printAnswers.push_back(true);
+        command(*form, "PrintButtonClick");
+        QCOMPARE(prompts.messages.size(), std::size_t{2});
+        QCOMPARE(lastMessage(), error);
+        QCOMPARE(lastDetail(), (english ? QStringLiteral("Cannot write the file: ")
+                                        : QStringLiteral("Không ghi được tệp: ")) +
+                                   QDir::toNativeSeparators(unwritable));
+        QCOMPARE(form->printer().outputFileName(), unwritable);  // kept for the next dialog
+        const QString next = dir.filePath(QStringLiteral("next.pdf"));
+        form->printer().setOutputFileName(next);
+        prompts.printAnswers.push_back(true);
+        command(*form, "PrintButtonClick");
+        QVERIFY(readFile(next).startsWith("%PDF"));
+        QCOMPARE(prompts.messages.size(), std::size_t{2});
+    }
+};
+
+std::unique_ptr<QObject> makeWindowCommandsTest() {
+    return std::make_unique<WindowCommandsTest>();
+}
+
+#include "tst_window_commands.moc"

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+namespace tavo::ui {
+
+// Texts of printing, which every window's print shares.
+struct PrintTexts {
+    // Messages: the first is the message box's main text, the others say why, the last two
+    // followed by the file's or the printer's name.
+    QString LoiIn;
+    QString LoiInChuaCoMayIn;
+    QString LoiInKhongGhiDuocTep;
+    QString LoiInMayInKhongNhan;
+};
+
+void ThongBaoVEPrinting(PrintTexts& texts, const QString& language);
+
+}  // namespace tavo::ui
