@@ -37,6 +37,7 @@ class VecReader {
         : bytes_(bytes), reader_(bytes), separator_(separator) {}
 
     Diagram read();
+    std::size_t failedAt() const { return reader_.valueStart(); }
 
   private:
     std::int64_t remaining() const {
@@ -219,13 +220,16 @@ Bytes writeVec(const Diagram& d, std::string_view decimalSeparator) {
 
 VecReadResult readVec(std::span<const std::uint8_t> bytes, std::string_view decimalSeparator) {
     VecReadResult result;
+    VecReader reader(bytes, decimalSeparator);
     try {
-        result.diagram = VecReader(bytes, decimalSeparator).read();
+        result.diagram = reader.read();
     } catch (const EReadError& e) {
         result.fault = VecFault::BrokenStream;
         result.detail = e.what();
+        result.failedAt = reader.failedAt();
     } catch (const Refusal& r) {
         result.fault = r.fault;
+        result.failedAt = reader.failedAt();
     }
     return result;
 }

@@ -30,7 +30,8 @@ enum class VecFault {
 struct VecReadResult {
     std::optional<Diagram> diagram;  // the file's lists and saved settings, when accepted
     VecFault fault = VecFault::None;
-    std::string detail;  // the stream's own message for BrokenStream
+    std::string detail;        // the stream's own message for BrokenStream
+    std::size_t failedAt = 0;  // where the value that was refused begins
     bool ok() const { return diagram.has_value(); }
 };
 

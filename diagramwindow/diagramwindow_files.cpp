@@ -5,6 +5,7 @@
 #include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
+#include "open_failure.h"
 #include "prompts.h"
 #include "texts.h"
 #include "vec_file.h"
@@ -12,12 +13,16 @@
 namespace tavo::diagramwindow {
 
 bool TDiagramWindow::open(const QString& path) {
-    const std::optional<QByteArray> bytes = ui::readWholeFile(path);
+    QString error;
+    const std::optional<QByteArray> bytes = ui::readWholeFile(path, &error);
     VecReadResult read;
     if (bytes) read = readVec(ui::byteSpan(*bytes), frame_.engine().decimalSeparator);
     if (!read.ok()) {
         // The file is refused as a whole: the window keeps its diagram, name and flags.
-        frame_.prompts().message(texts().LoiMoTep);
+        const ui::FileTexts& files = frame_.texts().files;
+        frame_.prompts().messageWithDetail(texts().LoiMoTep,
+                                           bytes ? ui::refusedFileDetail(files, path, read.failedAt)
+                                                 : ui::unreadableFileDetail(files, path, error));
         frame_.setCreateOpenError(true);
         return false;
     }

@@ -12,12 +12,17 @@ Bytes writePtmLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-std::vector<std::string> readPtmLines(std::span<const std::uint8_t> bytes) {
+std::vector<std::string> readPtmLines(std::span<const std::uint8_t> bytes, std::size_t* failedAt) {
     TReader reader(bytes);
-    const std::int32_t count = reader.ReadInteger();
-    std::vector<std::string> lines;
-    for (std::int32_t i = 0; i < count; ++i) lines.push_back(reader.ReadString());
-    return lines;
+    try {
+        const std::int32_t count = reader.ReadInteger();
+        std::vector<std::string> lines;
+        for (std::int32_t i = 0; i < count; ++i) lines.push_back(reader.ReadString());
+        return lines;
+    } catch (const EReadError&) {
+        if (failedAt) *failedAt = reader.valueStart();
+        throw;
+    }
 }
 
 std::vector<std::string> splitTextLines(std::string_view text) {

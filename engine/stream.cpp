@@ -152,6 +152,7 @@ void TWriter::WriteFloat(double value) {
 }
 
 ValueType TReader::readTag() {
+    valueStart_ = pos_;
     if (pos_ >= data_.size()) readError();
     return static_cast<ValueType>(data_[pos_++]);
 }

@@ -89,6 +89,8 @@ class TReader {
     Variant ReadVariant();
 
     std::size_t position() const { return pos_; }
+    // Where the value read last (or failing now) begins: the byte a refusal points at.
+    std::size_t valueStart() const { return valueStart_; }
     bool atEnd() const { return pos_ >= data_.size(); }
 
   private:
@@ -100,6 +102,7 @@ class TReader {
 
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
+    std::size_t valueStart_ = 0;
 };
 
 }  // namespace tavo

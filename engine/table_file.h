@@ -54,6 +54,8 @@ class TableReader {
     Table readHeader();
     // The cells of the next row.
     std::vector<std::string> readRow(std::int32_t colCount);
+    // Where the value read last, or refused, begins.
+    std::size_t valueStart() const { return reader_.valueStart(); }
 
   private:
     std::span<const std::uint8_t> bytes_;

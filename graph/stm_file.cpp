@@ -70,6 +70,7 @@ class StmParser {
         tick();
         return reader_.ReadFloat();
     }
+    std::size_t valueStart() const { return reader_.valueStart(); }
     // Whether `count` items of at least `each` bytes can still follow.
     bool fits(std::uint64_t count, std::uint64_t each) const {
         return count <= (bytes_.size() - reader_.position()) / each;
@@ -155,8 +156,8 @@ std::optional<Bytes> writeStm(const GraphData& data, const ValueCallback& before
 StmReadResult readStm(std::span<const std::uint8_t> bytes, const ValueCallback& beforeValue) {
     StmReadResult result;
     GraphData data;
+    StmParser in(bytes, beforeValue);
     try {
-        StmParser in(bytes, beforeValue);
         data.phaseortime = in.text();
         bool complete = false;
         if (data.phaseortime == kTimeKind) {
@@ -168,14 +169,19 @@ StmReadResult readStm(std::span<const std::uint8_t> bytes, const ValueCallback& 
             result.outcome = StmOutcome::UnknownKind;
             return result;
         }
-        if (!complete) return result;
+        if (!complete) {
+            result.failedAt = in.valueStart();
+            return result;
+        }
         data.lastspinv = in.integer();
         data.lastspinh = in.integer();
     } catch (const EReadError&) {
+        result.failedAt = in.valueStart();
         return result;
     }
     if (!offsetsAllowed(data.lastspinv, data.lastspinh)) {
         result.outcome = StmOutcome::BadOffsets;
+        result.failedAt = in.valueStart();
         return result;
     }
     result.outcome = StmOutcome::Read;

@@ -37,7 +37,8 @@ enum class StmOutcome {
 
 struct StmReadResult {
     StmOutcome outcome = StmOutcome::Broken;
-    GraphData data;  // filled only when read
+    GraphData data;            // filled only when read
+    std::size_t failedAt = 0;  // where the value that was refused begins
 };
 
 // Everything or nothing: a failure leaves no half-read data behind.

@@ -4,6 +4,7 @@
 #include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
+#include "open_failure.h"
 #include "picture_box.h"
 #include "prompts.h"
 #include "stm_file.h"
@@ -54,11 +55,15 @@ void tsimbitmapform::open(const QString& astring) {
 }
 
 bool tsimbitmapform::loadstream(const QString& astr) {
-    const std::optional<QByteArray> bytes = ui::readWholeFile(astr);
+    QString error;
+    const std::optional<QByteArray> bytes = ui::readWholeFile(astr, &error);
     StmReadResult read;
     if (bytes) read = readStm(ui::byteSpan(*bytes), [this] { wait_.sometimes(); });
     if (read.outcome != StmOutcome::Read) {
-        frame_.prompts().message(frame_.texts().graph.LoiMoTep);
+        const ui::FileTexts& files = frame_.texts().files;
+        frame_.prompts().messageWithDetail(frame_.texts().graph.LoiMoTep,
+                                           bytes ? ui::refusedFileDetail(files, astr, read.failedAt)
+                                                 : ui::unreadableFileDetail(files, astr, error));
         return false;
     }
     state.data = std::move(read.data);
@@ -70,11 +75,16 @@ bool tsimbitmapform::loadstream(const QString& astr) {
 }
 
 bool tsimbitmapform::loadbmp(const QString& astr) {
-    const std::optional<QByteArray> bytes = ui::readWholeFile(astr);
+    QString error;
+    const std::optional<QByteArray> bytes = ui::readWholeFile(astr, &error);
     std::optional<QImage> read;
     if (bytes) read = readPicture(*bytes, pictureFormatOf(astr));
     if (!read) {
-        frame_.prompts().message(frame_.texts().graph.LoiMoTep);
+        // A picture's reader says no more than that it is not a picture of that kind.
+        const ui::FileTexts& files = frame_.texts().files;
+        frame_.prompts().messageWithDetail(frame_.texts().graph.LoiMoTep,
+                                           bytes ? ui::refusedFileDetail(files, astr, 0)
+                                                 : ui::unreadableFileDetail(files, astr, error));
         return false;
     }
     if (state.childcanberesized == 1) {

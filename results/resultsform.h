@@ -83,7 +83,9 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     // Writes PathName (".tbl" added when missing); on failure nothing is shown and
     // `failure`, when given, names the file and the reason.
     bool writeTableFile(QString* failure = nullptr);
-    void readTableFile(const QString& name);
+    // Reads the file into the window; nothing, or why it could not (the file's name and the
+    // reason).
+    std::optional<QString> readTableFile(const QString& name);
     // A name from the save dialog with the given title, preset name and type; empty when
     // cancelled.
     QString askFileName(const QString& title, const QString& name, int filterIndex);

@@ -5,6 +5,7 @@
 #include "file_bridge.h"
 #include "file_names.h"
 #include "mainframe.h"
+#include "open_failure.h"
 #include "prompts.h"
 #include "results_grid.h"
 #include "resultsform.h"
@@ -32,18 +33,23 @@ QString TResultsForm::askFileName(const QString& title, const QString& name, int
     return choice ? choice->path : QString();
 }
 
-void TResultsForm::readTableFile(const QString& name) {
-    const std::optional<QByteArray> bytes = ui::readWholeFile(name);
-    if (!bytes) throw EReadError(std::string(kStreamReadError));
+std::optional<QString> TResultsForm::readTableFile(const QString& name) {
+    QString error;
+    const std::optional<QByteArray> bytes = ui::readWholeFile(name, &error);
+    if (!bytes) return ui::unreadableFileDetail(frame_.texts().files, name, error);
     TableReader reader(ui::byteSpan(*bytes));
-    const Table counts = reader.readHeader();
-    StringGrid1->setSize(counts.rowCount, counts.colCount);
-    showCounts();
-    StringGrid1->setFixed(counts.fixedRows, counts.fixedCols);
-    for (std::int32_t r = 0; r < counts.rowCount; ++r) {
-        StringGrid1->cells().setRow(r, reader.readRow(counts.colCount));
-        StringGrid1->rowWritten(r);
-        yieldToInterface();
+    try {
+        const Table counts = reader.readHeader();
+        StringGrid1->setSize(counts.rowCount, counts.colCount);
+        showCounts();
+        StringGrid1->setFixed(counts.fixedRows, counts.fixedCols);
+        for (std::int32_t r = 0; r < counts.rowCount; ++r) {
+            StringGrid1->cells().setRow(r, reader.readRow(counts.colCount));
+            StringGrid1->rowWritten(r);
+            yieldToInterface();
+        }
+    } catch (const std::exception&) {
+        return ui::refusedFileDetail(frame_.texts().files, name, reader.valueStart());
     }
     PathName = name;
     setCaption();
@@ -53,17 +59,16 @@ void TResultsForm::readTableFile(const QString& name) {
     writeHeaderLabels();
     frame_.progress();
     Toolbarmanagement();
+    return std::nullopt;
 }
 
 void TResultsForm::Open(const QString& AName) {
     const ui::BusyGuard busy(
         frame_, &RunFlags::RFBusy,
         QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep));
-    try {
-        readTableFile(AName);
-    } catch (const std::exception&) {
-        // A reused window keeps the rows read so far, with its former name and flags.
-        frame_.prompts().message(frame_.texts().results.ResultsUnitLoiMoTep);
+    // A reused window keeps the rows read so far, with its former name and flags.
+    if (const std::optional<QString> failure = readTableFile(AName)) {
+        frame_.prompts().messageWithDetail(frame_.texts().results.ResultsUnitLoiMoTep, *failure);
         frame_.setCreateOpenError(true);
     }
 }

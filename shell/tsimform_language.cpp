@@ -30,6 +30,7 @@ void tsimform::switchLanguageTexts() {
     ui::ThongBaoVESimBitmap(texts_.graph, lang);
     ui::ThongBaoVESysElements(texts_.diagram, lang);
     ui::ThongBaoVEPrinting(texts_.printing, lang);
+    ui::ThongBaoVEFiles(texts_.files, lang);
     ThuatNguCauTuVEsimunit();
     ui::ThuatNguCauTuVEAboutUnit(texts_.about, lang);
     ThuatNguCauTuVESimformToolbar();
@@ -48,6 +49,7 @@ void tsimform::mainWindowActivationTexts() {
     ui::ThongBaoVESimBitmap(texts_.graph, lang);
     ui::ThongBaoVESysElements(texts_.diagram, lang);
     ui::ThongBaoVEPrinting(texts_.printing, lang);
+    ui::ThongBaoVEFiles(texts_.files, lang);
     ThuatNguCauTuVEsimunit();
     ThuatNguCauTuVESimformToolbar();
     ui::ThuatNguCauTuVEsimbitmapWindow(texts_.graph, lang);

@@ -5,6 +5,7 @@
 #include "limited_text_edit.h"
 #include "mainframe.h"
 #include "model_file.h"
+#include "open_failure.h"
 #include "prompts.h"
 #include "save_as_rules.h"
 #include "stream.h"
@@ -40,16 +41,22 @@ void TEditForm::Open(const QString& AFileName) {
     // The file is read whole before anything changes, so that a file that cannot be read
     // leaves the window with its text and its name.
     QStringList lines;
-    const std::optional<QByteArray> bytes = ui::readWholeFile(AFileName);
+    QString error;
+    const std::optional<QByteArray> bytes = ui::readWholeFile(AFileName, &error);
     if (!bytes) {
-        frame_.prompts().message(frame_.texts().editor.KhongMoDuocTep + AFileName);
+        frame_.prompts().messageWithDetail(
+            frame_.texts().editor.KhongMoDuocTep + AFileName,
+            ui::unreadableFileDetail(frame_.texts().files, AFileName, error));
         frame_.setCreateOpenError(true);
         return;
     }
+    std::size_t failedAt = 0;
     try {
-        lines = decodeModelText(*bytes, isPtmPath(AFileName));
-    } catch (const EReadError& error) {
-        frame_.prompts().message(QString::fromUtf8(error.what()));
+        lines = decodeModelText(*bytes, isPtmPath(AFileName), &failedAt);
+    } catch (const EReadError& refused) {
+        frame_.prompts().messageWithDetail(
+            QString::fromUtf8(refused.what()),
+            ui::refusedFileDetail(frame_.texts().files, AFileName, failedAt));
         frame_.setCreateOpenError(true);
         return;
     }

@@ -22,9 +22,9 @@ QByteArray encodeModelText(const QStringList& lines, bool ptm) {
     return ui::toByteArray(writePtmLines(utf8));
 }
 
-QStringList decodeModelText(const QByteArray& bytes, bool ptm) {
+QStringList decodeModelText(const QByteArray& bytes, bool ptm, std::size_t* failedAt) {
     const std::vector<std::string> lines =
-        ptm ? readPtmLines(ui::byteSpan(bytes))
+        ptm ? readPtmLines(ui::byteSpan(bytes), failedAt)
             : splitTextLines(
                   std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     QStringList result;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 
 namespace tavo::textmodel {
 
@@ -11,7 +12,8 @@ bool isPtmPath(const QString& path);
 
 QByteArray encodeModelText(const QStringList& lines, bool ptm);
 
-// Throws tavo::EReadError when a container is broken.
-QStringList decodeModelText(const QByteArray& bytes, bool ptm);
+// Throws tavo::EReadError when a container is broken; `failedAt` then gets the offset of
+// the value that could not be read.
+QStringList decodeModelText(const QByteArray& bytes, bool ptm, std::size_t* failedAt = nullptr);
 
 }  // namespace tavo::textmodel

@@ -5,6 +5,7 @@
 #include "texts_diagram.h"
 #include "texts_editor.h"
 #include "texts_editors.h"
+#include "texts_files.h"
 #include "texts_graph.h"
 #include "texts_printing.h"
 #include "texts_results.h"
@@ -19,6 +20,7 @@ struct UiTexts {
     AboutTexts about;
     ElementEditorTexts elementEditors;
     PrintTexts printing;
+    FileTexts files;
 };
 
 }  // namespace tavo::ui

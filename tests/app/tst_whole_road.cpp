@@ -2,6 +2,7 @@
 // run command, tabulated and saved as a table file; documents named on the command line.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -30,12 +31,14 @@
 #include "resultsform.h"
 #include "scripted_prompts.h"
 #include "size_spin_edit.h"
+#include "stm_file.h"
 #include "table_file.h"
 #include "tdefinefileio.h"
 #include "test_files.h"
 #include "tgraphform.h"
 #include "tsimbitmapform.h"
 #include "tsimform.h"
+#include "vec_file.h"
 #include "window_factory.h"
 
 using namespace tavo;
@@ -502,7 +505,9 @@ class WholeRoadTest : public QObject {
         QVERIFY(graph);
         const int height = graph->state.picture.height();
 
-        // Offscreen, a hidden dialog stays the active window.
+        // Offscreen, the activation of a dialog shown and hidden again arrives late: let it
+        // come, then make the main window the active one.
+        QTest::qWait(100);
         QApplication::setActiveWindow(form.get());
         auto* spin1 = part<shell::SizeSpinEdit>(*form, "SpinEdit1");
         spin1->setFocus();
@@ -531,6 +536,71 @@ class WholeRoadTest : public QObject {
         QCOMPARE(diagram->lastspinh, 150);
         QCOMPARE(form->activeChild(), static_cast<ui::ChildWindow*>(diagram));
         QCOMPARE(graph->state.data.lastspinh, 0);
+    }
+
+    // A document that cannot be opened: the window's message, and as its second text the
+    // file's name and why: missing, a folder, not a file of that kind (refused at its first
+    // value), or damaged at the byte where the refused value begins.
+    void openErrorsNameTheFileAndTheReason_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("diagram") << "NewOpenDiagramWindowClick"
+                                 << ".vec"
+                                 << "Lỗi mở tệp!";
+        QTest::newRow("graph") << "NewOpenGraphWindowClick"
+                               << ".stm"
+                               << "Lỗi mở tệp!";
+        QTest::newRow("table") << "NewOpenTableWindowClick"
+                               << ".tbl"
+                               << "Lỗi mở tệp!";
+        QTest::newRow("text model") << "NewOpenTextWindowClick"
+                                    << ".ptm" << QString();
+    }
+    void openErrorsNameTheFileAndTheReason() {
+        QFETCH(QString, command);
+        QFETCH(QString, extension);
+        QFETCH(QString, message);
+        graph::GraphData graphData;
+        graphData.phaseortime = "time";
+        graphData.timegrname = {"x"};
+        graphData.timegrvalue = {{0, 1, 2}};
+        Table table{2, 1, 1, 0, {"a", "b"}};
+        Diagram diagram;
+        const std::map<QString, Bytes> valid = {
+            {QStringLiteral(".vec"), writeVec(diagram, ".")},
+            {QStringLiteral(".stm"), *graph::writeStm(graphData)},
+            {QStringLiteral(".tbl"), writeTable(table)},
+            {QStringLiteral(".ptm"), writePtmLines({"[*]starttime=0", "[*]endtime=1"})}};
+        Bytes damaged = valid.at(extension);
+        TReader values(damaged);
+        values.ReadVariant();
+        values.ReadVariant();
+        const std::size_t at = values.position();
+        damaged[at] = 0xFF;  // no value begins with this byte
+
+        const QString missing = dir.filePath(QStringLiteral("missing") + extension);
+        const QString folder = dir.filePath(QStringLiteral("folder") + extension);
+        const QString text = dir.filePath(QStringLiteral("text") + extension);
+        const QString broken = dir.filePath(QStringLiteral("broken") + extension);
+        QVERIFY(QDir(dir.path()).mkpath(folder));
+        QVERIFY(writeFile(text, "Hello, this is a letter."));
+        QVERIFY(writeFile(broken, toByteArray(damaged)));
+        const std::pair<QString, QString> cases[] = {
+            {missing, QStringLiteral("không tìm thấy tệp")},
+            {folder, QStringLiteral("đây không phải là một tệp")},
+            {text, QStringLiteral("không phải tệp thuộc loại này")},
+            {broken, QStringLiteral("tệp bị hỏng tại byte %1").arg(at)}};
+        auto form = start();
+        for (const auto& [path, reason] : cases) {
+            prompts.messages.clear();
+            prompts.details.clear();
+            prompts.openAnswers.push_back(ui::FileChoice{path, 1});
+            tavo::testing::command(*form, command.toLatin1().constData());
+            QCOMPARE(prompts.messages.size(), 1u);
+            if (!message.isEmpty()) QCOMPARE(prompts.messages[0], message);
+            QCOMPARE(prompts.details[0], path + QStringLiteral(": ") + reason);
+        }
     }
 
     void documentsOnTheCommandLineOpenInTheirWindows() {

@@ -38,6 +38,7 @@ class FakeFrame : public ui::MainFrame, public Host {
         ui::ThuatNguCauTuVEDiagramWindow(texts_.diagram, lang);
         ui::ThongBaoVESysElements(texts_.diagram, lang);
         ui::ThongBaoVEPrinting(texts_.printing, lang);
+        ui::ThongBaoVEFiles(texts_.files, lang);
     }
 
     // MainFrame

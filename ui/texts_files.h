@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+namespace tavo::ui {
+
+// Texts that say why a document could not be opened: the second text of each window's
+// open-error message, after the file's name.
+struct FileTexts {
+    QString TepKhongTonTai;       // not found
+    QString KhongPhaiTep;         // a folder or another thing that is not a file
+    QString KhongCoQuyenDoc;      // no permission to read it
+    QString KhongPhaiTepLoaiNay;  // not a file of the window's kind
+    QString TepHongTaiByte;       // damaged: %1 is the byte where the damage begins
+};
+
+void ThongBaoVEFiles(FileTexts& texts, const QString& language);
+
+}  // namespace tavo::ui
