@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "tsimform.h"
-#include "window_factory.h"
+#include "app/window_factory.h"
+#include "shell/tsimform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

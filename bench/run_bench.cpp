@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fast_numbers.h"
-#include "loader.h"
-#include "logistic_model.h"
-#include "run.h"
+#include "bench/logistic_model.h"
+#include "engine/fast_numbers.h"
+#include "engine/loader.h"
+#include "engine/run.h"
 
 namespace {
 

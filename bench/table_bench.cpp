@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 
 #include "../tests/support/fake_frame.h"
-#include "loader.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "run.h"
-#include "storedata.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "results/storedata.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "diagram_input.h"
+#include "cli/diagram_input.h"
 
 #include <iostream>
 
-#include "check.h"
-#include "diagram_run.h"
-#include "export.h"
-#include "file_bridge.h"
-#include "file_output.h"
-#include "run.h"
-#include "vec_file.h"
+#include "cli/file_output.h"
+#include "diagram/check.h"
+#include "diagram/diagram_run.h"
+#include "diagram/export.h"
+#include "diagram/vec_file.h"
+#include "engine/run.h"
+#include "ui/file_bridge.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // A diagram as tavo-run's model: read, checked, exported when asked, and run.
 #include <QByteArray>
 
-#include "engine.h"
-#include "options.h"
+#include "cli/options.h"
+#include "engine/engine.h"
 
 enum class DiagramOutcome {
     Failed,    // its message is on standard error

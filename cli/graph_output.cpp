@@ -1,15 +1,15 @@
-#include "graph_output.h"
+#include "cli/graph_output.h"
 
 #include <QByteArray>
 #include <iostream>
 
-#include "file_output.h"
-#include "graph_geometry.h"
-#include "graph_series.h"
-#include "picture_file.h"
-#include "render_graph.h"
-#include "stm_file.h"
-#include "text_utils.h"
+#include "cli/file_output.h"
+#include "engine/text_utils.h"
+#include "graph/graph_geometry.h"
+#include "graph/graph_series.h"
+#include "graph/picture_file.h"
+#include "graph/render_graph.h"
+#include "graph/stm_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 struct GraphRequest {
     std::string output;  // ".png" or ".bmp", or "-" for PNG on standard output

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "diagram_input.h"
-#include "file_bridge.h"
-#include "file_output.h"
-#include "layout.h"
-#include "loader.h"
-#include "options.h"
-#include "ptm_file.h"
-#include "run.h"
-#include "workbook.h"
+#include "cli/diagram_input.h"
+#include "cli/file_output.h"
+#include "cli/options.h"
+#include "engine/layout.h"
+#include "engine/loader.h"
+#include "engine/ptm_file.h"
+#include "engine/run.h"
+#include "ui/file_bridge.h"
+#include "workbook/workbook.h"
 
 #ifdef TAVO_RUN_GRAPHS
 #include <QGuiApplication>
 
-#include "graph_output.h"
+#include "cli/graph_output.h"
 #endif
 
 namespace {

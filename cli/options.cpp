@@ -1,9 +1,9 @@
-#include "options.h"
+#include "cli/options.h"
 
 #include <charconv>
 #include <map>
 
-#include "text_utils.h"
+#include "engine/text_utils.h"
 
 const char* const kUsage =
     "usage: tavo-run MODEL [--table OUT.tbl] [--csv OUT.csv] [--xlsx OUT.xlsx] [--lang vi|en]\n"

@@ -1,4 +1,4 @@
-#include "diagram_run.h"
+#include "diagram/diagram_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "export.h"
-#include "listed.h"
-#include "numbers.h"
-#include "run.h"
+#include "diagram/export.h"
+#include "engine/listed.h"
+#include "engine/numbers.h"
+#include "engine/run.h"
 
 namespace tavo {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "diagram.h"
-#include "diagram_texts.h"
-#include "engine.h"
-#include "time_frame.h"
+#include "diagram/diagram.h"
+#include "diagram/diagram_texts.h"
+#include "diagram/time_frame.h"
+#include "engine/engine.h"
 
 namespace tavo {
 

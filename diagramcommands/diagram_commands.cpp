@@ -1,16 +1,16 @@
-#include "diagram_commands.h"
+#include "diagramcommands/diagram_commands.h"
 
-#include "check.h"
-#include "diagramwindow.h"
-#include "element_dialogs.h"
-#include "mainframe.h"
-#include "tconstform.h"
-#include "tdauvaoform.h"
-#include "texts.h"
-#include "tlistfunctionform.h"
-#include "tsettime.h"
-#include "tstateform.h"
-#include "tvarform.h"
+#include "diagram/check.h"
+#include "diagramcommands/tdauvaoform.h"
+#include "diagramcommands/tsettime.h"
+#include "diagramwindow/diagramwindow.h"
+#include "editors/element_dialogs.h"
+#include "editors/tconstform.h"
+#include "editors/tlistfunctionform.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramcommands {
 

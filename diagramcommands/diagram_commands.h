@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "exchange.h"
+#include "diagram/exchange.h"
 
 namespace tavo::ui {
 class MainFrame;

@@ -1,14 +1,14 @@
 // The run from a checked diagram: its time frame, the model filled and run by the diagram
 // core, the results in a new table window, then the graph command.
-#include "diagram_commands.h"
-#include "diagram_run.h"
-#include "diagramwindow.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "run.h"
-#include "storedata.h"
-#include "texts.h"
-#include "tsettime.h"
+#include "diagram/diagram_run.h"
+#include "diagramcommands/diagram_commands.h"
+#include "diagramcommands/tsettime.h"
+#include "diagramwindow/diagramwindow.h"
+#include "engine/run.h"
+#include "results/storedata.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramcommands {
 

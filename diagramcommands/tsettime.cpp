@@ -1,4 +1,4 @@
-#include "tsettime.h"
+#include "diagramcommands/tsettime.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "mainframe.h"
-#include "prompts.h"
-#include "texts.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramcommands {
 

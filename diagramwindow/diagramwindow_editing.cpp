@@ -1,10 +1,10 @@
 // The tool buttons and the mouse on the paint area: the editing decisions are the core's,
 // the window shows what they ask for.
-#include "diagramwindow.h"
-#include "hit_tests.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "texts.h"
+#include "diagram/hit_tests.h"
+#include "diagramwindow/diagramwindow.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramwindow {
 

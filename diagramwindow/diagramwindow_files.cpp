@@ -1,14 +1,14 @@
 // The diagram window's files: the diagram as a .vec file, its canvas as a picture, and the
 // question to save before the window closes.
-#include "canvas_picture.h"
-#include "diagramwindow.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "open_failure.h"
-#include "prompts.h"
-#include "texts.h"
-#include "vec_file.h"
+#include "diagram/vec_file.h"
+#include "diagramwindow/canvas_picture.h"
+#include "diagramwindow/diagramwindow.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/open_failure.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramwindow {
 

@@ -1,4 +1,4 @@
-#include "formula_dialog.h"
+#include "editors/formula_dialog.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_looks.h"
-#include "formula_lists.h"
-#include "mainframe.h"
+#include "editors/dialog_looks.h"
+#include "editors/formula_lists.h"
+#include "ui/mainframe.h"
 
 namespace tavo::editors {
 

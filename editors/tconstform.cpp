@@ -1,4 +1,4 @@
-#include "tconstform.h"
+#include "editors/tconstform.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "dialog_looks.h"
-#include "mainframe.h"
-#include "object_names.h"
-#include "texts.h"
+#include "editors/dialog_looks.h"
+#include "editors/object_names.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
 
 namespace tavo::editors {
 

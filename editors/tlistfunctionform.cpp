@@ -1,4 +1,4 @@
-#include "tlistfunctionform.h"
+#include "editors/tlistfunctionform.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,14 +14,14 @@
 #include <QVBoxLayout>
 #include <new>
 
-#include "clickable_label.h"
-#include "column_dialogs.h"
-#include "dialog_looks.h"
-#include "mainframe.h"
-#include "object_names.h"
-#include "point_grid.h"
-#include "prompts.h"
-#include "texts.h"
+#include "editors/clickable_label.h"
+#include "editors/column_dialogs.h"
+#include "editors/dialog_looks.h"
+#include "editors/object_names.h"
+#include "editors/point_grid.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::editors {
 

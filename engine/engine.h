@@ -3,10 +3,10 @@
 // flags, the language and the engine's texts. The loader and the run work on it.
 #include <string>
 
-#include "failure_place.h"
-#include "host.h"
-#include "model.h"
-#include "texts.h"
+#include "engine/failure_place.h"
+#include "engine/host.h"
+#include "engine/model.h"
+#include "engine/texts.h"
 
 namespace tavo {
 

@@ -1,14 +1,14 @@
-#include "loader.h"
+#include "engine/loader.h"
 
 #include <array>
 #include <optional>
 #include <utility>
 
-#include "listed.h"
-#include "numbers.h"
-#include "ptm_file.h"
-#include "run.h"
-#include "text_utils.h"
+#include "engine/listed.h"
+#include "engine/numbers.h"
+#include "engine/ptm_file.h"
+#include "engine/run.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

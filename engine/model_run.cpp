@@ -1,4 +1,4 @@
-#include "model_run.h"
+#include "engine/model_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "compiled_evaluator.h"
-#include "run.h"
-#include "step_program.h"
-#include "step_rows.h"
+#include "engine/compiled_evaluator.h"
+#include "engine/run.h"
+#include "engine/step_program.h"
+#include "engine/step_rows.h"
 
 namespace tavo {
 

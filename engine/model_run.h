@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace tavo {
 

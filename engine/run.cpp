@@ -1,8 +1,8 @@
-#include "run.h"
+#include "engine/run.h"
 
 #include <utility>
 
-#include "model_run.h"
+#include "engine/model_run.h"
 
 namespace tavo {
 

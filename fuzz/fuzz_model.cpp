@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "loader.h"
-#include "model_run.h"
-#include "run.h"
+#include "engine/loader.h"
+#include "engine/model_run.h"
+#include "engine/run.h"
 
 namespace {
 

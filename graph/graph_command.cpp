@@ -1,18 +1,18 @@
-#include "graph_command.h"
+#include "graph/graph_command.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "graph_geometry.h"
-#include "graph_series.h"
-#include "interface_wait.h"
-#include "mainframe.h"
-#include "numbers.h"
-#include "prompts.h"
-#include "run.h"
-#include "text_utils.h"
-#include "texts.h"
-#include "tsimbitmapform.h"
+#include "engine/numbers.h"
+#include "engine/run.h"
+#include "engine/text_utils.h"
+#include "graph/graph_geometry.h"
+#include "graph/graph_series.h"
+#include "graph/interface_wait.h"
+#include "graph/tsimbitmapform.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::graph {
 

@@ -1,11 +1,11 @@
-#include "interface_wait.h"
+#include "graph/interface_wait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 
-#include "mainframe.h"
+#include "ui/mainframe.h"
 
 namespace tavo::graph {
 

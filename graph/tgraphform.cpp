@@ -1,4 +1,4 @@
-#include "tgraphform.h"
+#include "graph/tgraphform.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -15,9 +15,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "arrow_icons.h"
-#include "graph_dialog_texts.h"
-#include "mainframe.h"
+#include "graph/arrow_icons.h"
+#include "graph/graph_dialog_texts.h"
+#include "ui/mainframe.h"
 
 namespace tavo::graph {
 

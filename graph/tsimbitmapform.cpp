@@ -1,4 +1,4 @@
-#include "tsimbitmapform.h"
+#include "graph/tsimbitmapform.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,13 +9,13 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "file_names.h"
-#include "graph_geometry.h"
-#include "mainframe.h"
-#include "pen_canvas.h"
-#include "picture_box.h"
-#include "texts.h"
-#include "window_printing.h"
+#include "graph/graph_geometry.h"
+#include "graph/picture_box.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/pen_canvas.h"
+#include "ui/texts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::graph {
 

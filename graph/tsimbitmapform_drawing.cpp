@@ -1,15 +1,15 @@
 // Drawing in the graph window: the empty picture, the time and phase graphs with their
 // animation and pause, the redraw at a new size, and the series the graph command hands over.
-#include "busy_guard.h"
-#include "graph_geometry.h"
-#include "mainframe.h"
-#include "pen_canvas.h"
-#include "phase_graph.h"
-#include "picture_box.h"
-#include "prompts.h"
-#include "texts.h"
-#include "time_graph.h"
-#include "tsimbitmapform.h"
+#include "graph/graph_geometry.h"
+#include "graph/phase_graph.h"
+#include "graph/picture_box.h"
+#include "graph/time_graph.h"
+#include "graph/tsimbitmapform.h"
+#include "ui/busy_guard.h"
+#include "ui/mainframe.h"
+#include "ui/pen_canvas.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::graph {
 

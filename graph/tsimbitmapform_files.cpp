@@ -1,15 +1,15 @@
 // The graph window's files: graph files (.stm) with their data, and pictures (.bmp, and PNG).
 // Reading is all or nothing: a file that cannot be read leaves the window as it was.
-#include "busy_guard.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "open_failure.h"
-#include "picture_box.h"
-#include "prompts.h"
-#include "stm_file.h"
-#include "texts.h"
-#include "tsimbitmapform.h"
+#include "graph/picture_box.h"
+#include "graph/stm_file.h"
+#include "graph/tsimbitmapform.h"
+#include "ui/busy_guard.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/open_failure.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::graph {
 

@@ -3,7 +3,7 @@
 // main window), otherwise through Qt directly.
 #include <QCoreApplication>
 
-#include "mainframe.h"
+#include "ui/mainframe.h"
 
 namespace tavo::results {
 

@@ -1,19 +1,19 @@
-#include "resultsform.h"
+#include "results/resultsform.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
-#include "cell_model.h"
-#include "file_names.h"
-#include "interface_yield.h"
-#include "label_columns.h"
-#include "mainframe.h"
-#include "results_grid.h"
-#include "table_text.h"
-#include "texts.h"
-#include "window_printing.h"
+#include "results/cell_model.h"
+#include "results/interface_yield.h"
+#include "results/label_columns.h"
+#include "results/results_grid.h"
+#include "results/table_text.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::results {
 

@@ -1,18 +1,18 @@
 // Exporting the table window as rich text and as a workbook.
 #include <QFontInfo>
 
-#include "busy_guard.h"
-#include "cell_model.h"
-#include "cell_source.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "rtf_writer.h"
-#include "texts.h"
-#include "workbook.h"
+#include "results/cell_model.h"
+#include "results/cell_source.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "results/rtf_writer.h"
+#include "ui/busy_guard.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
+#include "workbook/workbook.h"
 
 namespace tavo::results {
 

@@ -1,16 +1,16 @@
 // Reading and writing the table window's .tbl file.
 
-#include "busy_guard.h"
-#include "cell_model.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "open_failure.h"
-#include "prompts.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "table_pieces.h"
-#include "texts.h"
+#include "results/cell_model.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "results/table_pieces.h"
+#include "ui/busy_guard.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/open_failure.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::results {
 

@@ -1,14 +1,14 @@
-#include "storedata.h"
+#include "results/storedata.h"
 
-#include "cell_model.h"
-#include "file_names.h"
-#include "interface_yield.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "run_cells.h"
-#include "texts.h"
+#include "results/cell_model.h"
+#include "results/interface_yield.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "results/run_cells.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::results {
 

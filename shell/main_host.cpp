@@ -1,9 +1,9 @@
-#include "main_host.h"
+#include "shell/main_host.h"
 
 #include <QCoreApplication>
 
-#include "prompts.h"
-#include "tsimform.h"
+#include "shell/tsimform.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 

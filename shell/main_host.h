@@ -3,7 +3,7 @@
 // bar, the working cursor, the graph command and the end of a failed sensitivity analysis.
 #include <QElapsedTimer>
 
-#include "host.h"
+#include "engine/host.h"
 
 namespace tavo::shell {
 

@@ -1,5 +1,5 @@
-#include "menu_texts.h"
-#include "language.h"
+#include "shell/menu_texts.h"
+#include "ui/language.h"
 
 namespace tavo::shell {
 

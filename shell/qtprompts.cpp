@@ -1,4 +1,4 @@
-#include "qtprompts.h"
+#include "shell/qtprompts.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -12,11 +12,11 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "language.h"
-#include "mainframe.h"
-#include "tclosetavo.h"
-#include "tcokhongthoibo.h"
-#include "toverwrite.h"
+#include "shell/tclosetavo.h"
+#include "shell/tcokhongthoibo.h"
+#include "shell/toverwrite.h"
+#include "ui/language.h"
+#include "ui/mainframe.h"
 
 namespace tavo::shell {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The prompts of the running program: the system's own dialogs and Qt's standard ones.
-#include "prompts.h"
+#include "ui/prompts.h"
 
 class QWidget;
 

@@ -1,12 +1,12 @@
-#include "run_command.h"
+#include "shell/run_command.h"
 
-#include "file_bridge.h"
-#include "file_names.h"
-#include "loader.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "run.h"
-#include "tdefinefileio.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "shell/tdefinefileio.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 

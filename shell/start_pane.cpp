@@ -1,4 +1,4 @@
-#include "start_pane.h"
+#include "shell/start_pane.h"
 
 #include <QPainter>
 #include <QStackedLayout>

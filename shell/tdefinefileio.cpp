@@ -1,4 +1,4 @@
-#include "tdefinefileio.h"
+#include "shell/tdefinefileio.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "file_filters.h"
-#include "mainframe.h"
-#include "prompts.h"
+#include "shell/file_filters.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 

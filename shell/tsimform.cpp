@@ -1,4 +1,4 @@
-#include "tsimform.h"
+#include "shell/tsimform.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,14 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "aboutbox.h"
-#include "child_windows.h"
-#include "graph_command.h"
-#include "main_host.h"
-#include "qtprompts.h"
-#include "start_pane.h"
-#include "tdefinefileio.h"
-#include "tsysinfo.h"
+#include "graph/graph_command.h"
+#include "shell/aboutbox.h"
+#include "shell/child_windows.h"
+#include "shell/main_host.h"
+#include "shell/qtprompts.h"
+#include "shell/start_pane.h"
+#include "shell/tdefinefileio.h"
+#include "shell/tsysinfo.h"
 
 namespace tavo::shell {
 

@@ -10,12 +10,12 @@
 #include <memory>
 #include <optional>
 
-#include "engine.h"
-#include "file_folders.h"
-#include "mainframe.h"
-#include "texts.h"
-#include "windowfactory.h"
-#include "working_clock.h"
+#include "engine/engine.h"
+#include "shell/working_clock.h"
+#include "ui/file_folders.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
+#include "ui/windowfactory.h"
 
 class QAction;
 class QLabel;

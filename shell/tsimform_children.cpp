@@ -2,8 +2,8 @@
 // or goes; the bookkeeping itself is ChildWindows'.
 #include <QAction>
 
-#include "child_windows.h"
-#include "tsimform.h"
+#include "shell/child_windows.h"
+#include "shell/tsimform.h"
 
 namespace tavo::shell {
 

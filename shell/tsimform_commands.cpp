@@ -6,19 +6,19 @@
 #include <QToolTip>
 #include <QUrl>
 
-#include "aboutbox.h"
-#include "child_windows.h"
-#include "graph_command.h"
-#include "language.h"
-#include "prompts.h"
-#include "run_command.h"
-#include "size_spin_edit.h"
-#include "spin_rules.h"
-#include "start_pane.h"
-#include "storedata.h"
-#include "tsimform.h"
-#include "tsysinfo.h"
-#include "window_printing.h"
+#include "graph/graph_command.h"
+#include "results/storedata.h"
+#include "shell/aboutbox.h"
+#include "shell/child_windows.h"
+#include "shell/run_command.h"
+#include "shell/size_spin_edit.h"
+#include "shell/spin_rules.h"
+#include "shell/start_pane.h"
+#include "shell/tsimform.h"
+#include "shell/tsysinfo.h"
+#include "ui/language.h"
+#include "ui/prompts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::shell {
 

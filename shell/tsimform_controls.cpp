@@ -7,9 +7,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "icons.h"
-#include "size_spin_edit.h"
-#include "tsimform.h"
+#include "shell/icons.h"
+#include "shell/size_spin_edit.h"
+#include "shell/tsimform.h"
 
 namespace tavo::shell {
 

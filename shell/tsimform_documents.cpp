@@ -4,11 +4,11 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "child_windows.h"
-#include "document_kinds.h"
-#include "file_filters.h"
-#include "prompts.h"
-#include "tsimform.h"
+#include "shell/child_windows.h"
+#include "shell/document_kinds.h"
+#include "shell/file_filters.h"
+#include "shell/tsimform.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 

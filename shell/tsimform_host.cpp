@@ -6,10 +6,10 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "prompts.h"
-#include "size_spin_edit.h"
-#include "toolbar_keys.h"
-#include "tsimform.h"
+#include "shell/size_spin_edit.h"
+#include "shell/toolbar_keys.h"
+#include "shell/tsimform.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 

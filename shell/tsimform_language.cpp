@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "menu_texts.h"
-#include "tsimform.h"
+#include "shell/menu_texts.h"
+#include "shell/tsimform.h"
 
 namespace tavo::shell {
 

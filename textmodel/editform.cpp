@@ -1,4 +1,4 @@
-#include "editform.h"
+#include "textmodel/editform.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,13 +9,13 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "file_names.h"
-#include "limited_text_edit.h"
-#include "mainframe.h"
-#include "search_dialog.h"
-#include "text_printing.h"
-#include "texts.h"
-#include "window_printing.h"
+#include "textmodel/limited_text_edit.h"
+#include "textmodel/search_dialog.h"
+#include "textmodel/text_printing.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::textmodel {
 

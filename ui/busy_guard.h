@@ -4,8 +4,8 @@
 // by any road, it clears all three again.
 #include <QString>
 
-#include "engine.h"
-#include "mainframe.h"
+#include "engine/engine.h"
+#include "ui/mainframe.h"
 
 namespace tavo::ui {
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 class QPrinter;
 

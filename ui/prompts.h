@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "file_folders.h"
+#include "ui/file_folders.h"
 
 class QDialog;
 class QPrinter;

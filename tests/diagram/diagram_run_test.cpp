@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "check.h"
-#include "diagram_builder.h"
-#include "diagram_run.h"
-#include "example_model.h"
-#include "export.h"
-#include "layout.h"
-#include "loader.h"
-#include "logistic_diagram.h"
-#include "recorder_host.h"
-#include "run.h"
-#include "same_model.h"
-#include "vec_file.h"
+#include "diagram/check.h"
+#include "diagram/diagram_run.h"
+#include "diagram/export.h"
+#include "diagram/vec_file.h"
+#include "engine/layout.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "tests/diagram/diagram_builder.h"
+#include "tests/diagram/logistic_diagram.h"
+#include "tests/diagram/same_model.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;

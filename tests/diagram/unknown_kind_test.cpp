@@ -3,16 +3,16 @@
 // diagram core passes the element by as an element of no known kind.
 #include <gtest/gtest.h>
 
-#include "check.h"
-#include "diagram_run.h"
-#include "export.h"
-#include "geometry.h"
-#include "hit_tests.h"
-#include "links.h"
-#include "recorder_host.h"
-#include "routing.h"
-#include "vec_file.h"
-#include "vec_script.h"
+#include "diagram/check.h"
+#include "diagram/diagram_run.h"
+#include "diagram/export.h"
+#include "diagram/geometry.h"
+#include "diagram/hit_tests.h"
+#include "diagram/links.h"
+#include "diagram/routing.h"
+#include "diagram/vec_file.h"
+#include "tests/diagram/vec_script.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 using tavo::testing::twoElementFile;

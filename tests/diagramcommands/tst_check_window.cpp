@@ -2,9 +2,9 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include "commands_fixture.h"
-#include "suites.h"
-#include "tdauvaoform.h"
+#include "diagramcommands/tdauvaoform.h"
+#include "tests/diagramcommands/commands_fixture.h"
+#include "tests/diagramcommands/suites.h"
 
 using tavo::diagramcommands::TDauVaoForm;
 using tavo::diagramwindow::TDiagramWindow;

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "commands_fixture.h"
-#include "logistic_diagram.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "suites.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "tests/diagram/logistic_diagram.h"
+#include "tests/diagramcommands/commands_fixture.h"
+#include "tests/diagramcommands/suites.h"
 
 using tavo::diagramcommands::TSetTime;
 using tavo::diagramwindow::TDiagramWindow;

@@ -5,13 +5,13 @@
 #include <QListWidget>
 #include <QSpinBox>
 
-#include "commands_fixture.h"
-#include "point_grid.h"
-#include "suites.h"
-#include "tconstform.h"
-#include "tlistfunctionform.h"
-#include "tstateform.h"
-#include "tvarform.h"
+#include "editors/point_grid.h"
+#include "editors/tconstform.h"
+#include "editors/tlistfunctionform.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "tests/diagramcommands/commands_fixture.h"
+#include "tests/diagramcommands/suites.h"
 
 using tavo::diagramwindow::TDiagramWindow;
 using namespace tavo::editors;

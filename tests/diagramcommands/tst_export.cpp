@@ -1,13 +1,13 @@
 // The export of a checked diagram to a text model file.
 #include <QTemporaryDir>
 
-#include "commands_fixture.h"
-#include "export.h"
-#include "loader.h"
-#include "logistic_diagram.h"
-#include "ptm_file.h"
-#include "suites.h"
-#include "test_files.h"
+#include "diagram/export.h"
+#include "engine/loader.h"
+#include "engine/ptm_file.h"
+#include "tests/diagram/logistic_diagram.h"
+#include "tests/diagramcommands/commands_fixture.h"
+#include "tests/diagramcommands/suites.h"
+#include "tests/support/test_files.h"
 
 using tavo::diagramwindow::TDiagramWindow;
 

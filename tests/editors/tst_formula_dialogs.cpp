@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "editors_fixture.h"
-#include "formula_lists.h"
-#include "suites.h"
-#include "tstateform.h"
-#include "tvarform.h"
+#include "editors/formula_lists.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "tests/editors/editors_fixture.h"
+#include "tests/editors/suites.h"
 
 using tavo::editors::FormulaDialog;
 using tavo::editors::FormulaElementFields;

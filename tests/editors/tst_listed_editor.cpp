@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include "clickable_label.h"
-#include "listed_fixture.h"
-#include "suites.h"
+#include "editors/clickable_label.h"
+#include "tests/editors/listed_fixture.h"
+#include "tests/editors/suites.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <random>
 #include <string>
 
-#include "compiled_evaluator.h"
-#include "evaluator_cases.h"
-#include "example_model.h"
-#include "formula_compiler.h"
-#include "formula_sweep.h"
-#include "loader.h"
-#include "recorder_host.h"
-#include "run.h"
+#include "engine/compiled_evaluator.h"
+#include "engine/formula_compiler.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "tests/engine/evaluator_cases.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/formula_sweep.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 

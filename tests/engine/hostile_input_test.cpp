@@ -3,13 +3,13 @@
 #include <random>
 #include <string>
 
-#include "evaluator.h"
-#include "example_model.h"
-#include "loader.h"
-#include "model_builder.h"
-#include "ptm_file.h"
-#include "recorder_host.h"
-#include "run.h"
+#include "engine/evaluator.h"
+#include "engine/loader.h"
+#include "engine/ptm_file.h"
+#include "engine/run.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/model_builder.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "example_model.h"
-#include "layout.h"
-#include "loader.h"
-#include "recorder_host.h"
-#include "run.h"
+#include "engine/layout.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "example_model.h"
-#include "loader.h"
-#include "ptm_file.h"
-#include "recorder_host.h"
+#include "engine/loader.h"
+#include "engine/ptm_file.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "host.h"
+#include "engine/engine.h"
+#include "engine/host.h"
 
 // Records what the engine reports, in order.
 class RecorderHost : public tavo::Host {

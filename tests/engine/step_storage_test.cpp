@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "example_model.h"
-#include "loader.h"
-#include "model_run.h"
-#include "recorder_host.h"
-#include "run.h"
+#include "engine/loader.h"
+#include "engine/model_run.h"
+#include "engine/run.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <functional>
 
-#include "example_model.h"
-#include "graph_command.h"
-#include "graph_window_fixture.h"
-#include "loader.h"
-#include "run.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "graph/graph_command.h"
+#include "tests/engine/example_model.h"
+#include "tests/graphwindow/graph_window_fixture.h"
 
 namespace graphtest {
 

@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "fake_frame.h"
-#include "graph_data.h"
-#include "render_graph.h"
-#include "test_files.h"
-#include "tsimbitmapform.h"
+#include "graph/graph_data.h"
+#include "graph/render_graph.h"
+#include "graph/tsimbitmapform.h"
+#include "tests/support/fake_frame.h"
+#include "tests/support/test_files.h"
 
 namespace graphtest {
 

@@ -3,9 +3,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "command_fixture.h"
-#include "graph_picture.h"
-#include "suites.h"
+#include "graph/graph_picture.h"
+#include "tests/graphwindow/command_fixture.h"
+#include "tests/graphwindow/suites.h"
 
 using namespace graphtest;
 using tavo::ui::SaveAnswer;

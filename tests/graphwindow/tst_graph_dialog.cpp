@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "graph_command.h"
-#include "graph_window_fixture.h"
-#include "loader.h"
-#include "suites.h"
+#include "engine/loader.h"
+#include "graph/graph_command.h"
+#include "tests/graphwindow/graph_window_fixture.h"
+#include "tests/graphwindow/suites.h"
 
 using namespace graphtest;
 using tavo::graph::GraphCommand;

@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "graph_geometry.h"
-#include "graph_window_fixture.h"
-#include "pen_canvas.h"
-#include "suites.h"
+#include "graph/graph_geometry.h"
+#include "tests/graphwindow/graph_window_fixture.h"
+#include "tests/graphwindow/suites.h"
+#include "ui/pen_canvas.h"
 
 using namespace graphtest;
 using tavo::graph::GraphData;

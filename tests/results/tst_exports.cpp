@@ -2,10 +2,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "results_fixture.h"
-#include "rtf_writer.h"
-#include "suites.h"
-#include "zip_member.h"
+#include "results/rtf_writer.h"
+#include "tests/results/results_fixture.h"
+#include "tests/results/suites.h"
+#include "tests/support/zip_member.h"
 
 using tavo::ui::FileChoice;
 

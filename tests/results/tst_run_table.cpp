@@ -9,14 +9,14 @@
 #include <cmath>
 #include <random>
 
-#include "example_model.h"
-#include "layout.h"
-#include "loader.h"
-#include "results_fixture.h"
-#include "run.h"
-#include "storedata.h"
-#include "suites.h"
-#include "zip_member.h"
+#include "engine/layout.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "results/storedata.h"
+#include "tests/engine/example_model.h"
+#include "tests/results/results_fixture.h"
+#include "tests/results/suites.h"
+#include "tests/support/zip_member.h"
 
 using tavo::results::CellRange;
 using tavo::results::TResultsForm;

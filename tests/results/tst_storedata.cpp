@@ -2,13 +2,13 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "example_model.h"
-#include "layout.h"
-#include "loader.h"
-#include "results_fixture.h"
-#include "run.h"
-#include "storedata.h"
-#include "suites.h"
+#include "engine/layout.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "results/storedata.h"
+#include "tests/engine/example_model.h"
+#include "tests/results/results_fixture.h"
+#include "tests/results/suites.h"
 
 using tavo::results::TResultsForm;
 

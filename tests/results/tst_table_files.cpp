@@ -1,8 +1,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "results_fixture.h"
-#include "suites.h"
+#include "tests/results/results_fixture.h"
+#include "tests/results/suites.h"
 
 using tavo::ui::FileChoice;
 using tavo::ui::SaveAnswer;

@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "file_filters.h"
-#include "file_folders.h"
-#include "main_window_parts.h"
-#include "qtprompts.h"
-#include "shell_fixture.h"
-#include "suites.h"
+#include "shell/file_filters.h"
+#include "shell/qtprompts.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/shell/suites.h"
+#include "tests/support/main_window_parts.h"
+#include "ui/file_folders.h"
 
 using namespace tavo::shell;
 using namespace tavo::shell::testing;

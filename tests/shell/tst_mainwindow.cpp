@@ -13,11 +13,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "aboutbox.h"
-#include "main_window_parts.h"
-#include "shell_fixture.h"
-#include "size_spin_edit.h"
-#include "suites.h"
+#include "shell/aboutbox.h"
+#include "shell/size_spin_edit.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/shell/suites.h"
+#include "tests/support/main_window_parts.h"
 
 using namespace tavo::shell;
 using namespace tavo::shell::testing;

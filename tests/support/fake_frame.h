@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine.h"
-#include "host.h"
-#include "mainframe.h"
-#include "scripted_prompts.h"
-#include "texts.h"
-#include "window_printing.h"
+#include "engine/engine.h"
+#include "engine/host.h"
+#include "tests/support/scripted_prompts.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::testing {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "prompts.h"
+#include "ui/prompts.h"
 
 namespace tavo::ui {
 

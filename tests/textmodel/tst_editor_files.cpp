@@ -2,10 +2,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "ptm_file.h"
-#include "suites.h"
-#include "test_files.h"
+#include "engine/ptm_file.h"
+#include "tests/support/test_files.h"
+#include "tests/textmodel/editor_fixture.h"
+#include "tests/textmodel/suites.h"
 
 using tavo::ui::FileChoice;
 using tavo::ui::SaveAnswer;
