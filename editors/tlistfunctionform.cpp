@@ -17,6 +17,7 @@
 #include "clickable_label.h"
 #include "column_dialogs.h"
 #include "dialog_looks.h"
+#include "help_button.h"
 #include "mainframe.h"
 #include "object_names.h"
 #include "point_grid.h"
@@ -156,6 +157,8 @@ void TListFunctionForm::layOut() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(GroupBox2, 1);
     bottom->addSpacing(24);
+    bottom->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TListFunctionForm")), 0,
+                      Qt::AlignBottom);
     bottom->addWidget(Button1, 0, Qt::AlignBottom);
     Button1->setMinimumWidth(100);
 

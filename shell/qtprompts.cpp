@@ -13,6 +13,7 @@
 #include "mainframe.h"
 #include "tclosetavo.h"
 #include "tcokhongthoibo.h"
+#include "texts_help.h"
 #include "toverwrite.h"
 
 namespace tavo::shell {
@@ -67,6 +68,18 @@ void QtPrompts::messageWithDetail(const QString& text, const QString& detail) {
                     parent_);
     box.setInformativeText(detail);
     box.exec();
+}
+
+// The Help button closes the message, then the help shows the page that explains it.
+void QtPrompts::messageWithHelp(const QString& text, const QString& detail, const QString& topic) {
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    parent_);
+    box.setInformativeText(detail);
+    QPushButton* help = box.addButton(ui::helpTexts(language()).HelpButton, QMessageBox::HelpRole);
+    help->setObjectName(QStringLiteral("HelpButton"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == help) frame_.showHelp(topic);
 }
 
 bool QtPrompts::warningYesNo(const QString& text) {

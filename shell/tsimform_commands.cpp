@@ -5,12 +5,10 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QToolTip>
-#include <QUrl>
 
 #include "aboutbox.h"
 #include "child_windows.h"
 #include "graph_command.h"
-#include "language.h"
 #include "prompts.h"
 #include "run_command.h"
 #include "size_spin_edit.h"
@@ -181,17 +179,6 @@ void tsimform::Graph1Click() {
 // The button acts only while nothing is busy; the command asks again itself.
 void tsimform::GraphBttnClick() {
     if (engine_.flags.idle()) graphCommand_->run();
-}
-
-void tsimform::Contents1Click() {
-    if (!Ready()) return;
-    WebBrowser1->showDocument(QUrl(ui::isVietnamese(language())
-                                       ? QStringLiteral("qrc:/tavo/help_vi.html")
-                                       : QStringLiteral("qrc:/tavo/help_en.html")));
-    children_->closeAll();
-    setStatusText(1, QString::fromStdString(engine_.terms.statusbar1Trong));
-    postCloseChildRequest();
-    updateStartPane();
 }
 
 void tsimform::Sysinfo1Click() {
