@@ -82,9 +82,8 @@ void HelpWindow::setLanguage(const QString& language) {
     applyTexts();
     if (browser_->source().isEmpty()) return;
     // The history holds pages of the former language; going back starts anew.
-    const QString shown = page();
+    browser_->setSource(pageUrl(page(), language_));
     browser_->clearHistory();
-    browser_->setSource(pageUrl(shown, language_));
 }
 
 QString HelpWindow::page() const {
