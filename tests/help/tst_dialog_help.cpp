@@ -1,5 +1,6 @@
-// The element dialogs, the graph dialog and the time frame dialog: their Help button and F1
-// ask the main window for the dialog's page, and the button speaks the current language.
+// The element dialogs, the graph dialog, the time frame dialog and the run command's dialog:
+// their Help button and F1 ask the main window for the dialog's page, and the button speaks
+// the current language.
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "help_topics.h"
 #include "suites.h"
 #include "tconstform.h"
+#include "tdefinefileio.h"
 #include "tgraphform.h"
 #include "tlistfunctionform.h"
 #include "tsettime.h"
@@ -42,6 +44,8 @@ const std::vector<DialogCase>& dialogCases() {
          [](FakeFrame& f) { return std::make_unique<tavo::graph::TGraphForm>(f, graphcancel); }},
         {"TSetTime", "diagram.html#timeframe",
          [](FakeFrame& f) { return std::make_unique<tavo::diagramcommands::TSetTime>(f); }},
+        {"TDefineFileIO", "textmodel.html#run",
+         [](FakeFrame& f) { return std::make_unique<tavo::shell::TDefineFileIO>(f); }},
     };
     return cases;
 }

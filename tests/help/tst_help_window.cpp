@@ -1,8 +1,10 @@
 // The help window: a topic's page in the current language, the same page after a language
 // switch, links followed inside the help, example links handed on, back and forward.
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
 #include "help_topics.h"
@@ -106,6 +108,38 @@ class HelpWindowTest : public QObject {
         emit window.browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
         emit window.browser()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
         QCOMPARE(window.page(), QStringLiteral("table.html"));
+    }
+
+    // While a modal dialog is up the help belongs to it, so that it can be read meanwhile;
+    // when the dialog closes it goes back to the main window and stays open.
+    void aModalDialogLendsTheHelpItsWindow() {
+        QWidget home;
+        HelpWindow window(&home, QStringLiteral("English"));
+        QDialog dialog(&home);
+        QTimer::singleShot(0, &dialog, [&] {
+            window.showTopic(QStringLiteral("TSetTime"));
+            QCOMPARE(window.parentWidget(), &dialog);
+            QVERIFY(window.isWindow());
+            dialog.accept();
+        });
+        dialog.exec();
+        QCOMPARE(window.parentWidget(), &home);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.page(), QStringLiteral("diagram.html#timeframe"));
+    }
+
+    // A modal message box is gone as soon as it is answered: the help leaves it first.
+    void aDialogDeletedWhileShownLeavesTheHelpAlive() {
+        QWidget home;
+        HelpWindow window(&home, QStringLiteral("English"));
+        auto* box = new QDialog(&home);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        window.showTopic(QStringLiteral("LoiCongThuc"));
+        QCOMPARE(window.parentWidget(), box);
+        delete box;
+        QCOMPARE(window.parentWidget(), &home);
+        QCOMPARE(window.page(), QStringLiteral("messages.html#LoiCongThuc"));
     }
 
     // F1 in a window of each kind asks for the page of that kind.
