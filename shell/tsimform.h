@@ -255,8 +255,9 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     QAction *NewTextWindow, *NewOpenTextWindow, *NewGraphWindow, *NewOpenGraphWindow,
         *NewDiagramWindow, *NewOpenDiagramWindow, *NewTableWindow, *NewOpenTableWindow,
         *exporttotext, *Exporttoexcel, *saotoanbo;
-    QAction *Runmodel1, *Graph1, *Contents1, *Sysinfo1, *About1;
-    QMenu* Examples1;
+    // Null until the menus are built: the main window filters events before that.
+    QAction *Runmodel1, *Graph1, *Contents1 = nullptr, *Sysinfo1, *About1;
+    QMenu* Examples1 = nullptr;
 
     // Toolbar, left to right.
     QToolButton *OpenButton, *SaveButton, *SelectallButton, *FindButton, *ReplaceButton,
