@@ -110,6 +110,10 @@ bool writeResults(const tavo::Engine& engine, const Options& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (asksForHelp(argc, argv)) {
+        std::cout << helpText();
+        return 0;
+    }
     const auto options = parseOptions(argc, argv);
     if (!options) {
         std::cerr << kUsage;

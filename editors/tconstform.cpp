@@ -8,6 +8,7 @@
 
 #include "editors/dialog_looks.h"
 #include "editors/object_names.h"
+#include "ui/help_button.h"
 #include "ui/mainframe.h"
 #include "ui/texts.h"
 
@@ -53,6 +54,7 @@ TConstForm::TConstForm(ui::MainFrame& frame, QWidget* parent) : QDialog(parent),
     layout->addWidget(TacDongLenLabel, 3, 0, 1, 4);
     layout->addWidget(TacDongLen, 4, 0, 1, 4);
     layout->addWidget(CloseButton, 5, 3);
+    layout->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TConstForm")), 5, 2);
     TenHang->setMinimumWidth(180);
     sothutu->setFixedWidth(70);
     TacDongLen->setFixedHeight(100);

@@ -19,6 +19,7 @@
 #include "editors/dialog_looks.h"
 #include "editors/object_names.h"
 #include "editors/point_grid.h"
+#include "ui/help_button.h"
 #include "ui/mainframe.h"
 #include "ui/prompts.h"
 #include "ui/texts.h"
@@ -156,6 +157,8 @@ void TListFunctionForm::layOut() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(GroupBox2, 1);
     bottom->addSpacing(24);
+    bottom->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TListFunctionForm")), 0,
+                      Qt::AlignBottom);
     bottom->addWidget(Button1, 0, Qt::AlignBottom);
     Button1->setMinimumWidth(100);
 

@@ -17,6 +17,7 @@
 
 #include "graph/arrow_icons.h"
 #include "graph/graph_dialog_texts.h"
+#include "ui/help_button.h"
 #include "ui/mainframe.h"
 
 namespace tavo::graph {
@@ -271,6 +272,8 @@ QWidget* TGraphForm::buildBottomRow() {
     layout->addStretch();
     layout->addWidget(OKButton, 0, Qt::AlignBottom);
     layout->addWidget(CancelButton, 0, Qt::AlignBottom);
+    layout->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TGraphForm")), 0,
+                      Qt::AlignBottom);
 
     connect(SensiYes, &QRadioButton::toggled, this, [this](bool on) {
         if (on) SensiYesClick();

@@ -43,8 +43,8 @@ TResultsForm* storedata(ui::MainFrame& frame) {
     frame.setStatusText(3, QString::fromStdString(engine.terms.StatusBar3DuaKQRaBang));
     yieldToInterface(frame);
     const auto fail = [&](const QString& detail) {
-        frame.prompts().messageWithDetail(
-            QString::fromStdString(engine.messages.LoiDuaKetQuaRaBang), detail);
+        frame.prompts().messageWithHelp(QString::fromStdString(engine.messages.LoiDuaKetQuaRaBang),
+                                        detail, QStringLiteral("LoiDuaKetQuaRaBang"));
         engine.flags.exitRUN = true;
         endFill(frame);
     };

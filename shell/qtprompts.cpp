@@ -17,6 +17,7 @@
 #include "shell/toverwrite.h"
 #include "ui/language.h"
 #include "ui/mainframe.h"
+#include "ui/texts_help.h"
 
 namespace tavo::shell {
 
@@ -73,6 +74,18 @@ void QtPrompts::messageWithDetail(const QString& text, const QString& detail) {
                     parent_);
     box.setInformativeText(detail);
     box.exec();
+}
+
+// The Help button closes the message, then the help shows the page that explains it.
+void QtPrompts::messageWithHelp(const QString& text, const QString& detail, const QString& topic) {
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    parent_);
+    box.setInformativeText(detail);
+    QPushButton* help = box.addButton(ui::helpTexts(language()).HelpButton, QMessageBox::HelpRole);
+    help->setObjectName(QStringLiteral("HelpButton"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == help) frame_.showHelp(topic);
 }
 
 bool QtPrompts::warningYesNo(const QString& text) {

@@ -23,7 +23,9 @@ void runModel(ui::MainFrame& frame, TDefineFileIO& dialog,
     const QString modelPath = QString::fromStdString(settings.modelfile);
     const std::optional<QByteArray> bytes = ui::readWholeFile(modelPath);
     if (!bytes) {
-        frame.prompts().message(QString::fromStdString(engine.messages.KhongDocDuocTepMoHinh));
+        frame.prompts().messageWithHelp(
+            QString::fromStdString(engine.messages.KhongDocDuocTepMoHinh), QString(),
+            QStringLiteral("KhongDocDuocTepMoHinh"));
         return;
     }
     const QString storePath = QString::fromStdString(settings.storefile);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shell/file_filters.h"
+#include "ui/help_button.h"
 #include "ui/mainframe.h"
 #include "ui/prompts.h"
 
@@ -56,6 +57,7 @@ TDefineFileIO::TDefineFileIO(ui::MainFrame& frame, QWidget* parent)
     tableRow->addWidget(Edit2, 1);
     tableRow->addWidget(StoreIn);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TDefineFileIO")));
     buttons->addStretch();
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelBttn);

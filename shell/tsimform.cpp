@@ -138,6 +138,10 @@ void tsimform::changeEvent(QEvent* event) {
 }
 
 bool tsimform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Contents1 && event->type() == QEvent::Shortcut) {
+        helpKeyPressed();
+        return true;
+    }
     if (watched == mdi_->viewport() && event->type() == QEvent::Resize)
         WebBrowser1->setGeometry(mdi_->viewport()->rect());
     return QMainWindow::eventFilter(watched, event);

@@ -33,6 +33,10 @@ namespace tavo::graph {
 class GraphCommand;
 }
 
+namespace tavo::help {
+class HelpWindow;
+}
+
 namespace tavo::shell {
 
 class ChildWindows;
@@ -86,10 +90,13 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     ui::ChildWindow* activeChild() const override;
     bool radioscale() const override { return radioscale_; }
     void setRadioscale(bool individual) override { radioscale_ = individual; }
+    void showHelp(const QString& topic) override;
 
     int childCount() const;
     QString statusText(int panel) const;
     bool startPaneVisible() const;
+    // The help window, once help was asked for.
+    help::HelpWindow* helpWindow() const { return help_; }
     // What ends the program when the busy dialog's exit button is chosen.
     void setExitHandler(std::function<void()> handler) { exitProgram_ = std::move(handler); }
 
@@ -146,6 +153,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void GraphBttnClick();
     // Help
     void Contents1Click();
+    void Examples1Show();
     void Sysinfo1Click();
     void About1Click();
     // Language, sizes, clock
@@ -183,6 +191,11 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void showOtherDocument(const QString& path);
     void newWindow(ui::ChildKind kind);
     void newWindowWithFile(ui::ChildKind kind, int filterIndex);
+    void openInNewWindow(ui::ChildKind kind, const QString& path);
+
+    // Help: F1 asks for the page of the active child's kind (the contents without one).
+    void helpKeyPressed();
+    void openExample(const QString& file);
 
     // Commands
     void forward(void (ui::ChildWindow::*command)());
@@ -245,7 +258,9 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     QAction *NewTextWindow, *NewOpenTextWindow, *NewGraphWindow, *NewOpenGraphWindow,
         *NewDiagramWindow, *NewOpenDiagramWindow, *NewTableWindow, *NewOpenTableWindow,
         *exporttotext, *Exporttoexcel, *saotoanbo;
-    QAction *Runmodel1, *Graph1, *Contents1, *Sysinfo1, *About1;
+    // Null until the menus are built: the main window filters events before that.
+    QAction *Runmodel1, *Graph1, *Contents1 = nullptr, *Sysinfo1, *About1;
+    QMenu* Examples1 = nullptr;
 
     // Toolbar, left to right.
     QToolButton *OpenButton, *SaveButton, *SelectallButton, *FindButton, *ReplaceButton,
@@ -264,6 +279,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     TSysInfo* SysInfo = nullptr;
     // The draw command with its graph dialog.
     std::unique_ptr<graph::GraphCommand> graphCommand_;
+    help::HelpWindow* help_ = nullptr;
 };
 
 }  // namespace tavo::shell

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QToolTip>
-#include <QUrl>
 
 #include "graph/graph_command.h"
 #include "results/storedata.h"
@@ -175,17 +174,6 @@ void tsimform::Graph1Click() {
 // The button acts only while nothing is busy; the command asks again itself.
 void tsimform::GraphBttnClick() {
     if (engine_.flags.idle()) graphCommand_->run();
-}
-
-void tsimform::Contents1Click() {
-    if (!Ready()) return;
-    WebBrowser1->showDocument(QUrl(ui::isVietnamese(language())
-                                       ? QStringLiteral("qrc:/tavo/help_vi.html")
-                                       : QStringLiteral("qrc:/tavo/help_en.html")));
-    children_->closeAll();
-    setStatusText(1, QString::fromStdString(engine_.terms.statusbar1Trong));
-    postCloseChildRequest();
-    updateStartPane();
 }
 
 void tsimform::Sysinfo1Click() {

@@ -106,14 +106,18 @@ void tsimform::newWindowWithFile(ChildKind kind, int filterIndex) {
     openFileName_.clear();
     const std::optional<QString> path = askOpenFileName(filterIndex, folderKindOf(kind));
     if (!path) return;
+    openInNewWindow(kind, *path);
+}
+
+void tsimform::openInNewWindow(ChildKind kind, const QString& path) {
     ChildWindow* child = makeChild(kind);
     if (!child) return;
     if (kind == ChildKind::Text) {
-        child->Open(*path);
+        child->Open(path);
         return;
     }
     setCreateOpenError(false);
-    child->Open(*path);
+    child->Open(path);
     if (createopenerror_) {
         children_->close(child);
         postCloseChildRequest();

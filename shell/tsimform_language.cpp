@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QToolButton>
 
+#include "helpwindow/help_window.h"
 #include "shell/menu_texts.h"
 #include "shell/tsimform.h"
 
@@ -17,6 +18,7 @@ void tsimform::LanguageButtonClick() {
     engine_.language = std::string(toVietnamese ? tavo::kVietnamese : tavo::kEnglish);
     LanguageButton->setText(toVietnamese ? QStringLiteral("E") : QStringLiteral("V"));
     switchLanguageTexts();
+    if (help_) help_->setLanguage(language());
     if (ui::ChildWindow* child = activeChild()) child->languageChanged();
 }
 

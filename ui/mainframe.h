@@ -83,6 +83,10 @@ class MainFrame {
     virtual void addChild(ChildWindow* child) = 0;
     // A child is closing: uncount it, clear its status panels and the toolbar.
     virtual void childClosed(ChildWindow* child) = 0;
+
+    // Shows the help page of a topic: a window kind, a dialog or a message, by its name
+    // (helpwindow/help_topics.h). A frame without help ignores it.
+    virtual void showHelp(const QString& topic) { (void)topic; }
 };
 
 }  // namespace tavo::ui

@@ -8,6 +8,11 @@ void Prompts::messageWithDetail(const QString& text, const QString& detail) {
     message(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
 }
 
+void Prompts::messageWithHelp(const QString& text, const QString& detail, const QString& topic) {
+    (void)topic;
+    messageWithDetail(text, detail);
+}
+
 int Prompts::execDialog(QDialog& dialog) {
     return dialog.exec();
 }

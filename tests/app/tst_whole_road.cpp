@@ -193,20 +193,24 @@ class WholeRoadTest : public QObject {
         QTest::addColumn<QString>("lineText");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("help");
         QTest::newRow("load, Vietnamese")
             << false << 6 << QStringLiteral("kcap=1000") << QStringLiteral("Lỗi khai báo yếu tố")
-            << QStringLiteral("Dòng 6: kcap=1000");
-        QTest::newRow("load, English") << true << 6 << QStringLiteral("kcap=1000")
-                                       << QStringLiteral("Error in element declaration!")
-                                       << QStringLiteral("Line 6: kcap=1000");
+            << QStringLiteral("Dòng 6: kcap=1000") << QStringLiteral("LoiKhaiBaoYeuTo");
+        QTest::newRow("load, English")
+            << true << 6 << QStringLiteral("kcap=1000")
+            << QStringLiteral("Error in element declaration!")
+            << QStringLiteral("Line 6: kcap=1000") << QStringLiteral("LoiKhaiBaoYeuTo");
         QTest::newRow("run, Vietnamese")
             << false << 10 << QStringLiteral("[*]growth=r*pop/(time-5)")
             << QStringLiteral("Lỗi biểu thức đại số!")
-            << QStringLiteral("Yếu tố growth = r*pop/(time-5); bước 5, thời gian 5");
+            << QStringLiteral("Yếu tố growth = r*pop/(time-5); bước 5, thời gian 5")
+            << QStringLiteral("LoiBieuThucDaiSo");
         QTest::newRow("run, English")
             << true << 10 << QStringLiteral("[*]growth=r*pop/(time-5)")
             << QStringLiteral("Error in algebraic expression!")
-            << QStringLiteral("Element growth = r*pop/(time-5); step 5, time 5");
+            << QStringLiteral("Element growth = r*pop/(time-5); step 5, time 5")
+            << QStringLiteral("LoiBieuThucDaiSo");
     }
     void failuresSayWhereTheyHappened() {
         QFETCH(bool, english);
@@ -214,6 +218,7 @@ class WholeRoadTest : public QObject {
         QFETCH(QString, lineText);
         QFETCH(QString, message);
         QFETCH(QString, place);
+        QFETCH(QString, help);
         auto form = start();
         if (english) command(*form, "LanguageButtonClick");
         std::vector<std::string> lines = exampleModelLines();
@@ -229,6 +234,8 @@ class WholeRoadTest : public QObject {
 
         QCOMPARE(prompts.messages.back(), message);
         QCOMPARE(prompts.details.back(), place);
+        // The message's Help button opens the page that explains it.
+        QCOMPARE(prompts.helpTopics.back(), help);
         if (!place.contains(QLatin1Char(':'))) return;
         // A load failure: the model's window comes to the front with the line selected.
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
@@ -250,6 +257,7 @@ class WholeRoadTest : public QObject {
 
         QCOMPARE(prompts.messages,
                  std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
+        QCOMPARE(prompts.helpTopics, std::vector<QString>{QStringLiteral("LoiDuaKetQuaRaBang")});
         QVERIFY(!part<QToolButton>(*form, "GraphBttn")->isEnabled());
         QVERIFY(!part<QAction>(*form, "Graph1")->isEnabled());
         QVERIFY(!form->engine().settings.run);

@@ -4,5 +4,5 @@
 int main(int argc, char** argv) {
     return tavo::testing::runSuites(argc, argv,
                                     {makeRulesTest, makeDialogsTest, makeMainWindowTest,
-                                     makeChildWindowsTest, makeDocumentsTest});
+                                     makeChildWindowsTest, makeDocumentsTest, makeHelpTest});
 }

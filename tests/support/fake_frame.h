@@ -99,6 +99,7 @@ class FakeFrame : public ui::MainFrame, public Host {
     ui::ChildWindow* activeChild() const override { return active; }
     bool radioscale() const override { return radioscaleValue; }
     void setRadioscale(bool individual) override { radioscaleValue = individual; }
+    void showHelp(const QString& topic) override { helpAsked << topic; }
 
     // Host
     void showMessage(const std::string& text) override {
@@ -139,6 +140,7 @@ class FakeFrame : public ui::MainFrame, public Host {
     QStringList spinHints;
     QFont canvasFontValue;
     QColor canvasFontColorValue = Qt::black;
+    QStringList helpAsked;  // the help topics asked for, in order
     std::vector<ui::ChildWindow*> children;
     std::vector<ui::ChildWindow*> closed;
     ui::ChildWindow* active = nullptr;
