@@ -9,6 +9,7 @@
 #include "editors/tlistfunctionform.h"
 #include "editors/tstateform.h"
 #include "editors/tvarform.h"
+#include "ui/help_button.h"
 #include "ui/mainframe.h"
 #include "ui/texts.h"
 
@@ -54,7 +55,9 @@ TDauVaoForm* DiagramCommands::CheckButtonClick(TDiagramWindow& window) {
     QStringList lines;
     for (const std::string& line : checkLines(result, diagramMessages(frame_.engine().language)))
         lines.push_back(QString::fromStdString(line));
-    return new TDauVaoForm(frame_.texts().diagram.DauVaoFormCaption, lines, &window);
+    auto* form = new TDauVaoForm(frame_.texts().diagram.DauVaoFormCaption, lines, &window);
+    ui::helpKey(*form, frame_, QStringLiteral("TDauVaoForm"));
+    return form;
 }
 
 }  // namespace tavo::diagramcommands

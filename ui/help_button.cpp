@@ -41,12 +41,17 @@ QPushButton* helpButton(QDialog& dialog, MainFrame& frame, const QString& topic)
     button->setAutoDefault(false);
     button->setText(helpTexts(QString::fromStdString(frame.engine().language)).HelpButton);
     dialog.installEventFilter(new CaptionOnShow(button, frame));
-    const auto show = [&frame, topic] { frame.showHelp(topic); };
-    QObject::connect(button, &QPushButton::clicked, &dialog, show);
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
-    key->setObjectName(QStringLiteral("HelpKey"));
-    QObject::connect(key, &QShortcut::activated, &dialog, show);
+    QObject::connect(button, &QPushButton::clicked, &dialog,
+                     [&frame, topic] { frame.showHelp(topic); });
+    helpKey(dialog, frame, topic);
     return button;
+}
+
+void helpKey(QWidget& window, MainFrame& frame, const QString& topic) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    key->setObjectName(QStringLiteral("HelpKey"));
+    QObject::connect(key, &QShortcut::activated, &window,
+                     [&frame, topic] { frame.showHelp(topic); });
 }
 
 }  // namespace tavo::ui

@@ -6,6 +6,7 @@
 
 class QDialog;
 class QPushButton;
+class QWidget;
 
 namespace tavo::ui {
 
@@ -14,5 +15,8 @@ class MainFrame;
 // The dialog's Help button, for the dialog to place in its layout. Its caption follows the
 // language each time the dialog is shown; F1 anywhere in the dialog does what it does.
 QPushButton* helpButton(QDialog& dialog, MainFrame& frame, const QString& topic);
+
+// F1 anywhere in a window without a Help button of its own asks for the topic's page.
+void helpKey(QWidget& window, MainFrame& frame, const QString& topic);
 
 }  // namespace tavo::ui

@@ -1,5 +1,7 @@
 // The completeness check's result window.
 #include <QListWidget>
+#include <QPointer>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "diagramcommands/tdauvaoform.h"
@@ -73,6 +75,17 @@ class CheckWindowTest : public QObject {
         TDauVaoForm* second = f.commands.CheckButtonClick(f.w());
         QVERIFY(first != second);
         QCOMPARE(f.w().findChildren<TDauVaoForm*>().size(), 2);
+    }
+
+    // F1 in the result window asks for the page of the check.
+    void f1AsksForTheCheckPage() {
+        CommandsFixture f;
+        TDauVaoForm* shown = f.commands.CheckButtonClick(f.w());
+        auto* key = shown->findChild<QShortcut*>(QStringLiteral("HelpKey"));
+        QVERIFY(key);
+        QCOMPARE(key->key(), QKeySequence(Qt::Key_F1));
+        emit key->activated();
+        QCOMPARE(f.frame.helpAsked, QStringList{QStringLiteral("TDauVaoForm")});
     }
 
     // Closing the result window destroys it; the diagram window stays.
