@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
 
     tavo::app::ProgramWindowFactory factory;
     tavo::shell::tsimform form(factory);
-    form.engine().decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    form.session().decimalSeparator = QLocale::system().decimalPoint().toStdString();
     form.show();
     return app.exec();
 }

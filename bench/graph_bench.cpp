@@ -69,7 +69,7 @@ void phaseGraphRenderer(benchmark::State& state) {
 // milliseconds.
 void windowGraph(benchmark::State& state, const GraphData& data) {
     testing::FakeFrame frame;
-    frame.engine().host = nullptr;
+    frame.session().host = nullptr;
     frame.setPhaseortime(QString::fromStdString(data.phaseortime));
     tsimbitmapform window(frame);
     if (data.phaseortime == "time")

@@ -10,6 +10,7 @@
 #include "results/results_grid.h"
 #include "results/resultsform.h"
 #include "results/storedata.h"
+#include "session/session_run.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ std::vector<std::string> twentyColumnModel() {
 class ShowingFrame : public tavo::testing::FakeFrame {
   public:
     ShowingFrame() {
-        engine().host = nullptr;
-        engine().settings.saveresults = false;
-        tavo::loadtextmodellines(engine(), twentyColumnModel());
-        tavo::tinhtoanmohinh(engine());
+        session().host = nullptr;
+        session().settings.saveresults = false;
+        tavo::loadtextmodellines(session(), twentyColumnModel());
+        tavo::tinhtoanmohinh(session());
     }
     void addChild(tavo::ui::ChildWindow* child) override {
         FakeFrame::addChild(child);

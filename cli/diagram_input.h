@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 #include "cli/options.h"
-#include "engine/engine.h"
+#include "session/session.h"
 
 enum class DiagramOutcome {
     Failed,    // its message is on standard error
@@ -11,5 +11,5 @@ enum class DiagramOutcome {
     Ran,       // the engine holds the run's results
 };
 
-DiagramOutcome runDiagramFile(tavo::Engine& engine, const Options& options,
+DiagramOutcome runDiagramFile(tavo::Session& session, const Options& options,
                               const QByteArray& bytes);

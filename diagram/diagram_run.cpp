@@ -217,17 +217,4 @@ std::string diagramRunMessage(const DiagramModel& filled, const DiagramMessages&
     return {};
 }
 
-void runDiagram(Engine& engine, const Diagram& d, const TimeFrameTexts& frame) {
-    engine.failurePlace = {};
-    DiagramModel filled = fillDiagramModel(d, frame, engine.decimalSeparator);
-    if (!filled.ok()) {
-        hostOf(engine).showMessage(diagramRunMessage(filled, diagramMessages(engine.language)));
-        engine.flags.exitRUN = true;
-        return;
-    }
-    engine.model = std::move(filled.model);
-    engine.flags.exitRUN = false;
-    tinhtoanmohinh(engine);
-}
-
 }  // namespace tavo

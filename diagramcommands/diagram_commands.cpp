@@ -53,7 +53,7 @@ TDauVaoForm* DiagramCommands::CheckButtonClick(TDiagramWindow& window) {
     const CheckResult result = checkDiagram(window.diagram);
     window.diagram.SchemaGood = result.SchemaGood;
     QStringList lines;
-    for (const std::string& line : checkLines(result, diagramMessages(frame_.engine().language)))
+    for (const std::string& line : checkLines(result, diagramMessages(frame_.session().language)))
         lines.push_back(QString::fromStdString(line));
     auto* form = new TDauVaoForm(frame_.texts().diagram.DauVaoFormCaption, lines, &window);
     ui::helpKey(*form, frame_, QStringLiteral("TDauVaoForm"));

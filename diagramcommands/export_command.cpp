@@ -37,7 +37,7 @@ void DiagramCommands::ExportModelClick(diagramwindow::TDiagramWindow& window) {
     const std::optional<TimeFrameTexts> times = setTime_->ask();
     if (!times) return;
 
-    const Bytes bytes = exportPtm(window.diagram, *times, frame_.engine().decimalSeparator);
+    const Bytes bytes = exportPtm(window.diagram, *times, frame_.session().decimalSeparator);
     QString error;
     if (!ui::writeFileAtomically(path, bytes, &error)) {
         prompts.messageWithDetail(t.LoiLuuTep, path + QStringLiteral(": ") + error);

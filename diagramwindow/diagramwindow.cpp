@@ -76,7 +76,7 @@ TDiagramWindow::TDiagramWindow(ui::MainFrame& frame, QWidget* parent)
     connect(PaintBox1, &PaintBox::doubleClick, this, [this] { PaintBox1DblClick(); });
     resize(kClientSize);
 
-    PathName = QString::fromStdString(frame_.engine().terms.dfName);
+    PathName = QString::fromStdString(frame_.session().terms.dfName);
     setCaption();
     applyHints();
     PaintBox1Paint();

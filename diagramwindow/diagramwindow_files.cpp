@@ -16,7 +16,7 @@ bool TDiagramWindow::open(const QString& path) {
     QString error;
     const std::optional<QByteArray> bytes = ui::readWholeFile(path, &error);
     VecReadResult read;
-    if (bytes) read = readVec(ui::byteSpan(*bytes), frame_.engine().decimalSeparator);
+    if (bytes) read = readVec(ui::byteSpan(*bytes), frame_.session().decimalSeparator);
     if (!read.ok()) {
         // The file is refused as a whole: the window keeps its diagram, name and flags.
         const ui::FileTexts& files = frame_.texts().files;
@@ -44,7 +44,7 @@ bool TDiagramWindow::open(const QString& path) {
 
 bool TDiagramWindow::save(const QString& path) {
     QString error;
-    if (!ui::writeFileAtomically(path, writeVec(diagram, frame_.engine().decimalSeparator),
+    if (!ui::writeFileAtomically(path, writeVec(diagram, frame_.session().decimalSeparator),
                                  &error)) {
         reportWriteError(path, error);
         return false;

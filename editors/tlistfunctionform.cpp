@@ -289,7 +289,7 @@ void TListFunctionForm::showColumns(PointColumns grid) {
 }
 
 const std::string& TListFunctionForm::decimalSeparator() const {
-    return frame_.engine().decimalSeparator;
+    return frame_.session().decimalSeparator;
 }
 
 }  // namespace tavo::editors

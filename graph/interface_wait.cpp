@@ -23,7 +23,7 @@ InterfaceWait::InterfaceWait(ui::MainFrame& frame) : frame_(frame) {
 }
 
 void InterfaceWait::now() {
-    if (Host* host = frame_.engine().host)
+    if (Host* host = frame_.session().host)
         host->processEvents();
     else
         QCoreApplication::processEvents();

@@ -20,17 +20,17 @@ void tsimbitmapform::createbmp(int timeplus) {
 }
 
 void tsimbitmapform::prepareDrawSettings() {
-    const Engine& engine = frame_.engine();
+    const Session& session = frame_.session();
     drawSettings_.font = state.font;
     drawSettings_.fontColour = state.fontColour;
     drawSettings_.drawingColour = frame_.drawingColor();
     drawSettings_.radioscale = frame_.radioscale();
     drawSettings_.speed = frame_.drawingSpeed();
     drawSettings_.sensitivityCaption.reset();
-    if (engine.flags.sensisimulating)
+    if (session.sensitivity.sensisimulating)
         drawSettings_.sensitivityCaption = sensitivityCaption(
-            QString::fromStdString(engine.flags.sensiname), engine.flags.sensimin,
-            QString::fromStdString(engine.decimalSeparator));
+            QString::fromStdString(session.sensitivity.sensiname), session.sensitivity.sensimin,
+            QString::fromStdString(session.decimalSeparator));
 }
 
 // The speed slider stays live: the drawing reads the position before every point.
@@ -51,7 +51,7 @@ void tsimbitmapform::timegraph() {
     const ui::GraphTexts& texts = frame_.texts().graph;
     frame_.setStatusText(3, texts.SimFormStatusBar1Panels3textDrawTimeGraph);
     wait_.now();
-    ui::BusyGuard busy(frame_, &RunFlags::BFBusy, texts.SimFormStatusBar1Panels3textDrawTimeGraph);
+    ui::BusyGuard busy(frame_, &BusyFlags::BFBusy, texts.SimFormStatusBar1Panels3textDrawTimeGraph);
     state.TimePainting = true;
     if (!state.resizingbmp) state.graphmodified = true;
     prepareDrawSettings();
@@ -68,7 +68,7 @@ void tsimbitmapform::phasegraph() {
     wait_.now();
     DrawOutcome outcome = DrawOutcome::Failed;
     {
-        ui::BusyGuard busy(frame_, &RunFlags::BFBusy,
+        ui::BusyGuard busy(frame_, &BusyFlags::BFBusy,
                            texts.SimFormStatusBar1Panels3textDrawPhaseGraph);
         state.PhasePainting = true;
         if (!state.resizingbmp) state.graphmodified = true;
@@ -120,7 +120,7 @@ void tsimbitmapform::startAfresh(int legendWidth) {
     state.saved = false;
     state.pathname = untitledName();
     state.pictureName.clear();
-    setWindowTitle(QString::fromStdString(frame_.engine().terms.BitmapFormCaption_KhongTen));
+    setWindowTitle(QString::fromStdString(frame_.session().terms.BitmapFormCaption_KhongTen));
     state.picture = QImage();
     createbmp(legendWidth);
     show();

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "engine/engine.h"  // the engine's messages
+#include "session/session.h"  // the engine's messages
 #include "ui/childwindow.h"
 
 namespace tavo::help {

@@ -8,7 +8,7 @@
 namespace tavo::results {
 
 inline void yieldToInterface(ui::MainFrame& frame) {
-    if (Host* host = frame.engine().host) {
+    if (Host* host = frame.session().host) {
         host->processEvents();
     } else {
         QCoreApplication::processEvents();

@@ -31,7 +31,7 @@ void TResultsForm::exporttotextfile() {
     if (chosen.isEmpty()) return;
     const QString name = ui::changeFileExt(chosen, QStringLiteral(".rtf"));
     if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return;
-    const ui::BusyGuard busy(frame_, &RunFlags::RFBusy, texts.SimFormStatusBar1Panels3XuatraTXT);
+    const ui::BusyGuard busy(frame_, &BusyFlags::RFBusy, texts.SimFormStatusBar1Panels3XuatraTXT);
     const auto produce = [this](const ByteSink& sink) {
         writeRtfPieces(StringGrid1->cells().source(), rtfFontOf(StringGrid1->font()), sink,
                        [this](std::int32_t) { yieldToInterface(); });
@@ -51,14 +51,14 @@ void TResultsForm::exporttoexel() {
         askFileName(texts.SaveDialog1titleLuDangexcel, ui::changeFileExt(PathName, xlsx), 3);
     if (chosen.isEmpty()) return;
     const QString name = ui::changeFileExt(chosen, xlsx);
-    const ui::BusyGuard busy(frame_, &RunFlags::RFBusy, texts.SimFormStatusBar1Panels3Xuatraexcel);
+    const ui::BusyGuard busy(frame_, &BusyFlags::RFBusy, texts.SimFormStatusBar1Panels3Xuatraexcel);
     const CellSource& cells = StringGrid1->cells().source();
     const std::optional<Bytes> workbook = workbookBytes(
         cells.rowCount(), cells.colCount(),
         [&cells](std::string& text, std::int32_t col, std::int32_t row) {
             cells.appendCell(text, col, row);
         },
-        frame_.engine().decimalSeparator, [this](std::int32_t) { yieldToInterface(); });
+        frame_.session().decimalSeparator, [this](std::int32_t) { yieldToInterface(); });
     if (!workbook || !ui::writeFileAtomically(name, *workbook))
         frame_.prompts().message(texts.LoiLuuVaoTepExcel);
     frame_.progress();

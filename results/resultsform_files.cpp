@@ -64,8 +64,8 @@ std::optional<QString> TResultsForm::readTableFile(const QString& name) {
 
 void TResultsForm::Open(const QString& AName) {
     const ui::BusyGuard busy(
-        frame_, &RunFlags::RFBusy,
-        QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep));
+        frame_, &BusyFlags::RFBusy,
+        QString::fromStdString(frame_.session().terms.SimFormStatusBar1Panels3DangMoTep));
     // A reused window keeps the rows read so far, with its former name and flags.
     if (const std::optional<QString> failure = readTableFile(AName)) {
         frame_.prompts().messageWithDetail(frame_.texts().results.ResultsUnitLoiMoTep, *failure);
@@ -98,8 +98,8 @@ bool TResultsForm::Save() {
     bool written = false;
     {
         const ui::BusyGuard busy(
-            frame_, &RunFlags::RFBusy,
-            QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep));
+            frame_, &BusyFlags::RFBusy,
+            QString::fromStdString(frame_.session().terms.SimFormStatusBar1Panels3DangLuuTep));
         if (untitled()) {
             written = SaveAs();
         } else {
@@ -114,7 +114,7 @@ bool TResultsForm::Save() {
 bool TResultsForm::SaveAs() {
     if (empty) return false;
     const QString chosen =
-        askFileName(QString::fromStdString(frame_.engine().terms.savedialog1title), PathName, 1);
+        askFileName(QString::fromStdString(frame_.session().terms.savedialog1title), PathName, 1);
     if (chosen.isEmpty()) return false;
     const QString name = ui::changeFileExt(chosen, kTbl);
     if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return false;

@@ -10,7 +10,7 @@ namespace tavo::shell {
 
 // A message that ends a load or a run offers the help page that explains it.
 void MainHost::showMessage(const std::string& text) {
-    const QString topic = help::topicOfMessageText(text, form_.engine().language);
+    const QString topic = help::topicOfMessageText(text, form_.session().language);
     if (topic.isEmpty()) {
         form_.prompts().message(QString::fromStdString(text));
     } else {
@@ -19,7 +19,7 @@ void MainHost::showMessage(const std::string& text) {
 }
 
 void MainHost::showFailure(const std::string& text, const std::string& place) {
-    const QString topic = help::topicOfMessageText(text, form_.engine().language);
+    const QString topic = help::topicOfMessageText(text, form_.session().language);
     if (topic.isEmpty()) {
         form_.prompts().messageWithDetail(QString::fromStdString(text),
                                           QString::fromStdString(place));
@@ -48,10 +48,6 @@ void MainHost::setWorking(bool working) {
 
 void MainHost::setGraphCommandEnabled(bool enabled) {
     form_.setGraphCommandEnabled(enabled);
-}
-
-void MainHost::sensitivityAborted() {
-    form_.sensitivityAborted();
 }
 
 }  // namespace tavo::shell

@@ -62,7 +62,7 @@ QtPrompts::QtPrompts(ui::MainFrame& frame, QWidget* parent) : frame_(frame), par
 }
 
 QString QtPrompts::language() const {
-    return QString::fromStdString(frame_.engine().language);
+    return QString::fromStdString(frame_.session().language);
 }
 
 void QtPrompts::message(const QString& text) {

@@ -18,7 +18,7 @@ namespace tavo::shell {
 namespace {
 
 bool vietnamese(ui::MainFrame& frame) {
-    return isVietnamese(frame.engine().language);
+    return isVietnamese(frame.session().language);
 }
 
 QString text(ui::MainFrame& frame, const char* vi, const char* en) {
@@ -106,7 +106,7 @@ void TDefineFileIO::SearchClick() {
     options.directory = ui::documentFolder(Edit1->text());
     options.kind = ui::FolderKind::TextModel;
     if (const auto choice = frame_.prompts().openFileName(options)) {
-        frame_.engine().settings.modelfile = choice->path.toStdString();
+        frame_.session().settings.modelfile = choice->path.toStdString();
         Edit1->setText(choice->path);
     }
 }
@@ -120,13 +120,13 @@ void TDefineFileIO::StoreInClick() {
     options.directory = ui::documentFolder(Edit2->text());
     options.kind = ui::FolderKind::Table;
     if (const auto choice = frame_.prompts().saveFileName(options)) {
-        frame_.engine().settings.storefile = choice->path.toStdString();
+        frame_.session().settings.storefile = choice->path.toStdString();
         Edit2->setText(choice->path);
     }
 }
 
 void TDefineFileIO::OKButtonClick() {
-    RunSettings& settings = frame_.engine().settings;
+    RunSettings& settings = frame_.session().settings;
     settings.modelfile = Edit1->text().toStdString();
     settings.storefile = Edit2->text().toStdString();
     settings.cancel = false;

@@ -36,7 +36,7 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
     setObjectName(QStringLiteral("simform"));
     setWindowIcon(QIcon(QStringLiteral(":/tavo/tavo.png")));
     host_ = std::make_unique<MainHost>(*this);
-    engine_.host = host_.get();
+    session_.host = host_.get();
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(mdi_);
@@ -55,7 +55,7 @@ tsimform::~tsimform() {
     // The children go before the frame's own members do.
     delete children_;
     children_ = nullptr;
-    engine_.host = nullptr;
+    session_.host = nullptr;
 }
 
 QStringList tsimform::defaultArguments() {
@@ -63,7 +63,7 @@ QStringList tsimform::defaultArguments() {
 }
 
 void tsimform::formcreate() {
-    engine_.setLanguage(std::string(tavo::kVietnamese));
+    session_.setLanguage(std::string(tavo::kVietnamese));
     LanguageButton->setText(QStringLiteral("E"));
     commandline();
     createDialogs();
@@ -71,9 +71,9 @@ void tsimform::formcreate() {
     // The size a window manager would give the maximised window, for screens without one.
     if (const QScreen* screen = this->screen()) resize(screen->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
-    engine_.settings.run = false;
-    engine_.flags.sensisimulating = false;
-    engine_.flags.sensipause = false;
+    session_.settings.run = false;
+    session_.sensitivity.sensisimulating = false;
+    session_.sensitivity.sensipause = false;
     canvasFont_ = QFont(QStringLiteral("Times New Roman"));
     canvasFont_.setPixelSize(16);
     buttonvisible(QString());
@@ -81,7 +81,7 @@ void tsimform::formcreate() {
     QMetaObject::invokeMethod(this, &tsimform::doaboutrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::dowebrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::doopenrequest, Qt::QueuedConnection);
-    engine_.flags.SFBusy = engine_.flags.BFBusy = engine_.flags.RFBusy = false;
+    session_.busy.SFBusy = session_.busy.BFBusy = session_.busy.RFBusy = false;
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &tsimform::Timer1Timer);
@@ -96,7 +96,7 @@ void tsimform::createDialogs() {
     sources.language = [this] { return language(); };
     sources.chooseFont = [this](const QFont& font) { return prompts_->chooseFont(font); };
     sources.decimalSeparator = [this] {
-        const QString separator = QString::fromStdString(engine_.decimalSeparator);
+        const QString separator = QString::fromStdString(session_.decimalSeparator);
         return separator.isEmpty() ? QLatin1Char('.') : separator.front();
     };
     sources.programFolder = RootPath;
@@ -128,7 +128,7 @@ void tsimform::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (engine_.settings.run) tavo::finalizearrays(engine_.model);
+    if (session_.settings.run) tavo::finalizearrays(session_.model);
     event->accept();
 }
 
@@ -150,7 +150,7 @@ bool tsimform::eventFilter(QObject* watched, QEvent* event) {
 void tsimform::Timer1Timer() {
     clock_.tick();
     setStatusText(0,
-                  QString::fromStdString(engine_.terms.statusbar0ThoiGianLamViec) + clock_.text());
+                  QString::fromStdString(session_.terms.statusbar0ThoiGianLamViec) + clock_.text());
     updateStartPane();
 }
 

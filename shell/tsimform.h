@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/engine.h"
+#include "session/session.h"
 #include "shell/working_clock.h"
 #include "ui/file_folders.h"
 #include "ui/mainframe.h"
@@ -59,7 +59,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     ~tsimform() override;
 
     // MainFrame
-    tavo::Engine& engine() override { return engine_; }
+    tavo::Session& session() override { return session_; }
     const ui::UiTexts& texts() const override { return texts_; }
     ui::Prompts& prompts() override { return *prompts_; }
     bool Ready() override;
@@ -82,6 +82,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     int drawingSpeed() const override;
     int spinValue(int which) const override;
     void setSpinHints(const QString& vertical, const QString& horizontal) override;
+    void sensitivityAborted() override;
     QFont canvasFont() const override { return canvasFont_; }
     QColor canvasFontColor() const override { return canvasFontColor_; }
     void setCanvasFont(const QFont& font, const QColor& color) override;
@@ -209,7 +210,6 @@ class tsimform : public QMainWindow, public ui::MainFrame {
 
     // The engine's host
     void setGraphCommandEnabled(bool enabled);
-    void sensitivityAborted();
 
     // Language
     void switchLanguageTexts();
@@ -222,7 +222,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     ui::WindowFactory& factory_;
     std::unique_ptr<ui::Prompts> ownPrompts_;
     ui::Prompts* prompts_;
-    tavo::Engine engine_;
+    tavo::Session session_;
     std::unique_ptr<MainHost> host_;
     ui::UiTexts texts_;
     std::unique_ptr<QPrinter> printer_;

@@ -74,7 +74,7 @@ void tsimform::Close2Click() {
 void tsimform::Closeall2Click() {
     if (!Ready()) return;
     children_->closeAll();
-    setStatusText(1, QString::fromStdString(engine_.terms.statusbar1Trong));
+    setStatusText(1, QString::fromStdString(session_.terms.statusbar1Trong));
     postCloseChildRequest();
 }
 

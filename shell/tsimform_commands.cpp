@@ -149,7 +149,7 @@ void tsimform::setSpinEdits(int vertical, int horizontal) {
 
 void tsimform::runmodel1click() {
     runModel(
-        *this, *DefineFileIO, [this] { results::storedata(*this); },
+        *this, *DefineFileIO, [this] { return results::storedata(*this) != nullptr; },
         [this](const QString& path, int line) { showModelLine(path, line); });
 }
 
@@ -173,7 +173,7 @@ void tsimform::Graph1Click() {
 
 // The button acts only while nothing is busy; the command asks again itself.
 void tsimform::GraphBttnClick() {
-    if (engine_.flags.idle()) graphCommand_->run();
+    if (session_.busy.idle()) graphCommand_->run();
 }
 
 void tsimform::Sysinfo1Click() {

@@ -41,7 +41,7 @@ ChildWindow* tsimform::makeChild(ChildKind kind) {
 
 std::optional<QString> tsimform::askOpenFileName(int filterIndex, ui::FolderKind kind) {
     ui::FileDialogOptions options;
-    options.title = QString::fromStdString(engine_.terms.opendialog1title);
+    options.title = QString::fromStdString(session_.terms.opendialog1title);
     options.fileName = openFileName_;
     options.filters = fileFilters(FileDialogKind::Open);
     options.filterIndex = filterIndex;
@@ -89,7 +89,7 @@ void tsimform::showOtherDocument(const QString& path) {
     menucuasocon(0);
     QCoreApplication::processEvents();
     if (childCount() > 0) {
-        prompts_->message(QString::fromStdString(engine_.messages.DeNghiDongHetCuaSoCon));
+        prompts_->message(QString::fromStdString(session_.messages.DeNghiDongHetCuaSoCon));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));

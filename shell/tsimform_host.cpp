@@ -14,7 +14,7 @@
 namespace tavo::shell {
 
 bool tsimform::Ready() {
-    if (engine_.flags.idle()) return true;
+    if (session_.busy.idle()) return true;
     if (prompts_->busyExit()) exitProgram_();
     return false;
 }

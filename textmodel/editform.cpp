@@ -48,7 +48,7 @@ TEditForm::TEditForm(ui::MainFrame& frame, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit1);
 
-    untitledName_ = QString::fromStdString(frame_.engine().terms.dfName);
+    untitledName_ = QString::fromStdString(frame_.session().terms.dfName);
     PathName = untitledName_;
     setModified(false);
     setCaption();

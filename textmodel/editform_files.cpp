@@ -87,9 +87,9 @@ void TEditForm::Save1Click() {
 }
 
 bool TEditForm::chooseSaveName(int filterIndex) {
-    const Engine& engine = frame_.engine();
+    const Session& session = frame_.session();
     ui::FileDialogOptions options;
-    options.title = QString::fromStdString(engine.terms.savedialog1title);
+    options.title = QString::fromStdString(session.terms.savedialog1title);
     options.fileName = PathName;
     options.filters = kSaveFilters;
     options.filterIndex = filterIndex;

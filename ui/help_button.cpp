@@ -23,7 +23,7 @@ class CaptionOnShow : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             button_->setText(
-                helpTexts(QString::fromStdString(frame_.engine().language)).HelpButton);
+                helpTexts(QString::fromStdString(frame_.session().language)).HelpButton);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -39,7 +39,7 @@ QPushButton* helpButton(QDialog& dialog, MainFrame& frame, const QString& topic)
     auto* button = new QPushButton(&dialog);
     button->setObjectName(QStringLiteral("HelpButton"));
     button->setAutoDefault(false);
-    button->setText(helpTexts(QString::fromStdString(frame.engine().language)).HelpButton);
+    button->setText(helpTexts(QString::fromStdString(frame.session().language)).HelpButton);
     dialog.installEventFilter(new CaptionOnShow(button, frame));
     QObject::connect(button, &QPushButton::clicked, &dialog,
                      [&frame, topic] { frame.showHelp(topic); });

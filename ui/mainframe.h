@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-#include "engine/engine.h"
+#include "session/session.h"
 
 class QPrinter;
 
@@ -21,7 +21,7 @@ class MainFrame {
     virtual ~MainFrame() = default;
 
     // The model, the run settings, the busy flags, the language and the engine's texts.
-    virtual tavo::Engine& engine() = 0;
+    virtual tavo::Session& session() = 0;
     // Every window's texts in the current language.
     virtual const UiTexts& texts() const = 0;
     virtual Prompts& prompts() = 0;
@@ -78,6 +78,11 @@ class MainFrame {
     // the graph command sets it from the graph dialog, and every redraw uses it.
     virtual bool radioscale() const = 0;
     virtual void setRadioscale(bool individual) = 0;
+
+    // The window side of a sensitivity analysis that a failed run ended: the active graph
+    // window stops being redrawable, the size spin edits are hidden with their labels, the
+    // speed slider goes to its highest position and is disabled.
+    virtual void sensitivityAborted() = 0;
 
     // Shows a new child in the frame and counts it.
     virtual void addChild(ChildWindow* child) = 0;

@@ -335,7 +335,7 @@ class DiagramRoadTest : public QObject {
         window->RunDiagram->click();
         QVERIFY2(prompts.messages.empty(), qPrintable(firstMessage()));
         const std::vector<QStringList> fromDiagram = cellsOf(form->activeChild());
-        QVERIFY(form->engine().settings.run);
+        QVERIFY(form->session().settings.run);
         QVERIFY(form->findChild<QToolButton*>(QStringLiteral("GraphBttn"))->isEnabled());
 
         const QString typed = dir.filePath(QStringLiteral("typed.ptm"));

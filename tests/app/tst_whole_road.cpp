@@ -142,7 +142,7 @@ class WholeRoadTest : public QObject {
         QVERIFY(table->saved);
         QVERIFY(part<QAction>(*form, "Graph1")->isEnabled());
         QVERIFY(part<QToolButton>(*form, "GraphBttn")->isEnabled());
-        QVERIFY(form->engine().settings.run);
+        QVERIFY(form->session().settings.run);
 
         const Table stored = readTableFile(tablePath + QStringLiteral(".tbl"));
         QCOMPARE(stored.rowCount, 14);
@@ -260,8 +260,8 @@ class WholeRoadTest : public QObject {
         QCOMPARE(prompts.helpTopics, std::vector<QString>{QStringLiteral("LoiDuaKetQuaRaBang")});
         QVERIFY(!part<QToolButton>(*form, "GraphBttn")->isEnabled());
         QVERIFY(!part<QAction>(*form, "Graph1")->isEnabled());
-        QVERIFY(!form->engine().settings.run);
-        QVERIFY(!form->engine().flags.RFBusy);
+        QVERIFY(!form->session().settings.run);
+        QVERIFY(!form->session().busy.RFBusy);
         QCOMPARE(form->childCount(), 1);
     }
 
@@ -343,10 +343,10 @@ class WholeRoadTest : public QObject {
 
     void theRunCommandWaitsWhileTheProgramIsBusy() {
         auto form = start();
-        form->engine().flags.RFBusy = true;
+        form->session().busy.RFBusy = true;
         command(*form, "runbuttonclick");
         QCOMPARE(prompts.busyShown, 1);
-        form->engine().flags.RFBusy = false;
+        form->session().busy.RFBusy = false;
     }
 
     void theRunDialogSearchesAndSpeaksTheLanguage() {
@@ -363,7 +363,7 @@ class WholeRoadTest : public QObject {
         QCOMPARE(prompts.openDialogs.back().fileName, QStringLiteral("*.ptm"));
         QCOMPARE(prompts.openDialogs.back().title, QStringLiteral("Chọn tệp mô hình dạng văn bản"));
         QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
-        QCOMPARE(form->engine().settings.modelfile, std::string("/models/a.ptm"));
+        QCOMPARE(form->session().settings.modelfile, std::string("/models/a.ptm"));
 
         prompts.saveFileAnswers.push_back(ui::FileChoice{QStringLiteral("/models/out.tbl"), 3});
         files.StoreInClick();
@@ -381,9 +381,9 @@ class WholeRoadTest : public QObject {
         QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
         files.RadioButton2->setChecked(true);
         files.OKButtonClick();
-        QVERIFY(!form->engine().settings.saveresults);
-        QVERIFY(!form->engine().settings.cancel);
-        QCOMPARE(form->engine().settings.storefile, std::string("Results.tbl"));
+        QVERIFY(!form->session().settings.saveresults);
+        QVERIFY(!form->session().settings.cancel);
+        QCOMPARE(form->session().settings.storefile, std::string("Results.tbl"));
     }
 
     // A diagram drawn in a new window, saved with the main window's save command, and
@@ -473,7 +473,7 @@ class WholeRoadTest : public QObject {
         QVERIFY(part<QToolButton>(*form, "SaveButton")->isEnabled());
         QVERIFY(part<QToolButton>(*form, "CopyButton")->isEnabled());
         QVERIFY(part<QSlider>(*form, "TrackBar1")->isEnabled());
-        QVERIFY(form->engine().flags.idle());
+        QVERIFY(form->session().busy.idle());
 
         const QString graphPath = dir.filePath(QStringLiteral("drawn.stm"));
         prompts.saveFileAnswers.push_back(ui::FileChoice{graphPath, 1});

@@ -111,9 +111,9 @@ class CheckWindowTest : public QObject {
         QVERIFY(f.w().RunDiagram->isEnabled());
         f.w().CheckButton->click();
         QCOMPARE(f.w().findChildren<TDauVaoForm*>().size(), 1);
-        f.frame.engine().flags.SFBusy = true;
+        f.frame.session().busy.SFBusy = true;
         f.w().CheckButton->click();
-        f.frame.engine().flags.SFBusy = false;
+        f.frame.session().busy.SFBusy = false;
         QCOMPARE(f.w().findChildren<TDauVaoForm*>().size(), 1);
         QCOMPARE(f.frame.scripted().busyShown, 1);
     }

@@ -147,7 +147,7 @@ class ExchangeTest : public QObject {
     // out; the switches become the mode text.
     void aListedElementTakesItsPointsFromTheGrid() {
         CommandsFixture f;
-        f.frame.engine().decimalSeparator = ",";
+        f.frame.session().decimalSeparator = ",";
         f.place(&TDiagramWindow::ListFunctionClick, {100, 100});
         f.element(0).LFCalc = "+-+";
         f.element(0).LFtime = {0, 10};
@@ -339,10 +339,10 @@ class ExchangeTest : public QObject {
             shown = true;
             return int(QDialog::Accepted);
         });
-        f.frame.engine().flags.BFBusy = true;
+        f.frame.session().busy.BFBusy = true;
         const qsizetype keyLists = f.frame.keyLists.size();
         f.w().PaintBox1DblClick();
-        f.frame.engine().flags.BFBusy = false;
+        f.frame.session().busy.BFBusy = false;
         QVERIFY(!shown);
         QVERIFY(!f.w().edit.afterDbClick);
         QCOMPARE(f.frame.keyLists.size(), keyLists);

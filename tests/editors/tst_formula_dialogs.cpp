@@ -175,7 +175,7 @@ class FormulaDialogsTest : public QObject {
     // The comma key gives the formulas' decimal point whatever the user's separator.
     void commaKeyGivesAPointWithACommaSeparator() {
         Dialogs d;
-        d.frame.engine().decimalSeparator = ",";
+        d.frame.session().decimalSeparator = ",";
         const Controls c = d.shownWithFormulaTarget(QStringLiteral("state"));
         QTest::mouseClick(d.state.keypadButton(QStringLiteral(",")), Qt::LeftButton);
         QCOMPARE(c.formula->text(), QStringLiteral("."));

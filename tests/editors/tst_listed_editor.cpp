@@ -109,7 +109,7 @@ class ListedEditorTest : public QObject {
 
     void fillShowsThePointsInTheUsersFormat() {
         ListedFixture f;
-        f.frame.engine().decimalSeparator = ",";
+        f.frame.session().decimalSeparator = ",";
         QVERIFY(f.form.fill({QStringLiteral("7"),
                              QStringLiteral("Temperature"),
                              QStringLiteral("temp"),

@@ -68,7 +68,7 @@ struct GraphFixture {
     }
     // After every operation no busy mark is left.
     bool idle() {
-        return !frame.working && !frame.engine().flags.BFBusy && frame.status[3].isEmpty();
+        return !frame.working && !frame.session().busy.BFBusy && frame.status[3].isEmpty();
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
     std::vector<QString>& messages() { return frame.scripted().messages; }

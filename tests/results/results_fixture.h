@@ -81,7 +81,7 @@ struct TableFixture {
     }
     // After an operation every busy mark is gone again.
     bool idle() {
-        return !frame.working && !frame.engine().flags.RFBusy && frame.status[3].isEmpty();
+        return !frame.working && !frame.session().busy.RFBusy && frame.status[3].isEmpty();
     }
 
     tavo::testing::FakeFrame frame;

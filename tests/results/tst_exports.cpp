@@ -171,7 +171,7 @@ class ExportsTest : public QObject {
             rows[2].push_back(c == 29 ? "1,5" : "");
         }
         TableFixture f;
-        f.frame.engine().decimalSeparator = ",";
+        f.frame.session().decimalSeparator = ",";
         f.fill(rows, 1, 1);
         f.frame.scripted().saveFileAnswers.push_back(FileChoice{dir_->filePath(typed), 1});
 

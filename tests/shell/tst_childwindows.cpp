@@ -167,7 +167,7 @@ class ChildWindowsTest : public QObject {
     void closeCommandsAskReady() {
         ShellFixture shell;
         QPointer<FakeChild> child = shell.open(ChildKind::Text);
-        shell.form->engine().flags.RFBusy = true;
+        shell.form->session().busy.RFBusy = true;
         command(*shell.form, "Close2Click");
         command(*shell.form, "Closeall2Click");
         shell.settle();

@@ -213,7 +213,7 @@ class DocumentsTest : public QObject {
         command(*shell.form, "OpenButtonClick");
         QCOMPARE(shell.factory.made.size(), std::size_t(1));
         QCOMPARE(shell.form->childCount(), 1);
-        shell.form->engine().flags.SFBusy = true;
+        shell.form->session().busy.SFBusy = true;
         command(*shell.form, "NewTableWindowClick");
         QCOMPARE(shell.factory.made.size(), std::size_t(1));
         QCOMPARE(shell.prompts.busyShown, 1);

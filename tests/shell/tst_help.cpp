@@ -143,7 +143,7 @@ class HelpTest : public QObject {
     // messages have none.
     void failuresOfALoadOrARunOfferTheirHelp() {
         ShellFixture shell;
-        tavo::Host& host = *shell.form->engine().host;
+        tavo::Host& host = *shell.form->session().host;
         host.showFailure("Lỗi tính hàm số", "Yếu tố x = ln(0); bước 0, thời gian 0");
         host.showFailure("Lỗi khai báo yếu tố liệt kê: [*]t=/+--/0=5", "Dòng 6: [*]t=/+--/0=5");
         host.showMessage("Lỗi: Thời gian âm!");

@@ -340,7 +340,7 @@ class EditorFilesTest : public QObject {
     void closingWhileBusyIsRefused() {
         EditorFixture f;
         f.type(QStringLiteral("work"));
-        f.frame.engine().flags.SFBusy = true;
+        f.frame.session().busy.SFBusy = true;
         QVERIFY(!f.form->close());
         QCOMPARE(f.frame.scripted().busyShown, 1);
         QCOMPARE(f.frame.scripted().saveQuestions, 0);
