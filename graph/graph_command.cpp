@@ -7,7 +7,7 @@
 #include "engine/text_utils.h"
 #include "graph/graph_geometry.h"
 #include "graph/graph_series.h"
-#include "graph/interface_wait.h"
+#include "ui/interface_wait.h"
 #include "graph/tsimbitmapform.h"
 #include "session/session_run.h"
 #include "ui/mainframe.h"
@@ -187,7 +187,7 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
     } end{session};
     session.busy.SFBusy = true;
     session.busy.BFBusy = true;
-    InterfaceWait wait(frame_);
+    ui::InterfaceWait wait(frame_);
     for (const double value : *values) {
         wait.waitFor((2 * kFullSpeed - frame_.drawingSpeed()) * sensitivityDelayUnit);
         if (analysis.sensicancel) return;

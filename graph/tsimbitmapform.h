@@ -8,7 +8,7 @@
 
 #include "graph/drawing_hooks.h"
 #include "graph/graph_window_state.h"
-#include "graph/interface_wait.h"
+#include "ui/interface_wait.h"
 #include "graph/picture_file.h"
 #include "graph/window_rules.h"
 #include "ui/childwindow.h"
@@ -126,7 +126,7 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     QString untitledName() const;
 
     ui::MainFrame& frame_;
-    InterfaceWait wait_;
+    ui::InterfaceWait wait_;
     DrawSettings drawSettings_;
     QString hint_;
 };

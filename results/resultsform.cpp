@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "results/cell_model.h"
-#include "results/interface_yield.h"
+#include "ui/interface_wait.h"
 #include "results/label_columns.h"
 #include "results/results_grid.h"
 #include "results/table_text.h"
@@ -40,7 +40,7 @@ TResultsForm::TResultsForm(ui::MainFrame& frame, QWidget* parent)
 }
 
 void TResultsForm::yieldToInterface() {
-    results::yieldToInterface(frame_);
+    ui::InterfaceWait(frame_).now();
 }
 
 void TResultsForm::setCaption() {

@@ -1,7 +1,7 @@
 #include "results/storedata.h"
 
 #include "results/cell_model.h"
-#include "results/interface_yield.h"
+#include "ui/interface_wait.h"
 #include "results/results_grid.h"
 #include "results/resultsform.h"
 #include "results/run_cells.h"
@@ -41,7 +41,7 @@ void endFill(ui::MainFrame& frame) {
 TResultsForm* storedata(ui::MainFrame& frame) {
     Session& session = frame.session();
     frame.setStatusText(3, QString::fromStdString(session.terms.StatusBar3DuaKQRaBang));
-    yieldToInterface(frame);
+    ui::InterfaceWait(frame).now();
     const auto fail = [&](const QString& detail) {
         frame.prompts().messageWithHelp(QString::fromStdString(session.messages.LoiDuaKetQuaRaBang),
                                         detail, QStringLiteral("LoiDuaKetQuaRaBang"));

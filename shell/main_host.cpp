@@ -1,6 +1,5 @@
 #include "shell/main_host.h"
 
-#include <QCoreApplication>
 
 #include "helpwindow/help_topics.h"
 #include "shell/tsimform.h"
@@ -32,10 +31,7 @@ void MainHost::showFailure(const std::string& text, const std::string& place) {
 // Long loops call this once per step, which for a small model is far more often than a
 // window needs: events run at most every few milliseconds, so that the call stays cheap.
 void MainHost::processEvents() {
-    constexpr qint64 kEventInterval = 10;  // milliseconds
-    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventInterval) return;
-    QCoreApplication::processEvents();
-    sinceEvents_.start();
+    events_.sometimes();
 }
 
 void MainHost::setStatusText(int panel, const std::string& text) {

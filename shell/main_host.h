@@ -1,9 +1,8 @@
 #pragma once
-// The main window as the engine's host: messages through the prompts, events, the status
+// The main window as the session's host: messages through the prompts, events, the status
 // bar, the working cursor, the graph command and the end of a failed sensitivity analysis.
-#include <QElapsedTimer>
-
 #include "session/host.h"
+#include "ui/interface_wait.h"
 
 namespace tavo::shell {
 
@@ -22,7 +21,7 @@ class MainHost : public tavo::Host {
 
   private:
     tsimform& form_;
-    QElapsedTimer sinceEvents_;
+    ui::InterfaceWait events_;
 };
 
 }  // namespace tavo::shell

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/loader.h"
 #include "engine/run.h"
 #include "session/session_run.h"
@@ -174,6 +176,58 @@ TEST(RunTest, ProgressCanStopTheRun) {
         EXPECT_EQ(progress.steps, (std::vector<std::uint32_t>{0, 1, 2, 3, 4}));
         EXPECT_EQ(model.statevalue[1][3], 3);
         EXPECT_EQ(model.varparamvalue[1][3], 6);
+    }
+}
+
+// The core keeps nothing between runs: two different models loaded and run on two threads at
+// once give what each gives alone, many times over (a shared buffer or cache would mix them).
+TEST(RunTest, TwoModelsRunOnTwoThreadsAsTheyRunAlone) {
+    struct Job {
+        std::vector<std::string> lines;
+        std::optional<ValueOverride> override;
+    };
+    const std::vector<Job> jobs = {
+        {exampleModelLines(), ValueOverride{"r", 0.45}},
+        {modelLines("0 200 0.5", {"a=1.5", "k=80"}, {"g=a*s*(1-s/k)", "h=sqrt(s)+sin(time)"},
+                    {"s=2", "ds=g-h"}),
+         std::nullopt},
+    };
+    struct Result {
+        AofTRealArray states, intermediates;
+        bool ok = false;
+    };
+    const auto run = [](const Job& job) {
+        SimulationModel model;
+        Result result;
+        if (!loadModelLines(model, job.lines, ".").ok()) return result;
+        RunOptions options;
+        options.override = job.override;
+        NoProgress progress;
+        result.ok = runModel(model, options, progress).ok();
+        result.states = model.statevalue;
+        result.intermediates = model.varparamvalue;
+        return result;
+    };
+    std::vector<Result> alone;
+    for (const Job& job : jobs) alone.push_back(run(job));
+    ASSERT_TRUE(alone[0].ok);
+    ASSERT_TRUE(alone[1].ok);
+
+    constexpr int kRounds = 40;
+    std::vector<std::vector<Result>> together(jobs.size());
+    std::vector<std::thread> threads;
+    for (std::size_t j = 0; j < jobs.size(); ++j)
+        threads.emplace_back([&, j] {
+            for (int round = 0; round < kRounds; ++round) together[j].push_back(run(jobs[j]));
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        ASSERT_EQ(together[j].size(), std::size_t{kRounds});
+        for (const Result& result : together[j]) {
+            EXPECT_TRUE(result.ok);
+            EXPECT_EQ(result.states, alone[j].states);
+            EXPECT_EQ(result.intermediates, alone[j].intermediates);
+        }
     }
 }
 

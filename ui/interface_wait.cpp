@@ -1,4 +1,4 @@
-#include "graph/interface_wait.h"
+#include "ui/interface_wait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -7,23 +7,28 @@
 
 #include "ui/mainframe.h"
 
-namespace tavo::graph {
+namespace tavo::ui {
 
 namespace {
 
-// Often enough for the interface to feel live, rare enough to cost nothing beside drawing.
-constexpr std::chrono::milliseconds kYieldInterval{15};
+// Often enough for the interface to feel live, rare enough to cost nothing beside a run's
+// steps or a drawing's points.
+constexpr std::chrono::milliseconds kYieldInterval{10};
 // How long one sleep of a hold lasts before the condition is asked again.
 constexpr std::chrono::milliseconds kHoldSlice{20};
 
 }  // namespace
 
-InterfaceWait::InterfaceWait(ui::MainFrame& frame) : frame_(frame) {
+InterfaceWait::InterfaceWait() {
+    sinceLast_.start();
+}
+
+InterfaceWait::InterfaceWait(MainFrame& frame) : frame_(&frame) {
     sinceLast_.start();
 }
 
 void InterfaceWait::now() {
-    if (Host* host = frame_.session().host)
+    if (Host* host = frame_ ? frame_->session().host : nullptr)
         host->processEvents();
     else
         QCoreApplication::processEvents();
@@ -59,4 +64,4 @@ void InterfaceWait::sleepOnEvents(std::chrono::milliseconds most) {
     loop.exec();
 }
 
-}  // namespace tavo::graph
+}  // namespace tavo::ui
