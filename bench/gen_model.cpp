@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "bench/logistic_model.h"
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 3 || argc > 4) {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "../tests/support/fake_frame.h"
+#include "formats/stm_file.h"
 #include "graph/phase_graph.h"
-#include "graph/stm_file.h"
 #include "graph/time_graph.h"
 #include "graph/tsimbitmapform.h"
 

@@ -11,6 +11,7 @@
 #include "engine/fast_numbers.h"
 #include "engine/loader.h"
 #include "engine/run.h"
+#include "formats/ptm_file.h"
 
 namespace {
 

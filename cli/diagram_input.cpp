@@ -6,7 +6,8 @@
 #include "diagram/check.h"
 #include "diagram/diagram_run.h"
 #include "diagram/export.h"
-#include "diagram/vec_file.h"
+#include "formats/ptm_file.h"
+#include "formats/vec_file.h"
 #include "session/session_run.h"
 #include "ui/file_bridge.h"
 

@@ -5,11 +5,11 @@
 
 #include "cli/file_output.h"
 #include "engine/text_utils.h"
+#include "formats/stm_file.h"
 #include "graph/graph_geometry.h"
 #include "graph/graph_series.h"
 #include "graph/picture_file.h"
 #include "graph/render_graph.h"
-#include "graph/stm_file.h"
 
 namespace {
 

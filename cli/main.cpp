@@ -8,11 +8,11 @@
 #include "cli/diagram_input.h"
 #include "cli/file_output.h"
 #include "cli/options.h"
-#include "engine/layout.h"
-#include "engine/ptm_file.h"
+#include "formats/layout.h"
+#include "formats/ptm_file.h"
+#include "formats/workbook.h"
 #include "session/session_run.h"
 #include "ui/file_bridge.h"
-#include "workbook/workbook.h"
 
 #ifdef TAVO_RUN_GRAPHS
 #include <QGuiApplication>
@@ -80,23 +80,22 @@ int drawGraph(const tavo::Session& session, const Options& options) {
 
 bool writeResults(const tavo::Session& session, const Options& options) {
     if (!options.wantsTable()) return true;
-    // The table and the CSV are written row by row from the model's values; only the
-    // workbook is made from the whole table of texts.
+    // Every output is made row by row from the model's values, never as a whole table of
+    // texts.
     const tavo::ResultLayout layout(session.model, session.terms, session.decimalSeparator);
     const bool vietnamese = tavo::isVietnamese(session.language);
     if (options.table &&
         !writeStreamed(*options.table, vietnamese, [&](const tavo::ui::PieceSink& sink) {
-            tavo::writeTableRows(layout, sink);
+            tavo::writeTableFile(layout, sink);
         }))
         return false;
     if (options.csv &&
         !writeStreamed(*options.csv, vietnamese,
-                       [&](const tavo::ui::PieceSink& sink) { tavo::writeCsvRows(layout, sink); }))
+                       [&](const tavo::ui::PieceSink& sink) { tavo::writeCsv(layout, sink); }))
         return false;
     if (options.xlsx) {
-        const tavo::Table table = layout.table();
         const std::optional<tavo::Bytes> book =
-            tavo::workbookBytes(table, session.decimalSeparator);
+            tavo::workbookBytes(layout, session.decimalSeparator);
         if (!book ||
             !writeOutput(*options.xlsx, std::string(book->begin(), book->end()), vietnamese))
             return false;

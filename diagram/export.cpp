@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
-#include "engine/ptm_file.h"
 
 namespace tavo {
 
@@ -49,10 +48,6 @@ std::vector<std::string> exportLines(const Diagram& d, const TimeFrameTexts& fra
         lines.push_back("[**]biendong_" + e.VarName + "=" + e.Equation);
     });
     return lines;
-}
-
-Bytes exportPtm(const Diagram& d, const TimeFrameTexts& frame, std::string_view decimalSeparator) {
-    return writePtmLines(exportLines(d, frame, decimalSeparator));
 }
 
 }  // namespace tavo

@@ -20,7 +20,4 @@ std::string listedValueText(const TElement& e, std::string_view decimalSeparator
 std::vector<std::string> exportLines(const Diagram& d, const TimeFrameTexts& frame,
                                      std::string_view decimalSeparator);
 
-// The same lines as the bytes of a .ptm file.
-Bytes exportPtm(const Diagram& d, const TimeFrameTexts& frame, std::string_view decimalSeparator);
-
 }  // namespace tavo

@@ -4,6 +4,7 @@
 #include "diagramcommands/tsettime.h"
 #include "diagramwindow/diagramwindow.h"
 #include "diagramwindow/save_rules.h"
+#include "formats/ptm_file.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
 #include "ui/mainframe.h"

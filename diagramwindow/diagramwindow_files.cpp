@@ -1,8 +1,8 @@
 // The diagram window's files: the diagram as a .vec file, its canvas as a picture, and the
 // question to save before the window closes.
-#include "diagram/vec_file.h"
 #include "diagramwindow/canvas_picture.h"
 #include "diagramwindow/diagramwindow.h"
+#include "formats/vec_file.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
 #include "ui/mainframe.h"

@@ -6,7 +6,6 @@
 
 #include "engine/listed.h"
 #include "engine/numbers.h"
-#include "engine/ptm_file.h"
 #include "engine/text_utils.h"
 
 namespace tavo {
@@ -363,17 +362,8 @@ LoadOutcome loadModelLines(SimulationModel& model, const std::vector<std::string
     return {};
 }
 
-LoadOutcome loadModelFile(SimulationModel& model, std::span<const std::uint8_t> file,
-                          std::string_view decimalSeparator) {
-    std::vector<std::string> lines;
-    try {
-        lines = readPtmLines(file);
-    } catch (const EReadError&) {
-        return failedLoad(model, Message::LoiTepMoHinh);
-    } catch (const std::bad_alloc&) {
-        return failedLoad(model, Message::LoiTepMoHinh);
-    }
-    return loadModelLines(model, lines, decimalSeparator);
+LoadOutcome unreadableModelFile(SimulationModel& model) {
+    return failedLoad(model, Message::LoiTepMoHinh);
 }
 
 }  // namespace tavo

@@ -26,8 +26,8 @@ struct LoadOutcome {
 LoadOutcome loadModelLines(SimulationModel& model, const std::vector<std::string>& lines,
                            std::string_view decimalSeparator);
 
-// The same from a .ptm container.
-LoadOutcome loadModelFile(SimulationModel& model, std::span<const std::uint8_t> file,
-                          std::string_view decimalSeparator);
+// A load that ends before the model's lines because their file cannot be read: the model is
+// emptied and the outcome is the model file's failure.
+LoadOutcome unreadableModelFile(SimulationModel& model);
 
 }  // namespace tavo

@@ -8,6 +8,7 @@
 
 #include "engine/loader.h"
 #include "engine/run.h"
+#include "formats/ptm_file.h"
 
 namespace {
 

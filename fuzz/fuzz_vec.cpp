@@ -6,7 +6,7 @@
 
 #include "diagram/links.h"
 #include "diagram/routing.h"
-#include "diagram/vec_file.h"
+#include "formats/vec_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tavo::VecReadResult first = tavo::readVec(std::span(data, size), ".");

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-#include "graph/graph_data.h"
+#include "formats/graph_data.h"
 #include "graph/graph_picture.h"
 
 namespace tavo::graph {

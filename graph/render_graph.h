@@ -3,7 +3,7 @@
 // without a window.
 #include <QImage>
 
-#include "graph/graph_data.h"
+#include "formats/graph_data.h"
 #include "graph/graph_picture.h"
 
 namespace tavo::graph {

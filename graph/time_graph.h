@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "formats/graph_data.h"
 #include "graph/drawing_hooks.h"
-#include "graph/graph_data.h"
 #include "graph/graph_geometry.h"
 #include "graph/graph_picture.h"
 

@@ -8,10 +8,10 @@
 
 #include "graph/drawing_hooks.h"
 #include "graph/graph_window_state.h"
-#include "ui/interface_wait.h"
 #include "graph/picture_file.h"
 #include "graph/window_rules.h"
 #include "ui/childwindow.h"
+#include "ui/interface_wait.h"
 
 class QScrollArea;
 

@@ -1,7 +1,7 @@
 // The graph window's files: graph files (.stm) with their data, and pictures (.bmp, and PNG).
 // Reading is all or nothing: a file that cannot be read leaves the window as it was.
+#include "formats/stm_file.h"
 #include "graph/picture_box.h"
-#include "graph/stm_file.h"
 #include "graph/tsimbitmapform.h"
 #include "ui/busy_guard.h"
 #include "ui/file_bridge.h"

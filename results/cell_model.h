@@ -6,8 +6,8 @@
 #include <QAbstractTableModel>
 #include <memory>
 
-#include "engine/table_file.h"
-#include "results/cell_source.h"
+#include "formats/cell_source.h"
+#include "formats/table_file.h"
 
 namespace tavo::results {
 

@@ -5,10 +5,13 @@
 #include <QTableView>
 #include <memory>
 
+namespace tavo {
+class CellSource;
+}
+
 namespace tavo::results {
 
 class CellModel;
-class CellSource;
 class FixedHeader;
 
 struct CellRange {

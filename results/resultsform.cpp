@@ -5,12 +5,12 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include "formats/table_text.h"
 #include "results/cell_model.h"
-#include "ui/interface_wait.h"
 #include "results/label_columns.h"
 #include "results/results_grid.h"
-#include "results/table_text.h"
 #include "ui/file_names.h"
+#include "ui/interface_wait.h"
 #include "ui/mainframe.h"
 #include "ui/texts.h"
 #include "ui/window_printing.h"

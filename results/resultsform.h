@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "engine/table_file.h"
+#include "formats/table_file.h"
 #include "ui/childwindow.h"
 
 namespace tavo::ui {

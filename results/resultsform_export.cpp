@@ -1,18 +1,18 @@
 // Exporting the table window as rich text and as a workbook.
 #include <QFontInfo>
 
+#include "formats/cell_source.h"
+#include "formats/rtf_writer.h"
+#include "formats/workbook.h"
 #include "results/cell_model.h"
-#include "results/cell_source.h"
 #include "results/results_grid.h"
 #include "results/resultsform.h"
-#include "results/rtf_writer.h"
 #include "ui/busy_guard.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
 #include "ui/mainframe.h"
 #include "ui/prompts.h"
 #include "ui/texts.h"
-#include "workbook/workbook.h"
 
 namespace tavo::results {
 
@@ -54,11 +54,7 @@ void TResultsForm::exporttoexel() {
     const ui::BusyGuard busy(frame_, &BusyFlags::RFBusy, texts.SimFormStatusBar1Panels3Xuatraexcel);
     const CellSource& cells = StringGrid1->cells().source();
     const std::optional<Bytes> workbook = workbookBytes(
-        cells.rowCount(), cells.colCount(),
-        [&cells](std::string& text, std::int32_t col, std::int32_t row) {
-            cells.appendCell(text, col, row);
-        },
-        frame_.session().decimalSeparator, [this](std::int32_t) { yieldToInterface(); });
+        cells, frame_.session().decimalSeparator, [this](std::int32_t) { yieldToInterface(); });
     if (!workbook || !ui::writeFileAtomically(name, *workbook))
         frame_.prompts().message(texts.LoiLuuVaoTepExcel);
     frame_.progress();

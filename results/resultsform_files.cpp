@@ -1,9 +1,9 @@
 // Reading and writing the table window's .tbl file.
 
+#include "formats/table_file.h"
 #include "results/cell_model.h"
 #include "results/results_grid.h"
 #include "results/resultsform.h"
-#include "results/table_pieces.h"
 #include "ui/busy_guard.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
@@ -77,7 +77,7 @@ bool TResultsForm::writeTableFile(QString* failure) {
     if (ui::lowerAscii(ui::fileNamePart(PathName).right(4)) != kTbl) PathName += kTbl;
     const CellSource& cells = StringGrid1->cells().source();
     const auto produce = [&](const ByteSink& sink) {
-        writeTablePieces(cells, sink, [this](std::int32_t) { yieldToInterface(); });
+        tavo::writeTableFile(cells, sink, [this](std::int32_t) { yieldToInterface(); });
     };
     if (!ui::writeFileInPieces(PathName, produce, failure)) return false;
     setCaption();

@@ -1,11 +1,11 @@
 #include "results/storedata.h"
 
+#include "formats/run_cells.h"
 #include "results/cell_model.h"
-#include "ui/interface_wait.h"
 #include "results/results_grid.h"
 #include "results/resultsform.h"
-#include "results/run_cells.h"
 #include "ui/file_names.h"
+#include "ui/interface_wait.h"
 #include "ui/mainframe.h"
 #include "ui/prompts.h"
 #include "ui/texts.h"

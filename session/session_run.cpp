@@ -5,6 +5,7 @@
 #include "diagram/diagram_run.h"
 #include "diagram/diagram_texts.h"
 #include "engine/loader.h"
+#include "formats/ptm_file.h"
 
 namespace tavo {
 

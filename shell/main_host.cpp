@@ -1,6 +1,5 @@
 #include "shell/main_host.h"
 
-
 #include "helpwindow/help_topics.h"
 #include "shell/tsimform.h"
 #include "ui/prompts.h"

@@ -1,6 +1,6 @@
 #include "textmodel/model_file.h"
 
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
 

@@ -25,7 +25,7 @@
 #include "editors/tlistfunctionform.h"
 #include "editors/tstateform.h"
 #include "editors/tvarform.h"
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
 #include "results/results_grid.h"
 #include "results/resultsform.h"
 #include "shell/tdefinefileio.h"

@@ -18,14 +18,14 @@
 #include <QToolButton>
 
 #include "app/window_factory.h"
-#include "diagram/vec_file.h"
 #include "diagramwindow/diagramwindow.h"
 #include "diagramwindow/paint_box.h"
-#include "engine/ptm_file.h"
-#include "engine/table_file.h"
+#include "formats/ptm_file.h"
+#include "formats/stm_file.h"
+#include "formats/table_file.h"
+#include "formats/vec_file.h"
 #include "graph/graph_command.h"
 #include "graph/render_graph.h"
-#include "graph/stm_file.h"
 #include "graph/tgraphform.h"
 #include "graph/tsimbitmapform.h"
 #include "results/results_grid.h"
@@ -569,7 +569,7 @@ class WholeRoadTest : public QObject {
         QFETCH(QString, command);
         QFETCH(QString, extension);
         QFETCH(QString, message);
-        graph::GraphData graphData;
+        tavo::GraphData graphData;
         graphData.phaseortime = "time";
         graphData.timegrname = {"x"};
         graphData.timegrvalue = {{0, 1, 2}};
@@ -577,7 +577,7 @@ class WholeRoadTest : public QObject {
         Diagram diagram;
         const std::map<QString, Bytes> valid = {
             {QStringLiteral(".vec"), writeVec(diagram, ".")},
-            {QStringLiteral(".stm"), *graph::writeStm(graphData)},
+            {QStringLiteral(".stm"), *tavo::writeStm(graphData)},
             {QStringLiteral(".tbl"), writeTable(table)},
             {QStringLiteral(".ptm"), writePtmLines({"[*]starttime=0", "[*]endtime=1"})}};
         Bytes damaged = valid.at(extension);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "diagram/export.h"
-#include "diagram/vec_file.h"
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
+#include "formats/vec_file.h"
 #include "tests/cli/tavo_run_fixture.h"
 #include "tests/diagram/logistic_diagram.h"
 #include "tests/engine/example_model.h"

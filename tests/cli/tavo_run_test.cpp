@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/ptm_file.h"
-#include "engine/table_file.h"
+#include "formats/ptm_file.h"
+#include "formats/table_file.h"
 #include "tests/cli/tavo_run_fixture.h"
 #include "tests/engine/example_model.h"
 #include "tests/support/zip_member.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "diagram/export.h"
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
 #include "tests/diagram/diagram_builder.h"
 #include "tests/diagram/logistic_diagram.h"
 

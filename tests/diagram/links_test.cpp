@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "diagram/links.h"
-#include "diagram/vec_file.h"
+#include "formats/vec_file.h"
 #include "tests/diagram/diagram_builder.h"
 
 using namespace tavo;

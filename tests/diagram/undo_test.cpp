@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "diagram/links.h"
-#include "diagram/vec_file.h"
+#include "formats/vec_file.h"
 #include "tests/diagram/diagram_builder.h"
 
 using namespace tavo;

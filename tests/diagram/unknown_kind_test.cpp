@@ -10,7 +10,7 @@
 #include "diagram/hit_tests.h"
 #include "diagram/links.h"
 #include "diagram/routing.h"
-#include "diagram/vec_file.h"
+#include "formats/vec_file.h"
 #include "session/session_run.h"
 #include "tests/diagram/vec_script.h"
 #include "tests/engine/recorder_host.h"

@@ -3,7 +3,7 @@
 
 #include "diagram/export.h"
 #include "engine/loader.h"
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
 #include "session/session_run.h"
 #include "tests/diagram/logistic_diagram.h"
 #include "tests/diagramcommands/commands_fixture.h"

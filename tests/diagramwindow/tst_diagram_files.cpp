@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "diagram/vec_file.h"
 #include "diagramwindow/save_rules.h"
+#include "formats/vec_file.h"
 #include "tests/diagram/diagram_builder.h"
 #include "tests/diagram/vec_script.h"
 #include "tests/diagramwindow/diagram_fixture.h"

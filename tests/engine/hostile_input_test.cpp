@@ -5,8 +5,8 @@
 
 #include "engine/evaluator.h"
 #include "engine/loader.h"
-#include "engine/ptm_file.h"
 #include "engine/run.h"
+#include "formats/ptm_file.h"
 #include "session/session_run.h"
 #include "tests/engine/example_model.h"
 #include "tests/engine/model_builder.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loader.h"
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
 #include "session/session_run.h"
 #include "tests/engine/example_model.h"
 #include "tests/engine/recorder_host.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "graph/graph_data.h"
+#include "formats/graph_data.h"
 #include "graph/graph_geometry.h"
 #include "graph/graph_picture.h"
 #include "graph/phase_graph.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "graph/graph_data.h"
+#include "formats/graph_data.h"
 #include "graph/render_graph.h"
 #include "graph/tsimbitmapform.h"
 #include "tests/support/fake_frame.h"
@@ -79,7 +79,7 @@ struct GraphFixture {
 };
 
 // What the window should show for its data: the same graph drawn at once.
-inline QImage rendered(const tavo::graph::GraphData& data, int legendWidth,
+inline QImage rendered(const tavo::GraphData& data, int legendWidth,
                        tavo::graph::DrawSettings settings = {}) {
     return tavo::graph::renderGraph(data, settings, legendWidth).picture;
 }

@@ -55,7 +55,7 @@ class GraphCommandTest : public QObject {
         f.draw(timeGraphOf({"pop", "growth"}, false));
         tsimbitmapform* window = f.window();
         QVERIFY(window);
-        const tavo::graph::GraphData& data = window->state.data;
+        const tavo::GraphData& data = window->state.data;
         QCOMPARE(data.phaseortime, std::string("time"));
         QCOMPARE(data.timegrname, (tavo::ArrayOfStr{"pop", "growth"}));
         QCOMPARE(data.timegrvalue[0], f.frame.session().model.statevalue[1]);

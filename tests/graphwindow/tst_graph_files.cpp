@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "formats/stm_file.h"
 #include "graph/picture_file.h"
-#include "graph/stm_file.h"
 #include "tests/graphwindow/graph_window_fixture.h"
 #include "tests/graphwindow/suites.h"
 
@@ -25,7 +25,7 @@ QByteArray exampleStm() {
 
 struct WindowSnapshot {
     QImage picture;
-    tavo::graph::GraphData data;
+    tavo::GraphData data;
     QString pathname, caption;
     int childcanberesized;
     bool saved, graphmodified;
@@ -122,8 +122,7 @@ class GraphFilesTest : public QObject {
         QCOMPARE(window->state.graphmodified, stillUnsaved);
         QCOMPARE(window->state.saved, !stillUnsaved);
         if (written.endsWith(QStringLiteral(".stm")))
-            QCOMPARE(tavo::graph::readStm(tavo::ui::byteSpan(bytes)).outcome,
-                     tavo::graph::StmOutcome::Read);
+            QCOMPARE(tavo::readStm(tavo::ui::byteSpan(bytes)).outcome, tavo::StmOutcome::Read);
         else
             QCOMPARE(tavo::graph::readPicture(bytes, written.endsWith(QStringLiteral(".png"))
                                                          ? tavo::graph::PictureFormat::Png
@@ -153,8 +152,8 @@ class GraphFilesTest : public QObject {
         QCOMPARE(f.frame.scripted().saveDialogs.size(), 2u);
         QCOMPARE(f.frame.scripted().saveDialogs.back().fileName, f.path("g.stm"));
         QCOMPARE(f.frame.scripted().saveDialogs.back().filterIndex, 1);
-        QCOMPARE(tavo::graph::readStm(tavo::ui::byteSpan(readFile(f.path("g.stm")))).outcome,
-                 tavo::graph::StmOutcome::Read);
+        QCOMPARE(tavo::readStm(tavo::ui::byteSpan(readFile(f.path("g.stm")))).outcome,
+                 tavo::StmOutcome::Read);
         QCOMPARE(readFile(f.path("g.bmp")), picture);
         QVERIFY(window->state.saved);
         QVERIFY(!window->state.graphmodified);

@@ -10,7 +10,7 @@
 #include "ui/pen_canvas.h"
 
 using namespace graphtest;
-using tavo::graph::GraphData;
+using tavo::GraphData;
 
 class GraphWindowTest : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
 #include "graph/picture_file.h"
 #include "tests/graphwindow/command_fixture.h"
 #include "tests/graphwindow/suites.h"
@@ -75,7 +75,7 @@ class TavoRunGraphTest : public QObject {
     void aSizeGivesTheOffsetsOfThePicture() {
         CommandFixture f;
         f.draw(timeGraphOf({"pop"}));
-        tavo::graph::GraphData data = f.window()->state.data;
+        tavo::GraphData data = f.window()->state.data;
         data.lastspinh = 200;
         data.lastspinv = 100;
         const QString path = dir.filePath(QStringLiteral("sized.png"));

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "results/rtf_writer.h"
+#include "formats/rtf_writer.h"
 #include "tests/results/results_fixture.h"
 #include "tests/results/suites.h"
 #include "tests/support/zip_member.h"
@@ -99,7 +99,7 @@ class ExportsTest : public QObject {
     void escapes() {
         QFETCH(QString, text);
         QFETCH(QByteArray, escaped);
-        QCOMPARE(QByteArray::fromStdString(tavo::results::rtfEscape(text.toStdString())), escaped);
+        QCOMPARE(QByteArray::fromStdString(tavo::rtfEscape(text.toStdString())), escaped);
     }
 
     void richTextExportReadsBack() {

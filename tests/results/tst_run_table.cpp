@@ -9,9 +9,9 @@
 #include <cmath>
 #include <random>
 
-#include "engine/layout.h"
 #include "engine/loader.h"
 #include "engine/run.h"
+#include "formats/layout.h"
 #include "results/storedata.h"
 #include "session/session_run.h"
 #include "tests/engine/example_model.h"

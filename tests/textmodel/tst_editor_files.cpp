@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
 #include "tests/support/test_files.h"
 #include "tests/textmodel/editor_fixture.h"
 #include "tests/textmodel/suites.h"

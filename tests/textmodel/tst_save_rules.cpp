@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "engine/ptm_file.h"
 #include "engine/stream.h"
+#include "formats/ptm_file.h"
 #include "tests/textmodel/suites.h"
 #include "textmodel/model_file.h"
 #include "textmodel/save_as_rules.h"

@@ -1,10 +1,10 @@
-#include "graph/stm_file.h"
+#include "formats/stm_file.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
-namespace tavo::graph {
+namespace tavo {
 
 namespace {
 
@@ -189,4 +189,4 @@ StmReadResult readStm(std::span<const std::uint8_t> bytes, const ValueCallback& 
     return result;
 }
 
-}  // namespace tavo::graph
+}  // namespace tavo

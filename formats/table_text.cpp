@@ -1,6 +1,6 @@
-#include "results/table_text.h"
+#include "formats/table_text.h"
 
-namespace tavo::results {
+namespace tavo {
 
 std::string cellsAsText(const CellSource& cells, std::int32_t left, std::int32_t top,
                         std::int32_t right, std::int32_t bottom, const RowCallback& onRow) {
@@ -16,4 +16,4 @@ std::string cellsAsText(const CellSource& cells, std::int32_t left, std::int32_t
     return text;
 }
 
-}  // namespace tavo::results
+}  // namespace tavo

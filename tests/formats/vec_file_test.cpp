@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "diagram/vec_file.h"
+#include "formats/vec_file.h"
 #include "tests/diagram/diagram_builder.h"
 #include "tests/diagram/vec_script.h"
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace tavo::results {
+#include "formats/table_file.h"
+
+namespace tavo {
 
 // Moves the element at `from` to `to`; those between shift by one.
 template <class Iterator>
@@ -20,9 +22,8 @@ void moveElement(Iterator first, std::ptrdiff_t from, std::ptrdiff_t to) {
     }
 }
 
-class CellSource {
+class CellSource : public TableRows {
   public:
-    virtual ~CellSource() = default;
     CellSource(const CellSource&) = delete;
     CellSource& operator=(const CellSource&) = delete;
 
@@ -38,6 +39,8 @@ class CellSource {
 
     // Appends the text of a cell to `out`: loops over many cells reuse one buffer.
     virtual void appendCell(std::string& out, std::int32_t col, std::int32_t row) const = 0;
+    TableShape shape() const override { return {rows_, cols_, fixedRows_, fixedCols_}; }
+    void rowTexts(std::int32_t r, RowTexts& out) const override;
     std::string cell(std::int32_t col, std::int32_t row) const {
         std::string text;
         appendCell(text, col, row);
@@ -94,4 +97,4 @@ class TextCells final : public CellSource {
     std::vector<std::string> cells_;  // row by row
 };
 
-}  // namespace tavo::results
+}  // namespace tavo

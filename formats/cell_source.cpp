@@ -1,6 +1,14 @@
-#include "results/cell_source.h"
+#include "formats/cell_source.h"
 
-namespace tavo::results {
+namespace tavo {
+
+void CellSource::rowTexts(std::int32_t r, RowTexts& out) const {
+    out.clear();
+    for (std::int32_t c = 0; c < cols_; ++c) {
+        appendCell(out.text(), c, r);
+        out.endCell();
+    }
+}
 
 TextCells::TextCells(std::int32_t rows, std::int32_t cols)
     : CellSource(rows, cols),
@@ -19,4 +27,4 @@ void TextCells::moveColumn(std::int32_t from, std::int32_t to) {
     }
 }
 
-}  // namespace tavo::results
+}  // namespace tavo

@@ -8,10 +8,10 @@
 #include <memory>
 #include <utility>
 
-#include "engine/layout.h"  // the model and the terms of the core
-#include "results/cell_source.h"
+#include "formats/cell_source.h"
+#include "formats/layout.h"  // the model and the terms of the core
 
-namespace tavo::results {
+namespace tavo {
 
 class RunCells final : public CellSource {
   public:
@@ -55,4 +55,4 @@ class RunCells final : public CellSource {
     std::int32_t lastWrittenRow_ = -1;
 };
 
-}  // namespace tavo::results
+}  // namespace tavo

@@ -3,12 +3,12 @@
 // rows, nothing after the last row.
 #include <string>
 
-#include "engine/table_file.h"
-#include "results/cell_source.h"
+#include "formats/cell_source.h"
+#include "formats/table_file.h"
 
-namespace tavo::results {
+namespace tavo {
 
 std::string cellsAsText(const CellSource& cells, std::int32_t left, std::int32_t top,
                         std::int32_t right, std::int32_t bottom, const RowCallback& onRow = {});
 
-}  // namespace tavo::results
+}  // namespace tavo

@@ -1,4 +1,4 @@
-#include "engine/layout.h"
+#include "formats/layout.h"
 
 #include <algorithm>
 
@@ -16,6 +16,10 @@ std::int32_t ResultLayout::rowCount() const {
 
 std::int32_t ResultLayout::colCount() const {
     return 2 * model_.ns + model_.nv + model_.np + model_.nLF + 2;
+}
+
+TableShape ResultLayout::shape() const {
+    return {rowCount(), colCount(), fixedRows(), fixedCols()};
 }
 
 std::int32_t ResultLayout::fixedRows() const {
@@ -89,55 +93,6 @@ Table ResultLayout::table() const {
         for (std::string& cell : row(r)) t.cells.push_back(std::move(cell));
     }
     return t;
-}
-
-namespace {
-
-constexpr std::size_t kPieceSize = 1 << 20;
-
-std::string_view viewOf(const Bytes& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-}  // namespace
-
-void writeTableRows(const ResultLayout& layout, const ByteSink& sink) {
-    Table counts;
-    counts.rowCount = layout.rowCount();
-    counts.colCount = layout.colCount();
-    counts.fixedRows = layout.fixedRows();
-    counts.fixedCols = layout.fixedCols();
-    Bytes piece;
-    TWriter writer(piece);
-    writeTableCounts(writer, counts);
-    RowTexts row;
-    for (std::int32_t r = 0; r < counts.rowCount; ++r) {
-        layout.rowTexts(r, row);
-        for (std::size_t c = 0; c < row.size(); ++c) writer.WriteString(row.cell(c));
-        if (piece.size() >= kPieceSize) {
-            sink(viewOf(piece));
-            piece.clear();
-        }
-    }
-    if (!piece.empty()) sink(viewOf(piece));
-}
-
-void writeCsvRows(const ResultLayout& layout, const ByteSink& sink) {
-    std::string piece;
-    RowTexts row;
-    for (std::int32_t r = 0; r < layout.rowCount(); ++r) {
-        layout.rowTexts(r, row);
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c > 0) piece += ',';
-            appendCsvCell(piece, row.cell(c));
-        }
-        piece += '\n';
-        if (piece.size() >= kPieceSize) {
-            sink(piece);
-            piece.clear();
-        }
-    }
-    if (!piece.empty()) sink(piece);
 }
 
 }  // namespace tavo

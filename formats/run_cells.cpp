@@ -1,13 +1,13 @@
-#include "results/run_cells.h"
+#include "formats/run_cells.h"
 
 #include <algorithm>
 #include <charconv>
 #include <memory>
 
 #include "engine/fast_numbers.h"
-#include "engine/layout.h"
+#include "formats/layout.h"
 
-namespace tavo::results {
+namespace tavo {
 
 RunCells::RunCells(const SimulationModel& model, const SimunitTerms& terms,
                    std::string decimalSeparator)
@@ -128,4 +128,4 @@ void RunCells::moveColumn(std::int32_t from, std::int32_t to) {
     moveElement(order_.begin(), from, to);
 }
 
-}  // namespace tavo::results
+}  // namespace tavo

@@ -1,4 +1,4 @@
-#include "engine/ptm_file.h"
+#include "formats/ptm_file.h"
 
 #include "engine/text_utils.h"
 
@@ -42,6 +42,23 @@ std::vector<std::string> splitTextLines(std::string_view text) {
         start = end + 1;
     }
     return lines;
+}
+
+LoadOutcome loadModelFile(SimulationModel& model, std::span<const std::uint8_t> file,
+                          std::string_view decimalSeparator) {
+    std::vector<std::string> lines;
+    try {
+        lines = readPtmLines(file);
+    } catch (const EReadError&) {
+        return unreadableModelFile(model);
+    } catch (const std::bad_alloc&) {
+        return unreadableModelFile(model);
+    }
+    return loadModelLines(model, lines, decimalSeparator);
+}
+
+Bytes exportPtm(const Diagram& d, const TimeFrameTexts& frame, std::string_view decimalSeparator) {
+    return writePtmLines(exportLines(d, frame, decimalSeparator));
 }
 
 }  // namespace tavo

@@ -4,11 +4,9 @@
 // written as a Unicode escape, so Vietnamese text survives any reader's code page.
 #include <string>
 
-#include "engine/layout.h"
-#include "engine/table_file.h"
-#include "results/cell_source.h"
+#include "formats/table_file.h"
 
-namespace tavo::results {
+namespace tavo {
 
 struct RtfFont {
     std::string family;  // UTF-8
@@ -16,10 +14,10 @@ struct RtfFont {
 };
 
 // The document is handed on in pieces of about a megabyte, made row by row.
-void writeRtfPieces(const CellSource& cells, const RtfFont& font, const ByteSink& sink,
+void writeRtfPieces(const TableRows& rows, const RtfFont& font, const ByteSink& sink,
                     const RowCallback& onRow = {});
 
 // Text with RTF's special characters and every non-ASCII character escaped.
 std::string rtfEscape(std::string_view utf8);
 
-}  // namespace tavo::results
+}  // namespace tavo

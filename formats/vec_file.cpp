@@ -1,4 +1,4 @@
-#include "diagram/vec_file.h"
+#include "formats/vec_file.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -9,9 +9,9 @@
 #include <span>
 
 #include "engine/stream.h"
-#include "graph/graph_data.h"
+#include "formats/graph_data.h"
 
-namespace tavo::graph {
+namespace tavo {
 
 // The offsets a picture may have: the range of the main window's size spin edits, whose
 // product they also keep within a limit. The spin edits bring a value to the limit by
@@ -44,4 +44,4 @@ struct StmReadResult {
 // Everything or nothing: a failure leaves no half-read data behind.
 StmReadResult readStm(std::span<const std::uint8_t> bytes, const ValueCallback& beforeValue = {});
 
-}  // namespace tavo::graph
+}  // namespace tavo

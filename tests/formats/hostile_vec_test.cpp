@@ -4,7 +4,7 @@
 #include <random>
 
 #include "diagram/links.h"
-#include "diagram/vec_file.h"
+#include "formats/vec_file.h"
 #include "tests/diagram/vec_script.h"
 
 using namespace tavo;

@@ -8,7 +8,7 @@
 
 #include "engine/model.h"
 
-namespace tavo::graph {
+namespace tavo {
 
 inline constexpr std::string_view kTimeKind = "time";
 inline constexpr std::string_view kPhaseKind = "phase";
@@ -34,4 +34,4 @@ struct GraphData {
     std::int32_t lastspinh = 0;
 };
 
-}  // namespace tavo::graph
+}  // namespace tavo

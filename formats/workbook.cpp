@@ -1,4 +1,4 @@
-#include "workbook/workbook.h"
+#include "formats/workbook.h"
 
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -51,19 +51,22 @@ lxw_error writeCell(lxw_worksheet* sheet, std::int32_t col, std::int32_t row,
     return worksheet_write_string(sheet, r, c, text.c_str(), nullptr);
 }
 
-bool makeWorkbook(std::int32_t rowCount, std::int32_t colCount, const CellReader& cell,
-                  const std::string& path, std::string_view decimalSeparator,
+bool makeWorkbook(const TableRows& rows, const std::string& path, std::string_view decimalSeparator,
                   const RowCallback& onRow) {
+    const TableShape shape = rows.shape();
     lxw_workbook* workbook = workbook_new(path.c_str());
     if (!workbook) return false;
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     bool ok = sheet != nullptr;
+    RowTexts row;
     std::string text;
-    for (std::int32_t r = 0; ok && r < rowCount; ++r) {
-        for (std::int32_t c = 0; ok && c < colCount; ++c) {
-            text.clear();
-            cell(text, c, r);
-            if (!text.empty()) ok = writeCell(sheet, c, r, text, decimalSeparator) == LXW_NO_ERROR;
+    for (std::int32_t r = 0; ok && r < shape.rowCount; ++r) {
+        rows.rowTexts(r, row);
+        for (std::size_t c = 0; ok && c < row.size(); ++c) {
+            text = row.cell(c);
+            if (!text.empty())
+                ok = writeCell(sheet, static_cast<std::int32_t>(c), r, text, decimalSeparator) ==
+                     LXW_NO_ERROR;
         }
         if (onRow) onRow(r);
     }
@@ -73,21 +76,11 @@ bool makeWorkbook(std::int32_t rowCount, std::int32_t colCount, const CellReader
 
 }  // namespace
 
-std::optional<Bytes> workbookBytes(const Table& table, std::string_view decimalSeparator,
-                                   const RowCallback& onRow) {
-    const CellReader cell = [&table](std::string& text, std::int32_t col, std::int32_t row) {
-        text = table.cell(col, row);
-    };
-    return workbookBytes(table.rowCount, table.colCount, cell, decimalSeparator, onRow);
-}
-
-std::optional<Bytes> workbookBytes(std::int32_t rowCount, std::int32_t colCount,
-                                   const CellReader& cell, std::string_view decimalSeparator,
+std::optional<Bytes> workbookBytes(const TableRows& rows, std::string_view decimalSeparator,
                                    const RowCallback& onRow) {
     const ScratchFile scratch;
     if (scratch.path().empty()) return std::nullopt;
-    if (!makeWorkbook(rowCount, colCount, cell, scratch.path(), decimalSeparator, onRow))
-        return std::nullopt;
+    if (!makeWorkbook(rows, scratch.path(), decimalSeparator, onRow)) return std::nullopt;
     std::ifstream in(scratch.path(), std::ios::binary);
     if (!in) return std::nullopt;
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

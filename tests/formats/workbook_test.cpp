@@ -1,6 +1,6 @@
 // The workbook: every cell where the table has it, numbers in the user's format as
 // numbers, everything else as text.
-#include "workbook/workbook.h"
+#include "formats/workbook.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ class WorkbookCellTest : public testing::TestWithParam<CellCase> {};
 
 TEST_P(WorkbookCellTest, StoresNumbersAsNumbers) {
     const CellCase& c = GetParam();
-    const auto book = tavo::workbookBytes(tableOf({{"x", c.text}}), c.separator);
+    const auto book =
+        tavo::workbookBytes(tavo::TableTextRows(tableOf({{"x", c.text}})), c.separator);
     ASSERT_TRUE(book);
     const std::string sheet = member(*book, "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find(c.stored), std::string::npos) << sheet;
@@ -62,7 +63,7 @@ TEST(WorkbookTest, HoldsEveryColumnAndLeavesEmptyCellsOut) {
         rows[1].push_back(c == 0 ? "Bước tính toán" : "tên " + std::to_string(c));
         rows[2].push_back(c == 29 ? "cuối" : "");
     }
-    const auto book = tavo::workbookBytes(tableOf(rows), ".");
+    const auto book = tavo::workbookBytes(tavo::TableTextRows(tableOf(rows)), ".");
     ASSERT_TRUE(book);
     const std::string strings = member(*book, "xl/sharedStrings.xml");
     for (const char* text : {"<t>Bước tính toán</t>", "<t>tên 29</t>", "<t>cuối</t>"})
@@ -76,8 +77,8 @@ TEST(WorkbookTest, HoldsEveryColumnAndLeavesEmptyCellsOut) {
 
 TEST(WorkbookTest, CallsBackOncePerRow) {
     int rows = 0;
-    const auto book =
-        tavo::workbookBytes(tableOf({{"a"}, {"b"}, {"c"}}), ".", [&rows](std::int32_t) { ++rows; });
+    const auto book = tavo::workbookBytes(tavo::TableTextRows(tableOf({{"a"}, {"b"}, {"c"}})), ".",
+                                          [&rows](std::int32_t) { ++rows; });
     ASSERT_TRUE(book);
     EXPECT_EQ(rows, 3);
 }

@@ -1,11 +1,11 @@
-#include "results/rtf_writer.h"
+#include "formats/rtf_writer.h"
 
 #include <cstdio>
 
 #include "engine/text_utils.h"
-#include "results/table_pieces.h"
+#include "formats/table_file.h"
 
-namespace tavo::results {
+namespace tavo {
 
 std::string rtfEscape(std::string_view utf8) {
     std::string out;
@@ -29,19 +29,19 @@ std::string rtfEscape(std::string_view utf8) {
     return out;
 }
 
-void writeRtfPieces(const CellSource& cells, const RtfFont& font, const ByteSink& sink,
+void writeRtfPieces(const TableRows& rows, const RtfFont& font, const ByteSink& sink,
                     const RowCallback& onRow) {
+    const TableShape shape = rows.shape();
     std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 " +
                       rtfEscape(font.family) + ";}}\n\\pard\\plain\\f0\\fs" +
                       std::to_string(font.halfPoints) + ' ';
-    std::string text;
-    for (std::int32_t r = 0; r < cells.rowCount(); ++r) {
+    RowTexts row;
+    for (std::int32_t r = 0; r < shape.rowCount; ++r) {
         if (r > 0) rtf += "\\par\n";
-        for (std::int32_t c = 0; c < cells.colCount(); ++c) {
+        rows.rowTexts(r, row);
+        for (std::size_t c = 0; c < row.size(); ++c) {
             if (c > 0) rtf += "\\tab ";
-            text.clear();
-            cells.appendCell(text, c, r);
-            rtf += rtfEscape(text);
+            rtf += rtfEscape(row.cell(c));
         }
         if (rtf.size() >= kPieceSize) {
             sink(rtf);
@@ -53,4 +53,4 @@ void writeRtfPieces(const CellSource& cells, const RtfFont& font, const ByteSink
     sink(rtf);
 }
 
-}  // namespace tavo::results
+}  // namespace tavo

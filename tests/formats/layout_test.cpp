@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/layout.h"
 #include "engine/loader.h"
 #include "engine/run.h"
+#include "formats/layout.h"
 #include "session/session_run.h"
 #include "tests/engine/example_model.h"
 #include "tests/engine/recorder_host.h"
@@ -91,11 +91,11 @@ TEST(ResultLayoutTest, RowByRowOutputEqualsTheWholeTablesBytes) {
             const Table table = layout.table();
             std::string tbl, csv;
             int tblPieces = 0;
-            writeTableRows(layout, [&](std::string_view piece) {
+            writeTableFile(layout, [&](std::string_view piece) {
                 tbl += piece;
                 ++tblPieces;
             });
-            writeCsvRows(layout, [&](std::string_view piece) { csv += piece; });
+            writeCsv(layout, [&](std::string_view piece) { csv += piece; });
             const Bytes whole = writeTable(table);
             EXPECT_EQ(tbl, std::string(whole.begin(), whole.end()));
             EXPECT_EQ(csv, tableToCsv(table));
@@ -109,7 +109,7 @@ TEST(ResultLayoutTest, ALongTableIsHandedOnInPieces) {
     const ResultLayout layout(r->session.model, r->session.terms, ".");
     std::string tbl;
     int pieces = 0;
-    writeTableRows(layout, [&](std::string_view piece) {
+    writeTableFile(layout, [&](std::string_view piece) {
         EXPECT_LE(piece.size(), (1u << 20) + 4096);
         tbl += piece;
         ++pieces;
