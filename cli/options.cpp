@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/text_utils.h"
+#include "formats/document_types.h"
 
 const char* const kUsage =
     "usage: tavo-run MODEL [--table OUT.tbl] [--csv OUT.csv] [--xlsx OUT.xlsx] [--lang vi|en]\n"
@@ -150,11 +151,11 @@ bool asksForHelp(int argc, char* argv[]) {
 }
 
 bool Options::isDiagram() const {
-    return endsWith(model, ".vec");
+    return tavo::holds(model, tavo::FileContent::Diagram);
 }
 
 bool Options::isPlainText() const {
-    return endsWith(model, ".txt");
+    return tavo::holds(model, tavo::FileContent::PlainText);
 }
 
 std::optional<Options> parseOptions(int argc, char* argv[]) {

@@ -8,6 +8,7 @@
 #include "ui/mainframe.h"
 #include "ui/open_failure.h"
 #include "ui/prompts.h"
+#include "ui/save_road.h"
 #include "ui/texts.h"
 
 namespace tavo::diagramwindow {
@@ -78,26 +79,15 @@ bool TDiagramWindow::writeChosen(const DiagramSaveName& name) {
         pictureName_ = name.path;
         return true;
     }
-    const QString kept = PathName;
-    PathName = name.path;
-    if (save(PathName)) return true;
-    PathName = kept;
-    return false;
+    return ui::writeUnderName(PathName, name.path, [this] { return save(PathName); });
 }
 
 std::optional<ui::FileChoice> TDiagramWindow::askSaveName(const QString& title) {
-    ui::FileDialogOptions options;
-    options.title = title;
-    options.fileName = saved || pictureName_.isEmpty()
-                           ? PathName
-                           : ui::changeFileExt(pictureName_, QStringLiteral(".vec"));
-    options.filters = saveDialogFilters();
-    options.filterIndex = kVecFilter;
-    options.directory = ui::documentFolder(PathName);
-    options.kind = ui::FolderKind::Diagram;
-    std::optional<ui::FileChoice> choice = frame_.prompts().saveFileName(options);
-    if (choice && choice->path.isEmpty()) return std::nullopt;
-    return choice;
+    const QString offered = saved || pictureName_.isEmpty()
+                                ? PathName
+                                : ui::changeFileExt(pictureName_, QStringLiteral(".vec"));
+    return ui::askSaveName(frame_, {title, offered, saveDialogFilters(), kVecFilter, PathName,
+                                    ui::FolderKind::Diagram});
 }
 
 void TDiagramWindow::Lutp1Click() {
@@ -113,7 +103,7 @@ void TDiagramWindow::Luvotp1Click() {
     const std::optional<ui::FileChoice> choice = askSaveName(texts().SaveDialog1Title);
     if (!choice) return;
     const DiagramSaveName name = diagramSaveName(choice->path, choice->filterIndex);
-    if (ui::canOpenForReading(name.path) && !frame_.prompts().overwrite(name.path)) return;
+    if (!ui::mayReplace(frame_, name.path)) return;
     writeChosen(name);
 }
 
@@ -133,7 +123,7 @@ bool TDiagramWindow::CheckSaveFile() {
     const std::optional<ui::FileChoice> choice = askSaveName(texts().CloseSaveDialogTitle);
     if (!choice) return true;
     const DiagramSaveName name = diagramSaveName(choice->path, choice->filterIndex);
-    if (ui::canOpenForReading(name.path) && !frame_.prompts().overwrite(name.path)) return false;
+    if (!ui::mayReplace(frame_, name.path)) return false;
     if (diagram.Elements.empty()) return true;
     return writeChosen(name);
 }

@@ -1,5 +1,6 @@
 #include "diagramwindow/save_rules.h"
 
+#include "ui/document_types.h"
 #include "ui/file_names.h"
 
 namespace tavo::diagramwindow {
@@ -15,9 +16,8 @@ QString extensionOf(const QString& path) {
 }  // namespace
 
 QStringList saveDialogFilters() {
-    return {QStringLiteral("TAVO simulation diagram (*.vec)"), QStringLiteral("Bitmap (*.bmp)"),
-            QStringLiteral("TAVO plain text model (*.ptm)"), QStringLiteral("All files (*.*)"),
-            QStringLiteral("PNG (*.png)")};
+    return {ui::filterOf(".vec"), ui::filterOf(".bmp"), ui::filterOf(".ptm"),
+            QStringLiteral("All files (*.*)"), ui::filterOf(".png")};
 }
 
 DiagramSaveName diagramSaveName(const QString& chosen, int filterIndex) {

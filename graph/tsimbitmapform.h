@@ -118,8 +118,7 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     void becomePlainPicture();
     // The save dialog, preset for this window; empty when cancelled.
     QString askSaveName();
-    // Asks before replacing an existing file; true when the name may be written.
-    bool mayWrite(const QString& name);
+    // Writes the graph or its picture under a name the user chose and agreed to write.
     bool writeChosenName(const QString& name);
     bool writeBytes(const QString& path, const QByteArray& bytes);
     void closeWindow();

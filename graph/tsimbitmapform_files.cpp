@@ -4,11 +4,13 @@
 #include "graph/picture_box.h"
 #include "graph/tsimbitmapform.h"
 #include "ui/busy_guard.h"
+#include "ui/document_types.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
 #include "ui/mainframe.h"
 #include "ui/open_failure.h"
 #include "ui/prompts.h"
+#include "ui/save_road.h"
 #include "ui/texts.h"
 
 namespace tavo::graph {
@@ -122,30 +124,25 @@ void tsimbitmapform::saveas2click() {
 bool tsimbitmapform::saveas() {
     if (state.Empty) return false;
     const QString chosen = askSaveName();
-    if (chosen.isEmpty() || !mayWrite(chosen)) return false;
+    if (chosen.isEmpty() || !ui::mayReplace(frame_, chosen)) return false;
     return writeChosenName(chosen);
 }
 
 QString tsimbitmapform::askSaveName() {
-    ui::FileDialogOptions options;
-    options.title = QString::fromStdString(frame_.session().terms.savedialog1title);
     const bool offerPictureName =
         state.childcanberesized == 1 && !state.saved && !state.pictureName.isEmpty();
-    options.fileName = offerPictureName
-                           ? ui::changeFileExt(state.pictureName, QStringLiteral(".stm"))
-                           : state.pathname;
-    options.filters = {QStringLiteral("TAVO graph (*.stm)"), QStringLiteral("Bitmap (*.bmp)"),
-                       QStringLiteral("All files (*.*)"), QStringLiteral("PNG picture (*.png)")};
-    options.filterIndex = state.childcanberesized == 1 ? SaveFilterGraph : SaveFilterBitmap;
-    options.directory = ui::documentFolder(state.pathname);
-    options.kind = ui::FolderKind::Graph;
-    const std::optional<ui::FileChoice> choice = frame_.prompts().saveFileName(options);
-    if (!choice || choice->path.isEmpty()) return QString();
+    const QString offered = offerPictureName
+                                ? ui::changeFileExt(state.pictureName, QStringLiteral(".stm"))
+                                : state.pathname;
+    const QStringList filters = {ui::filterOf(".stm"), ui::filterOf(".bmp"),
+                                 QStringLiteral("All files (*.*)"),
+                                 QStringLiteral("PNG picture (*.png)")};
+    const std::optional<ui::FileChoice> choice = ui::askSaveName(
+        frame_, {QString::fromStdString(frame_.session().terms.savedialog1title), offered, filters,
+                 state.childcanberesized == 1 ? SaveFilterGraph : SaveFilterBitmap, state.pathname,
+                 ui::FolderKind::Graph});
+    if (!choice) return QString();
     return settledSaveName(choice->path, choice->filterIndex, state.childcanberesized == 1);
-}
-
-bool tsimbitmapform::mayWrite(const QString& name) {
-    return !ui::canOpenForReading(name) || frame_.prompts().overwrite(name);
 }
 
 // A picture of a graph with data is not the graph's file: the window keeps its own name.
@@ -155,11 +152,9 @@ bool tsimbitmapform::writeChosenName(const QString& name) {
         state.pictureName = name;
         return true;
     }
-    const QString kept = state.pathname;
-    state.pathname = name;
-    const bool written = state.childcanberesized == 1 ? saveasstream() : saveasbitmap();
-    if (!written) state.pathname = kept;
-    return written;
+    return ui::writeUnderName(state.pathname, name, [this] {
+        return state.childcanberesized == 1 ? saveasstream() : saveasbitmap();
+    });
 }
 
 bool tsimbitmapform::writeBytes(const QString& path, const QByteArray& bytes) {
@@ -219,7 +214,7 @@ bool tsimbitmapform::checksavegraph() {
     }
     const QString chosen = askSaveName();
     if (chosen.isEmpty()) return true;
-    if (!mayWrite(chosen)) return false;
+    if (!ui::mayReplace(frame_, chosen)) return false;
     return writeChosenName(chosen);
 }
 

@@ -1,5 +1,6 @@
 #include "graph/window_rules.h"
 
+#include "ui/document_types.h"
 #include "ui/file_names.h"
 
 namespace tavo::graph {
@@ -54,11 +55,11 @@ QString settledSaveName(const QString& name, int filterIndex, bool canRedraw) {
 }
 
 bool isGraphFileName(const QString& name) {
-    return lowerExtension(name) == kGraphExtension;
+    return ui::holds(name, FileContent::Graph);
 }
 
 bool isPngFileName(const QString& name) {
-    return lowerExtension(name) == kPngExtension;
+    return ui::holds(name, FileContent::Png);
 }
 
 PictureClick pictureClick(const PictureState& state) {

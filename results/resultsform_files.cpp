@@ -5,31 +5,26 @@
 #include "results/results_grid.h"
 #include "results/resultsform.h"
 #include "ui/busy_guard.h"
+#include "ui/document_types.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
 #include "ui/mainframe.h"
 #include "ui/open_failure.h"
 #include "ui/prompts.h"
+#include "ui/save_road.h"
 #include "ui/texts.h"
 
 namespace tavo::results {
 
 namespace {
-const QStringList kTableFilters = {
-    QStringLiteral("TAVO table (*.tbl)"), QStringLiteral("Rich text (*.rtf)"),
-    QStringLiteral("MS excel (*.xlsx)"), QStringLiteral("All files (*.*)")};
+const QStringList kTableFilters = {ui::filterOf(".tbl"), ui::filterOf(".rtf"),
+                                   ui::filterOf(".xlsx"), QStringLiteral("All files (*.*)")};
 const QString kTbl = QStringLiteral(".tbl");
 }  // namespace
 
 QString TResultsForm::askFileName(const QString& title, const QString& name, int filterIndex) {
-    ui::FileDialogOptions options;
-    options.title = title;
-    options.fileName = name;
-    options.filters = kTableFilters;
-    options.filterIndex = filterIndex;
-    options.directory = ui::documentFolder(PathName);
-    options.kind = ui::FolderKind::Table;
-    const auto choice = frame_.prompts().saveFileName(options);
+    const auto choice = ui::askSaveName(
+        frame_, {title, name, kTableFilters, filterIndex, PathName, ui::FolderKind::Table});
     return choice ? choice->path : QString();
 }
 
@@ -117,9 +112,8 @@ bool TResultsForm::SaveAs() {
         askFileName(QString::fromStdString(frame_.session().terms.savedialog1title), PathName, 1);
     if (chosen.isEmpty()) return false;
     const QString name = ui::changeFileExt(chosen, kTbl);
-    if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return false;
-    PathName = name;
-    return Save();
+    if (!ui::mayReplace(frame_, name)) return false;
+    return ui::writeUnderName(PathName, name, [this] { return Save(); });
 }
 
 void TResultsForm::save() {

@@ -1,14 +1,11 @@
 #pragma once
-// Which kind of child window a document goes into, by the extension of its name.
+// Which kind of child window a document goes into, by the registry of file types.
 #include <QString>
 #include <optional>
 
 #include "ui/childwindow.h"
 
 namespace tavo::shell {
-
-// The extension with its dot, ASCII capitals made small ("MODEL.VEC" gives ".vec").
-QString lowerExtension(const QString& path);
 
 // The window kind of the open command; nothing for a file of another kind.
 std::optional<ui::ChildKind> kindForOpen(const QString& path);

@@ -1,21 +1,23 @@
 #include "shell/file_filters.h"
 
+#include "ui/document_types.h"
+
 namespace tavo::shell {
 
 QStringList fileFilters(FileDialogKind dialog) {
     return {
-        QStringLiteral("TAVO simulation diagram (*.vec)"),
-        QStringLiteral("TAVO graph (*.stm)"),
-        QStringLiteral("TAVO table (*.tbl)"),
-        QStringLiteral("Bitmap (*.bmp)"),
+        ui::filterOf(".vec"),
+        ui::filterOf(".stm"),
+        ui::filterOf(".tbl"),
+        ui::filterOf(".bmp"),
         QStringLiteral("Graph (*.bmp; *.stm)"),
         QStringLiteral("Diagram (*.bmp; *.vec)"),
-        QStringLiteral("TAVO plain text model (*.ptm)"),
+        ui::filterOf(".ptm"),
         QStringLiteral("Plain text all (*.ptm; *.txt)"),
         dialog == FileDialogKind::Open ? QStringLiteral("Plain text only (*.txt)")
-                                       : QStringLiteral("Plain text (*.txt)"),
+                                       : ui::filterOf(".txt"),
         QStringLiteral("MS excel (*.xls)"),
-        QStringLiteral("Rich text (*.rtf)"),
+        ui::filterOf(".rtf"),
         QStringLiteral("All file types (*.*)"),
     };
 }

@@ -3,6 +3,7 @@
 // file, with find and replace, printing, and the toolbar key list of its state.
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "ui/childwindow.h"
 
@@ -82,9 +83,9 @@ class TEditForm : public QWidget, public ui::ChildWindow {
   private:
     bool untitled() const { return PathName == untitledName_; }
     void setCaption();
-    // Asks for a file name as save-as does; false when the user gave none or declined to
-    // overwrite, with PathName as it was.
-    bool chooseSaveName(int filterIndex);
+    // Asks for a file name as save-as does; nothing when the user gave none or declined to
+    // overwrite.
+    std::optional<QString> chooseSaveName(int filterIndex);
     void afterSave();
     // Searches the dialog's text from the start rule; selects and returns the match.
     bool findNextMatch(const SearchDialog& dialog);

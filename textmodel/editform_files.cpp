@@ -4,18 +4,19 @@
 #include "textmodel/limited_text_edit.h"
 #include "textmodel/model_file.h"
 #include "textmodel/save_as_rules.h"
+#include "ui/document_types.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
 #include "ui/mainframe.h"
 #include "ui/open_failure.h"
 #include "ui/prompts.h"
+#include "ui/save_road.h"
 #include "ui/texts.h"
 
 namespace tavo::textmodel {
 
 namespace {
-const QStringList kSaveFilters = {QStringLiteral("TAVO plain text model (*.ptm)"),
-                                  QStringLiteral("Plain text (*.txt)"),
+const QStringList kSaveFilters = {ui::filterOf(".ptm"), ui::filterOf(".txt"),
                                   QStringLiteral("All file (*.*)")};
 
 // The lines a person sees: a final line break ends the last line and starts no empty one.
@@ -86,31 +87,20 @@ void TEditForm::Save1Click() {
     if (save(PathName)) afterSave();
 }
 
-bool TEditForm::chooseSaveName(int filterIndex) {
-    const Session& session = frame_.session();
-    ui::FileDialogOptions options;
-    options.title = QString::fromStdString(session.terms.savedialog1title);
-    options.fileName = PathName;
-    options.filters = kSaveFilters;
-    options.filterIndex = filterIndex;
-    options.directory = ui::documentFolder(PathName);
-    options.kind = ui::FolderKind::TextModel;
-    const auto choice = frame_.prompts().saveFileName(options);
-    if (!choice) return false;
+std::optional<QString> TEditForm::chooseSaveName(int filterIndex) {
+    const auto choice = ui::askSaveName(
+        frame_, {QString::fromStdString(frame_.session().terms.savedialog1title), PathName,
+                 kSaveFilters, filterIndex, PathName, ui::FolderKind::TextModel});
+    if (!choice) return std::nullopt;
     const QString name = fixSaveExtension(choice->path, choice->filterIndex);
-    if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return false;
-    PathName = name;
-    return true;
+    if (!ui::mayReplace(frame_, name)) return std::nullopt;
+    return name;
 }
 
 void TEditForm::Saveas1Click() {
     if (RichEdit1->length() == 0) return;
-    const QString former = PathName;
-    if (!chooseSaveName(untitled() ? 1 : saveFilterFor(PathName))) return;
-    if (!save(PathName)) {
-        PathName = former;
-        return;
-    }
+    const std::optional<QString> name = chooseSaveName(untitled() ? 1 : saveFilterFor(PathName));
+    if (!name || !ui::writeUnderName(PathName, *name, [this] { return save(PathName); })) return;
     setCaption();
     afterSave();
 }
@@ -126,12 +116,9 @@ bool TEditForm::CheckSaveFile() {
             break;
     }
     if (!saved) {
-        const QString former = PathName;
-        if (!chooseSaveName(untitled() ? 3 : 1)) return false;
-        if (!save(PathName)) {
-            PathName = former;
+        const std::optional<QString> name = chooseSaveName(untitled() ? 3 : 1);
+        if (!name || !ui::writeUnderName(PathName, *name, [this] { return save(PathName); }))
             return false;
-        }
         saved = true;
     } else if (!save(PathName)) {
         return false;

@@ -1,13 +1,14 @@
 #include "textmodel/model_file.h"
 
 #include "formats/ptm_file.h"
+#include "ui/document_types.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
 
 namespace tavo::textmodel {
 
 bool isPtmPath(const QString& path) {
-    return ui::lowerAscii(ui::fileExtension(path)) == QStringLiteral(".ptm");
+    return ui::holds(path, FileContent::TextModel);
 }
 
 QByteArray encodeModelText(const QStringList& lines, bool ptm) {

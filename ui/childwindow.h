@@ -5,11 +5,14 @@
 #include <QFont>
 #include <QString>
 
+#include "formats/document_types.h"
+
 class QWidget;
 
 namespace tavo::ui {
 
-enum class ChildKind { Text, Diagram, Table, Graph };
+// The kind of a child window is the kind of document it holds.
+using ChildKind = DocumentKind;
 
 class ChildWindow {
   public:

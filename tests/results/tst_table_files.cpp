@@ -258,6 +258,21 @@ class TableFilesTest : public QObject {
         QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy,save"));
     }
 
+    // A save-as that cannot write keeps the window's former name, so that the next save does
+    // not go silently to the name that failed.
+    void failedSaveAsKeepsTheFormerName() {
+        TableFixture f;
+        f.fill(kTwoByTwo, 1, 1);
+        const QString former = dir_->filePath(QStringLiteral("kept.tbl"));
+        f.form->PathName = former;
+        f.frame.scripted().saveFileAnswers.push_back(
+            FileChoice{dir_->filePath(QStringLiteral("no/such/folder/t.tbl")), 1});
+        QVERIFY(!f.form->SaveAs());
+        QCOMPARE(f.form->PathName, former);
+        QVERIFY(f.form->Modified);
+        QVERIFY(f.idle());
+    }
+
     void checkSaveFileAnswers_data() {
         QTest::addColumn<bool>("modified");
         QTest::addColumn<int>("answer");
