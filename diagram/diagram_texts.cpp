@@ -1,80 +1,60 @@
 #include "diagram/diagram_texts.h"
 
-#include "engine/texts.h"
+#include "engine/text_table.h"
 
 namespace tavo {
 
-namespace {
-
-void fillVietnamese(DiagramMessages& t) {
-    t.KiemTraYeuTo = "Yếu tố ";
-    t.KiemTraChuaCoLienKet = " chưa có liên kết";
-    t.KiemTraChuaCoTenBien = "Chưa có tên biến của ";
-    t.KiemTraChuaCoCongThuc = "Chưa có công thức của biến ";
-    t.KiemTraChuaCoGiaTriBanDau = "Chưa có giá trị ban đầu của biến: ";
-    t.KiemTraCongThucHeSoBienDoi = "Công thức hệ số biến đổi của ";
-    t.KiemTraCongThucCua = "Công thức của ";
-    t.KiemTraChuaSuDung = " chưa sử dụng ";
-    t.KiemTraBienDauVaoTrangThai = " biến đầu vào";
-    t.KiemTraBienDauVao = " biến đầu vào";
-    t.KiemTraDaSuDungHetDauVao = "Các yếu tố đầu vào đã được sử dụng hết.";
-    t.KiemTraKhongTimThayLoi = "Không tìm thấy lỗi trong sơ đồ mô phỏng.";
-    t.SoDoChuaHoanThien = "Sơ đồ mô phỏng chưa hoàn thiện";
-    t.XuatSoDoChuaHoanThien = "Sơ đồ mô phỏng chưa hoàn thiện";
-    t.SoLieuThoiGianKhongPhuHop = "Số liệu thời gian không phù hợp";
-    t.LoiBuocThoiGianBang0 = "Lỗi: Bước thời gian bằng 0!";
-    t.KhongTinhNguocThoiGian = "Không tính ngược thời gian được";
-    t.LoiThoiGianAm = "Lỗi: Thời gian âm!";
-    t.KhungThoiGianQuaLon =
-        "Khung thời gian quá lớn: không đủ bộ nhớ cho mô hình. Hãy rút ngắn khung thời gian "
-        "hoặc tăng bước thời gian!";
-    t.QuaNhieuYeuTo = "Quá nhiều yếu tố cùng loại: mỗi loại có tối đa 65535 yếu tố!";
-    t.GiaTriBanDauKhongPhaiSo = "Giá trị ban đầu của yếu tố \"";
-    t.GiaTriBanDauKhongPhaiSoText = "\" không phải là số: \"";
-    t.GiaTriBanDauKhongPhaiSoEnd = "\"";
-    t.LoiChiaCho0YeuToLietKe = "Lỗi chia cho 0 khi tính yếu tố liệt kê: ";
-    t.LoiMoTep = "Lỗi mở tệp!";
-}
-
-void fillEnglish(DiagramMessages& t) {
-    t.KiemTraYeuTo = "The element ";
-    t.KiemTraChuaCoLienKet = " does not have any conection";
-    t.KiemTraChuaCoTenBien = "Missing variable name of the element ";
-    t.KiemTraChuaCoCongThuc = "Missing expression of the variable ";
-    t.KiemTraChuaCoGiaTriBanDau = "Missing initial value of the variable: ";
-    t.KiemTraCongThucHeSoBienDoi = "Change rate formula of the element ";
-    t.KiemTraCongThucCua = "The formula of the element ";
-    t.KiemTraChuaSuDung = " did not use ";
-    t.KiemTraBienDauVaoTrangThai = " input variables";
-    t.KiemTraBienDauVao = " input variable(s)";
-    t.KiemTraDaSuDungHetDauVao = "All the input elements are used.";
-    t.KiemTraKhongTimThayLoi = "Can not find any mistakes";
-    t.SoDoChuaHoanThien = "Simulation scheme is not complete!";
-    t.XuatSoDoChuaHoanThien = "The simulation diagram is not complete";
-    t.SoLieuThoiGianKhongPhuHop = "Time data is not appropriate";
-    t.LoiBuocThoiGianBang0 = "Error: Time step is 0!";
-    t.KhongTinhNguocThoiGian = "Can not calculate timely backward...";
-    t.LoiThoiGianAm = "Error: Time is negative!";
-    t.KhungThoiGianQuaLon =
-        "The time frame is too large: the model would not fit in memory. Shorten the time "
-        "frame or take a larger time step!";
-    t.QuaNhieuYeuTo = "Too many elements of one kind: a kind has at most 65535 elements!";
-    t.GiaTriBanDauKhongPhaiSo = "The initial value of the element \"";
-    t.GiaTriBanDauKhongPhaiSoText = "\" is not a number: \"";
-    t.GiaTriBanDauKhongPhaiSoEnd = "\"";
-    t.LoiChiaCho0YeuToLietKe = "Division by zero in the listed element: ";
-    t.LoiMoTep = "Error opening file!";
-}
-
-}  // namespace
-
 DiagramMessages diagramMessages(std::string_view language) {
+    static const TextRow<DiagramMessages> rows[] = {
+        {&DiagramMessages::KiemTraYeuTo, "Yếu tố ", "The element "},
+        {&DiagramMessages::KiemTraChuaCoLienKet, " chưa có liên kết",
+         " does not have any conection"},
+        {&DiagramMessages::KiemTraChuaCoTenBien, "Chưa có tên biến của ",
+         "Missing variable name of the element "},
+        {&DiagramMessages::KiemTraChuaCoCongThuc, "Chưa có công thức của biến ",
+         "Missing expression of the variable "},
+        {&DiagramMessages::KiemTraChuaCoGiaTriBanDau,
+         "Chưa có giá trị ban đầu của biến: ", "Missing initial value of the variable: "},
+        {&DiagramMessages::KiemTraCongThucHeSoBienDoi, "Công thức hệ số biến đổi của ",
+         "Change rate formula of the element "},
+        {&DiagramMessages::KiemTraCongThucCua, "Công thức của ", "The formula of the element "},
+        {&DiagramMessages::KiemTraChuaSuDung, " chưa sử dụng ", " did not use "},
+        {&DiagramMessages::KiemTraBienDauVaoTrangThai, " biến đầu vào", " input variables"},
+        {&DiagramMessages::KiemTraBienDauVao, " biến đầu vào", " input variable(s)"},
+        {&DiagramMessages::KiemTraDaSuDungHetDauVao, "Các yếu tố đầu vào đã được sử dụng hết.",
+         "All the input elements are used."},
+        {&DiagramMessages::KiemTraKhongTimThayLoi, "Không tìm thấy lỗi trong sơ đồ mô phỏng.",
+         "Can not find any mistakes"},
+        {&DiagramMessages::SoDoChuaHoanThien, "Sơ đồ mô phỏng chưa hoàn thiện",
+         "Simulation scheme is not complete!"},
+        {&DiagramMessages::XuatSoDoChuaHoanThien, "Sơ đồ mô phỏng chưa hoàn thiện",
+         "The simulation diagram is not complete"},
+        {&DiagramMessages::SoLieuThoiGianKhongPhuHop, "Số liệu thời gian không phù hợp",
+         "Time data is not appropriate"},
+        {&DiagramMessages::LoiBuocThoiGianBang0, "Lỗi: Bước thời gian bằng 0!",
+         "Error: Time step is 0!"},
+        {&DiagramMessages::KhongTinhNguocThoiGian, "Không tính ngược thời gian được",
+         "Can not calculate timely backward..."},
+        {&DiagramMessages::LoiThoiGianAm, "Lỗi: Thời gian âm!", "Error: Time is negative!"},
+        {&DiagramMessages::KhungThoiGianQuaLon,
+         "Khung thời gian quá lớn: không đủ bộ nhớ cho mô hình. Hãy rút ngắn khung thời gian "
+         "hoặc tăng bước thời gian!",
+         "The time frame is too large: the model would not fit in memory. Shorten the time "
+         "frame or take a larger time step!"},
+        {&DiagramMessages::QuaNhieuYeuTo,
+         "Quá nhiều yếu tố cùng loại: mỗi loại có tối đa 65535 yếu tố!",
+         "Too many elements of one kind: a kind has at most 65535 elements!"},
+        {&DiagramMessages::GiaTriBanDauKhongPhaiSo, "Giá trị ban đầu của yếu tố \"",
+         "The initial value of the element \""},
+        {&DiagramMessages::GiaTriBanDauKhongPhaiSoText, "\" không phải là số: \"",
+         "\" is not a number: \""},
+        {&DiagramMessages::GiaTriBanDauKhongPhaiSoEnd, "\"", "\""},
+        {&DiagramMessages::LoiChiaCho0YeuToLietKe,
+         "Lỗi chia cho 0 khi tính yếu tố liệt kê: ", "Division by zero in the listed element: "},
+        {&DiagramMessages::LoiMoTep, "Lỗi mở tệp!", "Error opening file!"},
+    };
     DiagramMessages texts;
-    if (isVietnamese(language)) {
-        fillVietnamese(texts);
-    } else {
-        fillEnglish(texts);
-    }
+    fillTexts(texts, language, rows);
     return texts;
 }
 

@@ -1,74 +1,77 @@
 #include "engine/texts.h"
 
+#include "engine/text_table.h"
+
 namespace tavo {
 
 void ThongBaoVEsimunit(SimunitMessages& t, std::string_view language) {
-    if (isVietnamese(language)) {
-        t.LoiKhaiBaoYeuToLietKe = "Lỗi khai báo yếu tố liệt kê: ";
-        t.LoiKhungThoiGianTrongTepMoHinh = "Lỗi khai báo khung thời gian trong tệp mô hình";
-        t.LoiKhungMoHinh = "Lỗi khung mô hình";
-        t.LoiKhaiBaoYeuTo = "Lỗi khai báo yếu tố";
-        t.LoiKhaiBaoMoHinh = "Lỗi khai báo mô hình!";
-        t.LoiTepMoHinh = "Lỗi tệp mô hình!";
-        t.LoiCongThuc = "Lỗi công thức!";
-        t.LoiBieuThucDaiSo = "Lỗi biểu thức đại số!";
-        t.LoiBieuThucTuongQuan = "Lỗi biểu thức tương quan!";
-        t.LoiBieuThucTrongNgoac = "Lỗi biểu thức trong ngoặc!";
-        t.LoiBieuThucLoGic = "Lỗi biểu thức lô-gich!";
-        t.LoiTinhHamSo = "Lỗi tính hàm số";
-        t.LoiChiaCho0 = "Lỗi chia cho 0!";
-        t.KhongDocDuocTepMoHinh = "Không đọc được tệp mô hình!";
-        t.LoiDuaKetQuaRaBang = "Lỗi đưa kết quả ra bảng!";
-        t.DeNghiDongHetCuaSoCon = "Đề nghị đóng hết cửa sổ con rồi mở lại!";
-    } else {
-        t.LoiKhaiBaoYeuToLietKe = "Error in listed element declaration!";
-        t.LoiKhungThoiGianTrongTepMoHinh = "Error in time frame of the model file!";
-        t.LoiKhungMoHinh = "Error in model frame!";
-        t.LoiKhaiBaoYeuTo = "Error in element declaration!";
-        t.LoiKhaiBaoMoHinh = "Error in the model declaration!";
-        t.LoiTepMoHinh = "Error in model file!";
-        t.LoiCongThuc = "Error in formula!";
-        t.LoiBieuThucDaiSo = "Error in algebraic expression!";
-        t.LoiBieuThucTuongQuan = "Error in relational expression!";
-        t.LoiBieuThucTrongNgoac = "Error in expression in the brackets!";
-        t.LoiBieuThucLoGic = "Error in logical expression";
-        t.LoiTinhHamSo = "Error in function calculating!";
-        t.LoiChiaCho0 = "Division by zero!";
-        t.KhongDocDuocTepMoHinh = "Can not read the model file!";
-        t.LoiDuaKetQuaRaBang = "Error in displaying results in table window";
-        t.DeNghiDongHetCuaSoCon = "Please close all windows then open again";
-    }
+    static const TextRow<SimunitMessages> rows[] = {
+        {&SimunitMessages::LoiKhaiBaoYeuToLietKe,
+         "Lỗi khai báo yếu tố liệt kê: ", "Error in listed element declaration!"},
+        {&SimunitMessages::LoiKhungThoiGianTrongTepMoHinh,
+         "Lỗi khai báo khung thời gian trong tệp mô hình",
+         "Error in time frame of the model file!"},
+        {&SimunitMessages::LoiKhungMoHinh, "Lỗi khung mô hình", "Error in model frame!"},
+        {&SimunitMessages::LoiKhaiBaoYeuTo, "Lỗi khai báo yếu tố", "Error in element declaration!"},
+        {&SimunitMessages::LoiKhaiBaoMoHinh, "Lỗi khai báo mô hình!",
+         "Error in the model declaration!"},
+        {&SimunitMessages::LoiTepMoHinh, "Lỗi tệp mô hình!", "Error in model file!"},
+        {&SimunitMessages::LoiCongThuc, "Lỗi công thức!", "Error in formula!"},
+        {&SimunitMessages::LoiBieuThucDaiSo, "Lỗi biểu thức đại số!",
+         "Error in algebraic expression!"},
+        {&SimunitMessages::LoiBieuThucTuongQuan, "Lỗi biểu thức tương quan!",
+         "Error in relational expression!"},
+        {&SimunitMessages::LoiBieuThucTrongNgoac, "Lỗi biểu thức trong ngoặc!",
+         "Error in expression in the brackets!"},
+        {&SimunitMessages::LoiBieuThucLoGic, "Lỗi biểu thức lô-gich!",
+         "Error in logical expression"},
+        {&SimunitMessages::LoiTinhHamSo, "Lỗi tính hàm số", "Error in function calculating!"},
+        {&SimunitMessages::LoiChiaCho0, "Lỗi chia cho 0!", "Division by zero!"},
+        {&SimunitMessages::KhongDocDuocTepMoHinh, "Không đọc được tệp mô hình!",
+         "Can not read the model file!"},
+        {&SimunitMessages::LoiDuaKetQuaRaBang, "Lỗi đưa kết quả ra bảng!",
+         "Error in displaying results in table window"},
+        {&SimunitMessages::DeNghiDongHetCuaSoCon, "Đề nghị đóng hết cửa sổ con rồi mở lại!",
+         "Please close all windows then open again"},
+    };
+    fillTexts(t, language, rows);
 }
 
 void ThuatNguCauTuVEsimunit(SimunitTerms& t, std::string_view language) {
-    const bool vi = isVietnamese(language);
+    static const TextRow<SimunitTerms> rows[] = {
+        {&SimunitTerms::dfName, "Không tên", "No name"},
+        {&SimunitTerms::statusbar0ThoiGianLamViec, "Thời gian làm việc: ", "Working time: "},
+        {&SimunitTerms::statusbar1SoDong, "Số dòng: ", "Row number: "},
+        {&SimunitTerms::statusbar2SoCot, "Số cột: ", "Column number: "},
+        {&SimunitTerms::StatusBar3DangTinhToan, "Tính toán mô hình...", "Model calculation..."},
+        {&SimunitTerms::StatusBar3DuaKQRaBang, "Đưa kết quả ra bảng...",
+         "Display results in a table..."},
+        {&SimunitTerms::StatusBar3LuuKQVaoTep, "Lưu kết quả vào tệp...",
+         "Save results to a file..."},
+        {&SimunitTerms::SimFormStatusBar1Panels3DangMoTep, "Đang mở tệp...", "Opening a file..."},
+        {&SimunitTerms::SimFormStatusBar1Panels3DangLuuTep, "Đang lưu tệp...", "Saving file..."},
+        {&SimunitTerms::BitmapFormCaption_KhongTen, "Cửa sổ đồ thị - Không tên",
+         "Bitmap form - No name"},
+        {&SimunitTerms::opendialog1title, "Mở tệp", "Open a file"},
+        {&SimunitTerms::savedialog1title, "Lưu vào tệp", "Save to file"},
+        {&SimunitTerms::DaCoTep, "Đã có tệp: \"", "File exists: \""},
+        {&SimunitTerms::ThayTheTep, "\"! Thay thế?", "\"! Replace?"},
+        {&SimunitTerms::ResultsFormCaptionNoname, "Cửa sổ bảng - Không tên",
+         "Table window - No name"},
+        {&SimunitTerms::cells01BuocTinhToan, "Bước tính toán", "Calculation step"},
+        {&SimunitTerms::cells11ThoiGian, "Thời gian", "Time"},
+        {&SimunitTerms::cells02BieuThuc, "Biểu thức =>", "Expression =>"},
+        {&SimunitTerms::cells03GiaTriBanDau, "Giá trị ban đầu =>", "Initial value =>"},
+        {&SimunitTerms::placeLine, "Dòng", "Line"},
+        {&SimunitTerms::placeElement, "Yếu tố", "Element"},
+        {&SimunitTerms::placeStep, "bước", "step"},
+        {&SimunitTerms::placeTime, "thời gian", "time"},
+    };
+    fillTexts(t, language, rows);
     t.Caption = "Veltaro";
-    t.dfName = vi ? "Không tên" : "No name";
-    t.statusbar0ThoiGianLamViec = vi ? "Thời gian làm việc: " : "Working time: ";
-    t.statusbar1SoDong = vi ? "Số dòng: " : "Row number: ";
-    t.statusbar2SoCot = vi ? "Số cột: " : "Column number: ";
     t.statusbar1Trong.clear();
     t.statusbar2Trong.clear();
     t.StatusBar3Trong.clear();
-    t.StatusBar3DangTinhToan = vi ? "Tính toán mô hình..." : "Model calculation...";
-    t.StatusBar3DuaKQRaBang = vi ? "Đưa kết quả ra bảng..." : "Display results in a table...";
-    t.StatusBar3LuuKQVaoTep = vi ? "Lưu kết quả vào tệp..." : "Save results to a file...";
-    t.SimFormStatusBar1Panels3DangMoTep = vi ? "Đang mở tệp..." : "Opening a file...";
-    t.SimFormStatusBar1Panels3DangLuuTep = vi ? "Đang lưu tệp..." : "Saving file...";
-    t.BitmapFormCaption_KhongTen = vi ? "Cửa sổ đồ thị - Không tên" : "Bitmap form - No name";
-    t.opendialog1title = vi ? "Mở tệp" : "Open a file";
-    t.savedialog1title = vi ? "Lưu vào tệp" : "Save to file";
-    t.DaCoTep = vi ? "Đã có tệp: \"" : "File exists: \"";
-    t.ThayTheTep = vi ? "\"! Thay thế?" : "\"! Replace?";
-    t.ResultsFormCaptionNoname = vi ? "Cửa sổ bảng - Không tên" : "Table window - No name";
-    t.cells01BuocTinhToan = vi ? "Bước tính toán" : "Calculation step";
-    t.cells11ThoiGian = vi ? "Thời gian" : "Time";
-    t.cells02BieuThuc = vi ? "Biểu thức =>" : "Expression =>";
-    t.cells03GiaTriBanDau = vi ? "Giá trị ban đầu =>" : "Initial value =>";
-    t.placeLine = vi ? "Dòng" : "Line";
-    t.placeElement = vi ? "Yếu tố" : "Element";
-    t.placeStep = vi ? "bước" : "step";
-    t.placeTime = vi ? "thời gian" : "time";
 }
 
 const std::string& messageText(const SimunitMessages& t, Message message) {

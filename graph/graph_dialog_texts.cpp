@@ -1,51 +1,36 @@
 #include "graph/graph_dialog_texts.h"
 
-#include "ui/language.h"
+#include "ui/text_table.h"
 
 namespace tavo::graph {
 
 GraphDialogTexts graphDialogTexts(const QString& language) {
-    if (ui::isVietnamese(language))
-        return {QStringLiteral("Hộp thoại vẽ đồ thị"),
-                QStringLiteral("Đồ thị thời gian"),
-                QStringLiteral("Đồ thị pha"),
-                QStringLiteral("Phân tích độ nhạy"),
-                QStringLiteral("Danh sách biến:"),
-                QStringLiteral("Vẽ cho các biến:"),
-                QStringLiteral("Danh sách biến:"),
-                QStringLiteral("Tỷ lệ"),
-                QStringLiteral("Tỷ lệ riêng"),
-                QStringLiteral("Tỷ lệ chung"),
-                QStringLiteral("Danh sách các tham số:"),
-                QStringLiteral("Tham số được chọn"),
-                QStringLiteral("Tối thiểu:"),
-                QStringLiteral("Tối đa:"),
-                QStringLiteral("Bước nhảy:"),
-                QStringLiteral("Thực hiện phân tích độ nhạy?"),
-                QStringLiteral("Có"),
-                QStringLiteral("Không"),
-                QStringLiteral("Thực hiện"),
-                QStringLiteral("Thôi bỏ")};
-    return {QStringLiteral("Graph drawing dialog box"),
-            QStringLiteral("Time graph"),
-            QStringLiteral("Phase graph"),
-            QStringLiteral("Sensitivity analysis"),
-            QStringLiteral("List of variables:"),
-            QStringLiteral("Variables to draw:"),
-            QStringLiteral("List of variables:"),
-            QStringLiteral("Scale"),
-            QStringLiteral("Individual scale"),
-            QStringLiteral("Common scale"),
-            QStringLiteral("Parameter list:"),
-            QStringLiteral("Selected parameters"),
-            QStringLiteral("Min:"),
-            QStringLiteral("Max:"),
-            QStringLiteral("Step:"),
-            QStringLiteral("Conduct sensitivity analysis?"),
-            QStringLiteral("Yes"),
-            QStringLiteral("No"),
-            QStringLiteral("Proceed"),
-            QStringLiteral("Cancel")};
+    static const ui::TextRow<GraphDialogTexts> rows[] = {
+        {&GraphDialogTexts::caption, "Hộp thoại vẽ đồ thị", "Graph drawing dialog box"},
+        {&GraphDialogTexts::TimeGr, "Đồ thị thời gian", "Time graph"},
+        {&GraphDialogTexts::PhaseGr, "Đồ thị pha", "Phase graph"},
+        {&GraphDialogTexts::Sensitivity, "Phân tích độ nhạy", "Sensitivity analysis"},
+        {&GraphDialogTexts::Label3, "Danh sách biến:", "List of variables:"},
+        {&GraphDialogTexts::Label4, "Vẽ cho các biến:", "Variables to draw:"},
+        {&GraphDialogTexts::Label5, "Danh sách biến:", "List of variables:"},
+        {&GraphDialogTexts::GroupBox1, "Tỷ lệ", "Scale"},
+        {&GraphDialogTexts::IndividualScaleBttn, "Tỷ lệ riêng", "Individual scale"},
+        {&GraphDialogTexts::CommonScaleBttn, "Tỷ lệ chung", "Common scale"},
+        {&GraphDialogTexts::DanhSachThamSoLabel, "Danh sách các tham số:", "Parameter list:"},
+        {&GraphDialogTexts::ThamSoDuocChon, "Tham số được chọn", "Selected parameters"},
+        {&GraphDialogTexts::ToiThieu, "Tối thiểu:", "Min:"},
+        {&GraphDialogTexts::ToiDa, "Tối đa:", "Max:"},
+        {&GraphDialogTexts::BuocNhay, "Bước nhảy:", "Step:"},
+        {&GraphDialogTexts::GroupBox2, "Thực hiện phân tích độ nhạy?",
+         "Conduct sensitivity analysis?"},
+        {&GraphDialogTexts::SensiYes, "Có", "Yes"},
+        {&GraphDialogTexts::SensiNo, "Không", "No"},
+        {&GraphDialogTexts::OKButton, "Thực hiện", "Proceed"},
+        {&GraphDialogTexts::CancelButton, "Thôi bỏ", "Cancel"},
+    };
+    GraphDialogTexts texts;
+    ui::fillTexts(texts, language, rows);
+    return texts;
 }
 
 }  // namespace tavo::graph

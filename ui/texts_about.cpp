@@ -1,26 +1,29 @@
 #include "ui/texts_about.h"
 
-#include "ui/language.h"
+#include "ui/text_table.h"
 
 namespace tavo::ui {
 
 void ThuatNguCauTuVEAboutUnit(AboutTexts& t, const QString& language) {
-    const bool vi = isVietnamese(language);
-    t.AboutCaption = vi ? QStringLiteral("TAVO - Tác giả") : QStringLiteral("TAVO - Author");
-    t.AboutDescription = vi ? QStringLiteral("Mô hình hóa và mô phỏng động lực học hệ thống")
-                            : QStringLiteral("System dynamics modelling and simulation");
-    t.AboutVersion = vi ? QStringLiteral("Phiên bản ") : QStringLiteral("Version ");
-    t.AboutMaker = vi ? QStringLiteral("Nhóm phát triển TAVO, Hà Nội, Việt Nam")
-                      : QStringLiteral("The TAVO development group, Hanoi, Vietnam");
-    t.AboutCopyButton = vi ? QStringLiteral("Sao thông tin") : QStringLiteral("Copy details");
-    t.AboutOKButton = vi ? QStringLiteral("Đóng lại") : QStringLiteral("Close");
+    static const TextRow<AboutTexts> rows[] = {
+        {&AboutTexts::AboutCaption, "TAVO - Tác giả", "TAVO - Author"},
+        {&AboutTexts::AboutDescription, "Mô hình hóa và mô phỏng động lực học hệ thống",
+         "System dynamics modelling and simulation"},
+        {&AboutTexts::AboutVersion, "Phiên bản ", "Version "},
+        {&AboutTexts::AboutMaker, "Nhóm phát triển TAVO, Hà Nội, Việt Nam",
+         "The TAVO development group, Hanoi, Vietnam"},
+        {&AboutTexts::AboutCopyButton, "Sao thông tin", "Copy details"},
+        {&AboutTexts::AboutOKButton, "Đóng lại", "Close"},
+    };
+    fillTexts(t, language, rows);
 }
 
 void ThongBaoVEAboutUnit(AboutTexts& t, const QString& language) {
-    t.AboutDaSaoThongTin =
-        isVietnamese(language)
-            ? QStringLiteral("Đã sao thông tin phiên bản vào bảng trung chuyển.")
-            : QStringLiteral("The version details were copied to the clipboard.");
+    static const TextRow<AboutTexts> rows[] = {
+        {&AboutTexts::AboutDaSaoThongTin, "Đã sao thông tin phiên bản vào bảng trung chuyển.",
+         "The version details were copied to the clipboard."},
+    };
+    fillTexts(t, language, rows);
 }
 
 }  // namespace tavo::ui

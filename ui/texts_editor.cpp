@@ -1,35 +1,35 @@
 #include "ui/texts_editor.h"
 
-#include "ui/language.h"
+#include "ui/text_table.h"
 
 namespace tavo::ui {
 
 void ThuatNguCauTuVEEditorWindow(EditorTexts& t, const QString& language) {
-    const bool vi = isVietnamese(language);
-    t.EditorWindowCaption = vi ? QStringLiteral("Cửa sổ mô hình dạng văn bản - ")
-                               : QStringLiteral("Plain text model window - ");
-    t.statusbar1SoDong = vi ? QStringLiteral("Số dòng: ") : QStringLiteral("Row count: ");
-    t.FindDialogCaption = vi ? QStringLiteral("Tìm kiếm") : QStringLiteral("Find");
-    t.ReplaceDialogCaption = vi ? QStringLiteral("Tìm và thay thế") : QStringLiteral("Replace");
-    t.FindWhatLabel = vi ? QStringLiteral("Tìm:") : QStringLiteral("Find what:");
-    t.ReplaceWithLabel = vi ? QStringLiteral("Thay bằng:") : QStringLiteral("Replace with:");
-    t.MatchCaseBox =
-        vi ? QStringLiteral("Phân biệt chữ hoa, chữ thường") : QStringLiteral("Match case");
-    t.WholeWordBox =
-        vi ? QStringLiteral("Chỉ tìm nguyên từ") : QStringLiteral("Match whole word only");
-    t.FindNextButton = vi ? QStringLiteral("Tìm tiếp") : QStringLiteral("Find next");
-    t.ReplaceButton = vi ? QStringLiteral("Thay thế") : QStringLiteral("Replace");
-    t.ReplaceAllButton = vi ? QStringLiteral("Thay thế tất cả") : QStringLiteral("Replace all");
-    t.CloseButton = vi ? QStringLiteral("Đóng") : QStringLiteral("Close");
+    static const TextRow<EditorTexts> rows[] = {
+        {&EditorTexts::EditorWindowCaption, "Cửa sổ mô hình dạng văn bản - ",
+         "Plain text model window - "},
+        {&EditorTexts::statusbar1SoDong, "Số dòng: ", "Row count: "},
+        {&EditorTexts::FindDialogCaption, "Tìm kiếm", "Find"},
+        {&EditorTexts::ReplaceDialogCaption, "Tìm và thay thế", "Replace"},
+        {&EditorTexts::FindWhatLabel, "Tìm:", "Find what:"},
+        {&EditorTexts::ReplaceWithLabel, "Thay bằng:", "Replace with:"},
+        {&EditorTexts::MatchCaseBox, "Phân biệt chữ hoa, chữ thường", "Match case"},
+        {&EditorTexts::WholeWordBox, "Chỉ tìm nguyên từ", "Match whole word only"},
+        {&EditorTexts::FindNextButton, "Tìm tiếp", "Find next"},
+        {&EditorTexts::ReplaceButton, "Thay thế", "Replace"},
+        {&EditorTexts::ReplaceAllButton, "Thay thế tất cả", "Replace all"},
+        {&EditorTexts::CloseButton, "Đóng", "Close"},
+    };
+    fillTexts(t, language, rows);
 }
 
 void ThongBaoVEEditorUnit(EditorTexts& t, const QString& language) {
-    const bool vi = isVietnamese(language);
-    t.KhongTimThayStr = vi ? QStringLiteral("Không tìm thấy dãy ký tự: ")
-                           : QStringLiteral("Could not find string: ");
-    t.KhongMoDuocTep =
-        vi ? QStringLiteral("Không mở được tệp: ") : QStringLiteral("Cannot open file: ");
-    t.LoiLuuTep = vi ? QStringLiteral("Lỗi lưu tệp!") : QStringLiteral("Error saving file!");
+    static const TextRow<EditorTexts> rows[] = {
+        {&EditorTexts::KhongTimThayStr, "Không tìm thấy dãy ký tự: ", "Could not find string: "},
+        {&EditorTexts::KhongMoDuocTep, "Không mở được tệp: ", "Cannot open file: "},
+        {&EditorTexts::LoiLuuTep, "Lỗi lưu tệp!", "Error saving file!"},
+    };
+    fillTexts(t, language, rows);
 }
 
 }  // namespace tavo::ui

@@ -1,25 +1,22 @@
 #include "ui/texts_help.h"
 
-#include "ui/language.h"
+#include "ui/text_table.h"
 
 namespace tavo::ui {
 
 HelpTexts helpTexts(const QString& language) {
-    if (isVietnamese(language))
-        return {QStringLiteral("Trợ giúp"),
-                QStringLiteral("TAVO - Trợ giúp"),
-                QStringLiteral("Nội dung"),
-                QStringLiteral("Trở lại"),
-                QStringLiteral("Tiếp"),
-                QStringLiteral("Ví dụ"),
-                QStringLiteral("Không có trang trợ giúp này.")};
-    return {QStringLiteral("Help"),
-            QStringLiteral("TAVO - Help"),
-            QStringLiteral("Content"),
-            QStringLiteral("Back"),
-            QStringLiteral("Forward"),
-            QStringLiteral("Examples"),
-            QStringLiteral("There is no such help page.")};
+    static const TextRow<HelpTexts> rows[] = {
+        {&HelpTexts::HelpButton, "Trợ giúp", "Help"},
+        {&HelpTexts::HelpWindowCaption, "TAVO - Trợ giúp", "TAVO - Help"},
+        {&HelpTexts::ContentsButton, "Nội dung", "Content"},
+        {&HelpTexts::BackButton, "Trở lại", "Back"},
+        {&HelpTexts::ForwardButton, "Tiếp", "Forward"},
+        {&HelpTexts::ExamplesButton, "Ví dụ", "Examples"},
+        {&HelpTexts::PageMissing, "Không có trang trợ giúp này.", "There is no such help page."},
+    };
+    HelpTexts texts;
+    fillTexts(texts, language, rows);
+    return texts;
 }
 
 }  // namespace tavo::ui

@@ -1,18 +1,19 @@
 #include "ui/texts_printing.h"
 
-#include "ui/language.h"
+#include "ui/text_table.h"
 
 namespace tavo::ui {
 
 void ThongBaoVEPrinting(PrintTexts& t, const QString& language) {
-    const bool vi = isVietnamese(language);
-    t.LoiIn = vi ? QStringLiteral("Lỗi in!") : QStringLiteral("Error printing!");
-    t.LoiInChuaCoMayIn = vi ? QStringLiteral("Chưa có máy in nào được cài đặt.")
-                            : QStringLiteral("No printer is set up.");
-    t.LoiInKhongGhiDuocTep =
-        vi ? QStringLiteral("Không ghi được tệp: ") : QStringLiteral("Cannot write the file: ");
-    t.LoiInMayInKhongNhan = vi ? QStringLiteral("Máy in không nhận bản in: ")
-                               : QStringLiteral("The printer did not take the print: ");
+    static const TextRow<PrintTexts> rows[] = {
+        {&PrintTexts::LoiIn, "Lỗi in!", "Error printing!"},
+        {&PrintTexts::LoiInChuaCoMayIn, "Chưa có máy in nào được cài đặt.",
+         "No printer is set up."},
+        {&PrintTexts::LoiInKhongGhiDuocTep, "Không ghi được tệp: ", "Cannot write the file: "},
+        {&PrintTexts::LoiInMayInKhongNhan,
+         "Máy in không nhận bản in: ", "The printer did not take the print: "},
+    };
+    fillTexts(t, language, rows);
 }
 
 }  // namespace tavo::ui
