@@ -200,6 +200,7 @@ std::string reduceBracketGroups(std::string_view text, ReduceGroup&& reduceGroup
 // Names
 
 NameTable::NameTable(const SimulationModel& m) : model_(m) {
+    names_.reserve(5 + 2 * std::size_t{m.ns} + m.nLF + m.np + m.nv);
     names_.try_emplace("runstep", Slot{Kind::Runstep, nullptr, 0});
     names_.try_emplace("time", Slot{Kind::Time, nullptr, 0});
     names_.try_emplace("starttime", Slot{Kind::StartTime, nullptr, 0});

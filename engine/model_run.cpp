@@ -25,6 +25,7 @@ struct StorageTargets {
 
 StorageTargets storageTargets(SimulationModel& m) {
     std::unordered_map<std::string, std::vector<double*>> byFormula;
+    byFormula.reserve(std::size_t{m.nv} + m.ns);
     for (std::size_t k = 1; k <= m.nv; ++k)
         byFormula[m.varparamex[k]].push_back(m.varparamvalue[k].data());
     for (std::size_t k = 1; k <= m.ns; ++k) byFormula[m.rateex[k]].push_back(m.ratevalue[k].data());

@@ -1,6 +1,7 @@
 #include "engine/name_search.h"
 
-#include <bit>
+#include <algorithm>
+#include <iterator>
 
 namespace tavo {
 
@@ -17,13 +18,10 @@ std::uint64_t slotOf(std::uint64_t key, std::uint64_t mask) {
 }  // namespace
 
 NameSearch::NameSearch(std::span<const std::string_view> names) {
-    std::size_t bytes = 0;
-    for (std::string_view name : names) bytes += name.size();
-    const std::uint64_t slots = std::bit_ceil(2 * bytes + 2);
-    edgeKeys_.assign(slots, 0);
-    edgeChildren_.assign(slots, 0);
-    edgeMask_ = slots - 1;
-    nodes_.reserve(bytes + 1);
+    std::fill(std::begin(rootChildren_), std::end(rootChildren_), kNone);
+    edgeKeys_.assign(1024, 0);
+    edgeChildren_.assign(1024, 0);
+    edgeMask_ = 1023;
     nodes_.emplace_back();
     // Each node's parent and the byte that leads to it, for the suffix links.
     std::vector<std::uint32_t> parents = {kRoot};
@@ -48,6 +46,7 @@ NameSearch::NameSearch(std::span<const std::string_view> names) {
 }
 
 std::uint32_t NameSearch::child(std::uint32_t node, unsigned char byte) const {
+    if (node == kRoot) return rootChildren_[byte];
     const std::uint64_t key = edgeKey(node, byte);
     for (std::uint64_t slot = slotOf(key, edgeMask_);; slot = (slot + 1) & edgeMask_) {
         if (edgeKeys_[slot] == key) return edgeChildren_[slot];
@@ -60,12 +59,32 @@ std::uint32_t NameSearch::addChild(std::uint32_t node, unsigned char byte) {
     Node added;
     added.depth = nodes_[node].depth + 1;
     nodes_.push_back(added);
-    const std::uint64_t key = edgeKey(node, byte);
+    if (node == kRoot) {
+        rootChildren_[byte] = to;
+        return to;
+    }
+    if (2 * (edges_ + 1) > edgeKeys_.size()) growEdges();
+    insertEdge(edgeKey(node, byte), to);
+    ++edges_;
+    return to;
+}
+
+void NameSearch::insertEdge(std::uint64_t key, std::uint32_t to) {
     std::uint64_t slot = slotOf(key, edgeMask_);
     while (edgeKeys_[slot] != 0) slot = (slot + 1) & edgeMask_;
     edgeKeys_[slot] = key;
     edgeChildren_[slot] = to;
-    return to;
+}
+
+void NameSearch::growEdges() {
+    std::vector<std::uint64_t> keys(edgeKeys_.size() * 2, 0);
+    std::vector<std::uint32_t> children(edgeKeys_.size() * 2, 0);
+    keys.swap(edgeKeys_);
+    children.swap(edgeChildren_);
+    edgeMask_ = edgeKeys_.size() - 1;
+    for (std::size_t slot = 0; slot < keys.size(); ++slot) {
+        if (keys[slot] != 0) insertEdge(keys[slot], children[slot]);
+    }
 }
 
 std::uint32_t NameSearch::next(std::uint32_t state, unsigned char byte) const {

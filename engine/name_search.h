@@ -43,17 +43,22 @@ class NameSearch {
 
     std::uint32_t child(std::uint32_t node, unsigned char byte) const;
     std::uint32_t addChild(std::uint32_t node, unsigned char byte);
+    void insertEdge(std::uint64_t key, std::uint32_t to);
+    void growEdges();
     // The state after reading a byte in a state, following the failure links.
     std::uint32_t next(std::uint32_t state, unsigned char byte) const;
     void linkSuffixes(const std::vector<std::uint32_t>& parents,
                       const std::vector<unsigned char>& bytes);
 
     std::vector<Node> nodes_;
-    // The edges in an open-addressed table: key node * 256 + byte + 1 (0 is free), value
-    // the child.
+    // The root's children by byte, since most bytes of a text go back to the root.
+    std::uint32_t rootChildren_[256];
+    // The other edges in an open-addressed table, kept at most half full: key
+    // node * 256 + byte + 1 (0 is free), value the child.
     std::vector<std::uint64_t> edgeKeys_;
     std::vector<std::uint32_t> edgeChildren_;
     std::uint64_t edgeMask_ = 0;
+    std::size_t edges_ = 0;
 };
 
 }  // namespace tavo

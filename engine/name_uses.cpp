@@ -171,7 +171,7 @@ bool usesNameAt(std::string_view name, std::string_view formula,
 bool NameUses::uses(std::size_t formula, std::size_t name) const {
     const std::uint32_t id = nameId[name];
     if (id == kNoName) return false;
-    const std::vector<std::uint32_t>& ids = used[formula];
+    const std::span<const std::uint32_t> ids = usedBy(formula);
     return std::binary_search(ids.begin(), ids.end(), id);
 }
 
@@ -190,7 +190,7 @@ NameUses findNameUses(std::span<const std::string> names, std::span<const std::s
         result.nameId.push_back(at->second);
     }
     result.distinctNames = texts.size();
-    result.used.resize(formulas.size());
+    result.usedFirst.assign(formulas.size() + 1, 0);
     if (texts.empty()) return result;
 
     const NameSearch search(texts);
@@ -207,8 +207,9 @@ NameUses findNameUses(std::span<const std::string> names, std::span<const std::s
             const std::uint32_t id = found[g].first;
             starts.clear();
             for (; g < found.size() && found[g].first == id; ++g) starts.push_back(found[g].second);
-            if (usesNameAt(texts[id], formula, starts)) result.used[f].push_back(id);
+            if (usesNameAt(texts[id], formula, starts)) result.used.push_back(id);
         }
+        result.usedFirst[f + 1] = result.used.size();
     }
     return result;
 }

@@ -18,9 +18,15 @@ struct NameUses {
     // empty name, which no formula uses.
     std::vector<std::uint32_t> nameId;
     std::size_t distinctNames = 0;
-    // For each formula given, the numbers of the name texts it uses, ascending, each once.
-    std::vector<std::vector<std::uint32_t>> used;
+    // The numbers of the name texts each formula uses, ascending, each once: those of
+    // formula f from usedFirst[f] to usedFirst[f + 1].
+    std::vector<std::uint32_t> used;
+    std::vector<std::size_t> usedFirst;
 
+    std::span<const std::uint32_t> usedBy(std::size_t formula) const {
+        return std::span(used).subspan(usedFirst[formula],
+                                       usedFirst[formula + 1] - usedFirst[formula]);
+    }
     // Whether the formula with that index uses the name with that index.
     bool uses(std::size_t formula, std::size_t name) const;
 };

@@ -87,10 +87,17 @@ std::uint32_t timeGridOf(const SimulationModel& m) {
 class WorkingOrder {
   public:
     explicit WorkingOrder(NameUses uses)
-        : uses_(std::move(uses)), entryAt_(uses_.nameId.size()), users_(uses_.distinctNames) {
+        : uses_(std::move(uses)),
+          entryAt_(uses_.nameId.size()),
+          placesFirst_(uses_.distinctNames + 1, 0) {
+        for (const std::uint32_t id : uses_.used) ++placesFirst_[id + 1];
+        for (std::size_t id = 0; id < uses_.distinctNames; ++id)
+            placesFirst_[id + 1] += placesFirst_[id];
+        places_.resize(uses_.used.size());
+        std::vector<std::size_t> filled(placesFirst_.begin(), placesFirst_.end() - 1);
         for (std::uint32_t e = 0; e < entryAt_.size(); ++e) {
             entryAt_[e] = e;
-            for (const std::uint32_t id : uses_.used[e]) users_[id].push_back(e);
+            for (const std::uint32_t id : uses_.usedBy(e)) places_[filled[id]++] = e;
         }
     }
 
@@ -122,12 +129,18 @@ class WorkingOrder {
     }
 
   private:
+    // The places of the entries whose formula uses the name, ascending.
+    std::span<std::uint32_t> placesUsing(std::uint32_t id) {
+        return std::span(places_).subspan(placesFirst_[id],
+                                          placesFirst_[id + 1] - placesFirst_[id]);
+    }
+
     // The first place from `from` on, before r, whose entry uses the name of the entry at
     // r; r when there is none.
-    std::size_t firstUser(std::size_t r, std::size_t from) const {
+    std::size_t firstUser(std::size_t r, std::size_t from) {
         const std::uint32_t id = uses_.nameId[entryAt_[r]];
         if (id == NameUses::kNoName) return r;
-        const std::vector<std::uint32_t>& places = users_[id];
+        const std::span<std::uint32_t> places = placesUsing(id);
         const auto at = std::lower_bound(places.begin(), places.end(), from);
         return at == places.end() ? r : std::min<std::size_t>(*at, r);
     }
@@ -135,19 +148,21 @@ class WorkingOrder {
     void exchange(std::size_t s, std::size_t r) {
         const std::uint32_t a = entryAt_[s], b = entryAt_[r];
         // A name both formulas use keeps both places.
-        const std::vector<std::uint32_t>& usedByA = uses_.used[a];
-        const std::vector<std::uint32_t>& usedByB = uses_.used[b];
+        const std::span<const std::uint32_t> usedByA = uses_.usedBy(a);
+        const std::span<const std::uint32_t> usedByB = uses_.usedBy(b);
         for (const std::uint32_t id : usedByA) {
-            if (!std::binary_search(usedByB.begin(), usedByB.end(), id)) move(users_[id], s, r);
+            if (!std::binary_search(usedByB.begin(), usedByB.end(), id))
+                move(placesUsing(id), s, r);
         }
         for (const std::uint32_t id : usedByB) {
-            if (!std::binary_search(usedByA.begin(), usedByA.end(), id)) move(users_[id], r, s);
+            if (!std::binary_search(usedByA.begin(), usedByA.end(), id))
+                move(placesUsing(id), r, s);
         }
         std::swap(entryAt_[s], entryAt_[r]);
     }
 
     // Replaces one place by another in an ascending list of places.
-    static void move(std::vector<std::uint32_t>& places, std::size_t from, std::size_t to) {
+    static void move(std::span<std::uint32_t> places, std::size_t from, std::size_t to) {
         auto at = std::lower_bound(places.begin(), places.end(), from);
         if (to > from) {
             for (auto next = at + 1; next != places.end() && *next < to; ++at, ++next) *at = *next;
@@ -159,7 +174,9 @@ class WorkingOrder {
 
     NameUses uses_;
     std::vector<std::uint32_t> entryAt_;  // the entry's first number at each place
-    std::vector<std::vector<std::uint32_t>> users_;
+    // The places using each name: those of name id from placesFirst_[id] on.
+    std::vector<std::uint32_t> places_;
+    std::vector<std::size_t> placesFirst_;
 };
 
 }  // namespace
