@@ -2,6 +2,7 @@
 // pairwise name-use test and the pairwise ordering on generated names and formulas.
 #include <gtest/gtest.h>
 
+#include "engine/loader.h"
 #include "engine/name_uses.h"
 #include "engine/run.h"
 #include "tests/engine/working_list_generator.h"
@@ -113,4 +114,38 @@ TEST(WorkingOrderTest, ALongChainDeclaredBackwardsComesOutForwards) {
     EXPECT_EQ(names, pairwiseNames);
     EXPECT_EQ(formulas, pairwiseFormulas);
     EXPECT_EQ(names.front(), "v199");
+}
+
+// Generated lists as models: loaded, then run, the model's working list stands in the
+// pairwise order of its intermediates and rates, circles included.
+TEST(WorkingOrderTest, GeneratedModelsRunInThePairwiseOrder) {
+    std::mt19937 random(2026);
+    for (int round = 0; round < 300; ++round) {
+        const generated::WorkingList list = generated::workingList(random, 2 + random() % 20);
+        const std::size_t intermediates = random() % list.names.size();
+        std::vector<std::string> lines = {"[*]starttime=0",  "[*]endtime=1",
+                                          "[*]timestep=1",   "constant_elements",
+                                          "listed_elements", "intermediate_elements"};
+        for (std::size_t i = 0; i < intermediates; ++i)
+            lines.push_back("[*]" + list.names[i] + "=" + list.formulas[i]);
+        lines.push_back("state_elements");
+        for (std::size_t i = intermediates; i < list.names.size(); ++i) {
+            lines.push_back("[*]s" + std::to_string(i) + "=1");
+            lines.push_back("[**]" + list.names[i] + "=" + list.formulas[i]);
+        }
+        SimulationModel model;
+        ASSERT_TRUE(loadModelLines(model, lines, ".").ok()) << "round " << round;
+        ArrayOfStr names(model.varparamname.begin() + 1, model.varparamname.end());
+        ArrayOfStr formulas(model.varparamex.begin() + 1, model.varparamex.end());
+        names.insert(names.end(), model.ratename.begin() + 1, model.ratename.end());
+        formulas.insert(formulas.end(), model.rateex.begin() + 1, model.rateex.end());
+        const bool ordered = orderWorkingListPairwise(names, formulas);
+        NoProgress progress;
+        const RunOutcome outcome = runModel(model, {}, progress);
+        if (!ordered) {
+            EXPECT_EQ(outcome.failure, Message::LoiCongThuc) << "round " << round;
+        }
+        EXPECT_EQ(model.varratename, names) << "round " << round;
+        EXPECT_EQ(model.varrateex, formulas) << "round " << round;
+    }
 }
