@@ -41,16 +41,15 @@ inline tavo::Diagram wideDiagram(int n) {
         e.VarName = "Var" + number;
         e.CenterX = 40 + (i % 70) * 60;
         e.CenterY = 30 + (i / 70) * 50;
-        e.Equation = "1";
         for (int back : {1, 2}) {
             if (i - back < 0) continue;
             e.InVar.push_back(i - back);
             d.Elements[static_cast<std::size_t>(i - back)].OutVar.push_back(i);
         }
-        if (e.InVar.size() == 2)
-            e.Equation = "var" + std::to_string(i) + "*0.5+var" + std::to_string(i - 1);
-        else if (e.InVar.size() == 1)
-            e.Equation = "var" + std::to_string(i) + "+1";
+        const std::string before = "var" + std::to_string(i);
+        e.Equation = i >= 2   ? before + "*0.5+var" + std::to_string(i - 1)
+                     : i == 1 ? before + "+1"
+                              : std::string(1, '1');
     }
     return d;
 }
