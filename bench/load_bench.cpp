@@ -3,6 +3,8 @@
 // and the diagram check and a renaming on a large diagram.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "bench/logistic_model.h"
 #include "bench/wide_models.h"
 #include "diagram/check.h"
@@ -28,6 +30,36 @@ void loadAndRun(benchmark::State& state, const std::vector<std::string>& lines) 
 // N logistic stocks (4 N elements), one step.
 void logisticOpen(benchmark::State& state) {
     loadAndRun(state, logisticModel(static_cast<int>(state.range(0)), 1));
+}
+
+// Processor time of this thread: the machine is shared, and waiting is not our cost.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// 1,000 and 10,000 stocks opened in turns, so that both meet the same load of the machine:
+// the fastest of each in processor time, and how many times longer the larger takes.
+void logisticOpenGrowth(benchmark::State& state) {
+    const std::vector<std::string> small = logisticModel(1000, 1), large = logisticModel(10000, 1);
+    double fastestSmall = 1e300, fastestLarge = 1e300;
+    const auto open = [](const std::vector<std::string>& lines) {
+        const double start = threadSeconds();
+        tavo::SimulationModel model;
+        tavo::NoProgress progress;
+        const bool ok = tavo::loadModelLines(model, lines, ".").ok() &&
+                        tavo::runModel(model, {}, progress).ok();
+        benchmark::DoNotOptimize(ok);
+        return threadSeconds() - start;
+    };
+    for (auto _ : state) {
+        fastestSmall = std::min(fastestSmall, open(small));
+        fastestLarge = std::min(fastestLarge, open(large));
+    }
+    state.counters["1000_ms"] = fastestSmall * 1e3;
+    state.counters["10000_ms"] = fastestLarge * 1e3;
+    state.counters["growth"] = fastestLarge / fastestSmall;
 }
 
 // N intermediate elements and one state, one step.
@@ -95,6 +127,7 @@ void diagramRename(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(logisticOpen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(logisticOpenGrowth)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(intermediatesOpen)->Arg(65535)->Unit(benchmark::kMillisecond);
 // The second argument 1 asks every pair.
 BENCHMARK(logisticOrder)
