@@ -241,8 +241,7 @@ void NameTable::add(std::string_view name, Slot slot) {
 const NameTable::Slot* NameTable::find(std::string_view name) const {
     const std::uint64_t hash = std::hash<std::string_view>{}(name);
     const std::uint64_t high = hash >> 32 << 32;
-    for (std::size_t cell = hash & indexMask_; index_[cell] != 0;
-         cell = (cell + 1) & indexMask_) {
+    for (std::size_t cell = hash & indexMask_; index_[cell] != 0; cell = (cell + 1) & indexMask_) {
         if ((index_[cell] >> 32 << 32) != high) continue;
         const Entry& entry = entries_[(index_[cell] & 0xFFFFFFFF) - 1];
         if (entry.name == name) return &entry.slot;
