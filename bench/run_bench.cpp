@@ -1,8 +1,11 @@
 // Whole runs of N independent logistic stocks over 10,000 steps, and the same model computed
-// by a loop written for it with the same rounding of every written-back value, for a ratio.
+// by two loops written for it, for ratios: one with the same rounding of every written-back
+// value and one vector per element, and one as a C programmer would write it, with the
+// plain rounding nearbyint(x * 1e4) / 1e4 and one row of values per step.
 #include <benchmark/benchmark.h>
 
 #include <bit>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -72,6 +75,77 @@ struct HandLoop {
     std::vector<std::vector<double>> pop, growth, rate;
 };
 
+// How often the exact rounding of the hand-written loop takes its slow road.
+struct SlowRoads {
+    double taken = 0, conversions = 0;
+};
+
+// The hand-written loop's values once more, counting the conversions that would take the
+// slow road.
+SlowRoads countSlowRoads(int stocks) {
+    HandLoop hand(stocks);
+    SlowRoads count;
+    const auto counted = [&count](double value) {
+        count.conversions += 1;
+        count.taken += tavo::fourDecimalTakesSlowRoad(value) ? 1 : 0;
+        return written(value);
+    };
+    for (std::size_t s = 0; s <= kSteps; ++s) {
+        for (std::size_t i = 0; i < hand.n; ++i) {
+            double p = 10;
+            if (s > 0) p = hand.rate[i][s - 1] * 1.0 + hand.pop[i][s - 1];
+            hand.pop[i][s] = p;
+            const double group = counted(0.0 + 1.0 - counted(p / hand.kcap[i]));
+            const double g = 0.0 + counted(counted(hand.r[i] * p) * group);
+            hand.growth[i][s] = g;
+            hand.rate[i][s] = 0.0 + g;
+        }
+    }
+    return count;
+}
+
+double plainRounding(double value) {
+    return std::nearbyint(value * 1e4) / 1e4;
+}
+
+// The model as a C programmer would write it: the plain rounding, and the values of a step
+// in one row. It differs from the model's values where a product lies on a half.
+struct PlainLoop {
+    explicit PlainLoop(int stocks)
+        : n(static_cast<std::size_t>(stocks)),
+          r(n),
+          kcap(n),
+          pop(n * (kSteps + 1)),
+          growth(n * (kSteps + 1)),
+          rate(n * (kSteps + 1)) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const int k = static_cast<int>(i) + 1;
+            r[i] = std::stod("0.0" + std::to_string(1 + k % 9));
+            kcap[i] = 1000 + k;
+        }
+    }
+
+    void run() {
+        for (std::size_t s = 0; s <= kSteps; ++s) {
+            double* const popRow = &pop[s * n];
+            double* const growthRow = &growth[s * n];
+            double* const rateRow = &rate[s * n];
+            for (std::size_t i = 0; i < n; ++i) {
+                const double p = s > 0 ? rate[(s - 1) * n + i] + pop[(s - 1) * n + i] : 10;
+                popRow[i] = p;
+                const double group = 1.0 - plainRounding(p / kcap[i]);
+                const double g = plainRounding(plainRounding(r[i] * p) * group);
+                growthRow[i] = g;
+                rateRow[i] = g;
+            }
+        }
+    }
+
+    std::size_t n;
+    std::vector<double> r, kcap;
+    std::vector<double> pop, growth, rate;
+};
+
 void loadModel(tavo::SimulationModel& model, int stocks) {
     tavo::loadModelLines(model, logisticModel(stocks, kSteps), ".");
 }
@@ -99,13 +173,14 @@ void wholeRun(benchmark::State& state) {
     state.counters["evaluations/s"] = benchmark::Counter(evaluations, benchmark::Counter::kIsRate);
 }
 
-// The run and the hand-written loop, taken in turns so that both meet the same load of the
-// machine; the fastest of each in processor time, and how many times slower the run is.
+// The run and the two hand-written loops, taken in turns so that all meet the same load of
+// the machine; the fastest of each in processor time, and how many times slower the run is.
 void runAgainstHandLoop(benchmark::State& state) {
     const int stocks = static_cast<int>(state.range(0));
     tavo::SimulationModel model;
     HandLoop hand(stocks);
-    double fastestRun = 1e300, fastestHand = 1e300;
+    PlainLoop plain(stocks);
+    double fastestRun = 1e300, fastestHand = 1e300, fastestPlain = 1e300;
     for (auto _ : state) {
         loadModel(model, stocks);
         double start = threadSeconds();
@@ -115,6 +190,10 @@ void runAgainstHandLoop(benchmark::State& state) {
         hand.run();
         fastestHand = std::min(fastestHand, threadSeconds() - start);
         benchmark::DoNotOptimize(hand.growth.back().back());
+        start = threadSeconds();
+        plain.run();
+        fastestPlain = std::min(fastestPlain, threadSeconds() - start);
+        benchmark::DoNotOptimize(plain.growth.back());
     }
     const tavo::SimulationModel& m = model;
     for (std::size_t i = 0; i < hand.n; ++i) {
@@ -125,11 +204,36 @@ void runAgainstHandLoop(benchmark::State& state) {
     const double evaluations = static_cast<double>(kSteps + 1) * 2 * stocks;
     state.counters["run_evaluations/s"] = evaluations / fastestRun;
     state.counters["hand_evaluations/s"] = evaluations / fastestHand;
+    state.counters["plain_evaluations/s"] = evaluations / fastestPlain;
     state.counters["run/hand"] = fastestRun / fastestHand;
+    state.counters["run/plain"] = fastestRun / fastestPlain;
+    const SlowRoads roads = countSlowRoads(stocks);
+    state.counters["slow_roads"] = roads.taken;
+    state.counters["slow_road_share"] = roads.taken / roads.conversions;
+}
+
+// The two roundings alone, each value depending on the one before as in a formula's chain:
+// the exact four-decimal value and the plain nearbyint(x * 1e4) / 1e4.
+template <bool exact>
+void rounding(benchmark::State& state) {
+    std::vector<double> values(4096);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = 0.001 * static_cast<double>(i * 7919 % 100003) + 0.000123;
+    double carried = 0;
+    for (auto _ : state) {
+        for (const double v : values) {
+            const double x = v + carried * 1e-9;
+            carried = exact ? written(x) : plainRounding(x);
+        }
+    }
+    benchmark::DoNotOptimize(carried);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
 }  // namespace
 
+BENCHMARK_TEMPLATE(rounding, true);
+BENCHMARK_TEMPLATE(rounding, false);
 BENCHMARK(wholeRun)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(runAgainstHandLoop)
     ->Arg(10)

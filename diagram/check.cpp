@@ -1,22 +1,31 @@
 #include "diagram/check.h"
 
-#include "engine/run.h"
+#include "engine/name_uses.h"
 #include "engine/text_utils.h"
 
 namespace tavo {
 
 namespace {
 
+// Which variable names each element's formula uses, for every element at once, in small
+// letters A to Z as the formulas are stored.
+NameUses formulaUses(const Diagram& d) {
+    std::vector<std::string> names, formulas;
+    names.reserve(d.Elements.size());
+    formulas.reserve(d.Elements.size());
+    for (const TElement& e : d.Elements) {
+        names.push_back(lowerAscii(e.VarName));
+        formulas.push_back(lowerAscii(e.Equation));
+    }
+    return findNameUses(names, formulas);
+}
+
 // The inputs whose variable name the element's formula does not use as a whole word.
-std::int32_t unusedInputs(const Diagram& d, const TElement& e) {
-    const std::string formula = lowerAscii(e.Equation);
+std::int32_t unusedInputs(const Diagram& d, const NameUses& uses, std::size_t element) {
     std::int32_t unused = 0;
-    for (std::int32_t input : e.InVar) {
+    for (std::int32_t input : d.Elements[element].InVar) {
         // A link to no element names nothing the formula could use.
-        if (!d.hasElement(input) ||
-            !formulausesname(lowerAscii(d.Elements[static_cast<std::size_t>(input)].VarName),
-                             formula))
-            ++unused;
+        if (!d.hasElement(input) || !uses.uses(element, static_cast<std::size_t>(input))) ++unused;
     }
     return unused;
 }
@@ -31,6 +40,7 @@ CheckResult checkDiagram(const Diagram& d) {
     CheckResult result;
     std::size_t links = 0;
     std::int64_t unusedTotal = 0;
+    const NameUses uses = formulaUses(d);
     for (std::size_t i = 0; i < d.Elements.size(); ++i) {
         const TElement& e = d.Elements[i];
         const ElementKind kind = e.kind();
@@ -47,7 +57,7 @@ CheckResult checkDiagram(const Diagram& d) {
             find(FindingKind::NoFormula);
         if ((state || kind == ElementKind::Constant) && e.InitialValue.empty())
             find(FindingKind::NoInitialValue);
-        const std::int32_t unused = unusedInputs(d, e);
+        const std::int32_t unused = unusedInputs(d, uses, i);
         if (unused > 0) find(FindingKind::InputsNotUsed, unused);
         unusedTotal += unused;
     }

@@ -76,18 +76,20 @@ bool IsWholeName(std::size_t before, std::size_t after, std::string_view text) {
 std::string renameInFormula(std::string_view formula, std::string_view oldName,
                             std::string_view newName) {
     if (oldName.empty()) return std::string(formula);
-    std::string rest(formula);
+    // The part not yet scanned starts at `from`; an occurrence is judged within it, so one
+    // at its start counts as starting the text.
     std::string done;
-    for (std::size_t p = rest.find(oldName); p != std::string::npos; p = rest.find(oldName)) {
-        std::size_t scanned = p + oldName.size();
-        if (IsWholeName(p, p + oldName.size() + 1, rest)) {
-            rest.replace(p, oldName.size(), newName);
-            scanned = p + newName.size();
-        }
-        done.append(rest, 0, scanned);
-        rest.erase(0, scanned);
+    std::size_t from = 0;
+    for (std::size_t p = formula.find(oldName); p != std::string_view::npos;
+         p = formula.find(oldName, from)) {
+        const std::string_view rest = formula.substr(from);
+        const std::size_t at = p - from;
+        done.append(rest.substr(0, at));
+        done.append(IsWholeName(at, at + oldName.size() + 1, rest) ? newName : oldName);
+        from = p + oldName.size();
     }
-    return done + rest;
+    done.append(formula.substr(from));
+    return done;
 }
 
 WriteBack writeBackElement(Diagram& d, std::int32_t ESTT, const TypedElement& typed,

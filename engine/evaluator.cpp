@@ -1,6 +1,7 @@
 #include "engine/evaluator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -200,30 +201,52 @@ std::string reduceBracketGroups(std::string_view text, ReduceGroup&& reduceGroup
 // Names
 
 NameTable::NameTable(const SimulationModel& m) : model_(m) {
-    names_.try_emplace("runstep", Slot{Kind::Runstep, nullptr, 0});
-    names_.try_emplace("time", Slot{Kind::Time, nullptr, 0});
-    names_.try_emplace("starttime", Slot{Kind::StartTime, nullptr, 0});
-    names_.try_emplace("endtime", Slot{Kind::EndTime, nullptr, 0});
-    names_.try_emplace("timestep", Slot{Kind::TimeStep, nullptr, 0});
+    const std::size_t most = 5 + 2 * std::size_t{m.ns} + m.nLF + m.np + m.nv;
+    entries_.reserve(most);
+    index_.assign(std::bit_ceil(2 * most + 2), 0);
+    indexMask_ = index_.size() - 1;
+    add("runstep", Slot{Kind::Runstep, nullptr, 0});
+    add("time", Slot{Kind::Time, nullptr, 0});
+    add("starttime", Slot{Kind::StartTime, nullptr, 0});
+    add("endtime", Slot{Kind::EndTime, nullptr, 0});
+    add("timestep", Slot{Kind::TimeStep, nullptr, 0});
     const auto addSeries = [this](const ArrayOfStr& names, const AofTRealArray& values,
                                   std::size_t count) {
         for (std::size_t k = 1; k <= count && k < names.size() && k < values.size(); ++k) {
-            if (!names[k].empty()) names_.try_emplace(names[k], Slot{Kind::Series, &values[k], 0});
+            if (!names[k].empty()) add(names[k], Slot{Kind::Series, &values[k], 0});
         }
     };
     addSeries(m.statename, m.statevalue, m.ns);
     addSeries(m.ratename, m.ratevalue, m.ns);
     addSeries(m.LFName, m.LFValue, m.nLF);
     for (std::size_t k = 1; k <= m.np && k < m.paramname.size() && k < m.paramvalue.size(); ++k) {
-        if (!m.paramname[k].empty())
-            names_.try_emplace(m.paramname[k], Slot{Kind::Constant, nullptr, k});
+        if (!m.paramname[k].empty()) add(m.paramname[k], Slot{Kind::Constant, nullptr, k});
     }
     addSeries(m.varparamname, m.varparamvalue, m.nv);
 }
 
+void NameTable::add(std::string_view name, Slot slot) {
+    const std::uint64_t hash = std::hash<std::string_view>{}(name);
+    const std::uint64_t high = hash >> 32 << 32;
+    std::size_t cell = hash & indexMask_;
+    for (; index_[cell] != 0; cell = (cell + 1) & indexMask_) {
+        if ((index_[cell] >> 32 << 32) == high &&
+            entries_[(index_[cell] & 0xFFFFFFFF) - 1].name == name)
+            return;
+    }
+    entries_.push_back({std::string(name), slot});
+    index_[cell] = high | entries_.size();
+}
+
 const NameTable::Slot* NameTable::find(std::string_view name) const {
-    const auto it = names_.find(name);
-    return it == names_.end() ? nullptr : &it->second;
+    const std::uint64_t hash = std::hash<std::string_view>{}(name);
+    const std::uint64_t high = hash >> 32 << 32;
+    for (std::size_t cell = hash & indexMask_; index_[cell] != 0; cell = (cell + 1) & indexMask_) {
+        if ((index_[cell] >> 32 << 32) != high) continue;
+        const Entry& entry = entries_[(index_[cell] & 0xFFFFFFFF) - 1];
+        if (entry.name == name) return &entry.slot;
+    }
+    return nullptr;
 }
 
 bool NameTable::lookup(std::string_view name, double& value) const {

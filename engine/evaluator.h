@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/model.h"
 #include "engine/texts.h"
@@ -74,14 +74,20 @@ class NameTable {
     }
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
+    struct Entry {
+        std::string name;
+        Slot slot;
     };
+    // Adds a name unless it is there already: the first element of a name keeps it.
+    void add(std::string_view name, Slot slot);
+
     const SimulationModel& model_;
-    std::unordered_map<std::string, Slot, Hash, std::equal_to<>> names_;
+    // The names in the order added, never more than sized for, so that slots stay put; found
+    // through an open-addressed index kept at most half full, whose cells hold an entry's
+    // number + 1 (0 is free) and the high half of its name's hash.
+    std::vector<Entry> entries_;
+    std::vector<std::uint64_t> index_;
+    std::size_t indexMask_ = 0;
 };
 
 struct IfParts {

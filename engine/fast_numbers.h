@@ -13,19 +13,37 @@ namespace detail {
 bool fourDecimalValueSlow(double value, double& out);
 }
 
+// The product value * 10^4 and its nearest integer, exact below 2^51 in magnitude either
+// side of zero (the sum lies in [2^52, 2^53), where doubles are the integers).
+struct FourDecimalProduct {
+    double scaled, nearest;
+    explicit FourDecimalProduct(double value)
+        : scaled(value * 1e4), nearest((scaled + 0x1.8p52) - 0x1.8p52) {}
+    // Whether the nearest integer gives the text's digits: the product is not within its
+    // own rounding error (and the 18-digit rounding of the text) of a half. False beyond
+    // 2^47 and for values that are not finite.
+    bool farFromHalf() const {
+        return std::fabs(scaled - nearest) < 0.5 - std::fabs(scaled) * 0x1p-48;
+    }
+};
+
+// Whether fourDecimalValue takes its slow road for the value.
+inline bool fourDecimalTakesSlowRoad(double value) {
+    return !FourDecimalProduct(value).farFromHalf();
+}
+
 // The value that fourDecimalText(value) reads back as with parseFormulaNumber; false when
 // there is no such text (a value that is not finite or too large).
 //
 // Rounding value * 10^4 to the nearest integer R gives the text's digits whenever the
-// product is not within its own rounding error (and the 18-digit rounding of the text) of a
-// half; R / 10^4 is then correctly rounded, as reading the text back is. The margin grows
-// with the product, so that beyond 2^47 every value takes the slow road.
+// product is far from a half; R / 10^4 is then correctly rounded, as reading the text back
+// is. It takes the sign of the value, but a negative zero's text reads back as zero (the
+// sum with +0 is +0 only for a zero). Only the rare products near a half take the slow road
+// through the text.
 inline bool fourDecimalValue(double value, double& out) {
-    const double scaled = std::fabs(value) * 1e4;
-    const double nearest = (scaled + 0x1.8p52) - 0x1.8p52;  // round to an integer, below 2^51
-    if (std::fabs(scaled - nearest) < 0.5 - scaled * 0x1p-48) {
-        const double magnitude = nearest / 1e4;
-        out = value < 0 ? -magnitude : magnitude;
+    const FourDecimalProduct product(value);
+    if (product.farFromHalf()) [[likely]] {
+        out = std::copysign(product.nearest / 1e4, value + 0.0);
         return true;
     }
     return detail::fourDecimalValueSlow(value, out);

@@ -1,8 +1,11 @@
 #include "engine/model_run.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,16 +26,75 @@ struct StorageTargets {
     std::vector<std::size_t> first;
 };
 
+// Numbers for distinct texts, found through an open-addressed index kept at most half full
+// (a cell holds a text's number + 1; 0 is free). The texts must outlive it.
+class TextNumbers {
+  public:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    explicit TextNumbers(std::size_t most)
+        : cells_(std::bit_ceil(2 * most + 2), 0), mask_(cells_.size() - 1) {}
+
+    std::size_t size() const { return texts_.size(); }
+
+    // The text's number; a new one for a text not met before.
+    std::uint32_t number(std::string_view text) {
+        const std::size_t cell = cellOf(text);
+        if (cells_[cell] == 0) {
+            texts_.push_back(text);
+            cells_[cell] = static_cast<std::uint32_t>(texts_.size());
+        }
+        return cells_[cell] - 1;
+    }
+
+    // The text's number, or kNone for a text not met.
+    std::uint32_t existing(std::string_view text) const {
+        const std::uint32_t cell = cells_[cellOf(text)];
+        return cell == 0 ? kNone : cell - 1;
+    }
+
+  private:
+    // The cell that holds the text, or the free cell where it would go.
+    std::size_t cellOf(std::string_view text) const {
+        std::size_t cell = std::hash<std::string_view>{}(text)&mask_;
+        while (cells_[cell] != 0 && texts_[cells_[cell] - 1] != text) cell = (cell + 1) & mask_;
+        return cell;
+    }
+
+    std::vector<std::uint32_t> cells_;
+    std::size_t mask_;
+    std::vector<std::string_view> texts_;
+};
+
 StorageTargets storageTargets(SimulationModel& m) {
-    std::unordered_map<std::string, std::vector<double*>> byFormula;
-    for (std::size_t k = 1; k <= m.nv; ++k)
-        byFormula[m.varparamex[k]].push_back(m.varparamvalue[k].data());
-    for (std::size_t k = 1; k <= m.ns; ++k) byFormula[m.rateex[k]].push_back(m.ratevalue[k].data());
+    // Every intermediate's and rate's array with the number of its formula text, in order.
+    TextNumbers formulas(std::size_t{m.nv} + m.ns);
+    std::vector<std::uint32_t> formulaOf;
+    std::vector<double*> stores;
+    for (std::size_t k = 1; k <= m.nv; ++k) {
+        formulaOf.push_back(formulas.number(m.varparamex[k]));
+        stores.push_back(m.varparamvalue[k].data());
+    }
+    for (std::size_t k = 1; k <= m.ns; ++k) {
+        formulaOf.push_back(formulas.number(m.rateex[k]));
+        stores.push_back(m.ratevalue[k].data());
+    }
+    // The arrays grouped by formula text, each group in that order.
+    std::vector<std::size_t> groupFirst(formulas.size() + 1, 0);
+    for (const std::uint32_t f : formulaOf) ++groupFirst[f + 1];
+    for (std::size_t f = 0; f < formulas.size(); ++f) groupFirst[f + 1] += groupFirst[f];
+    std::vector<double*> grouped(stores.size());
+    std::vector<std::size_t> filled(groupFirst.begin(), groupFirst.end() - 1);
+    for (std::size_t i = 0; i < stores.size(); ++i) grouped[filled[formulaOf[i]]++] = stores[i];
+
     StorageTargets targets;
     for (const std::string& formula : m.varrateex) {
         targets.first.push_back(targets.arrays.size());
-        const std::vector<double*>& arrays = byFormula[formula];
-        targets.arrays.insert(targets.arrays.end(), arrays.begin(), arrays.end());
+        const std::uint32_t f = formulas.existing(formula);
+        if (f == TextNumbers::kNone) continue;
+        targets.arrays.insert(targets.arrays.end(),
+                              grouped.begin() + static_cast<std::ptrdiff_t>(groupFirst[f]),
+                              grouped.begin() + static_cast<std::ptrdiff_t>(groupFirst[f + 1]));
     }
     targets.first.push_back(targets.arrays.size());
     return targets;
@@ -168,6 +230,7 @@ class ModelRun {
                 return false;
         }
         std::unordered_map<const double*, std::uint32_t> columnOf;
+        columnOf.reserve(model_.ns + targets_.arrays.size());
         const auto columnFor = [&](double* array) {
             const auto [it, added] =
                 columnOf.try_emplace(array, static_cast<std::uint32_t>(layout.arrays.size()));
@@ -192,6 +255,7 @@ class ModelRun {
     StepProgram stepProgram(const RowLayout& layout) const {
         StepProgram program;
         StepProgram::RowColumns inRow;
+        inRow.reserve(layout.arrays.size());
         for (std::size_t k = 0; k < model_.ns; ++k) inRow.emplace(layout.arrays[k], k);
         const std::span<const std::uint32_t> columns(layout.targetColumns);
         for (std::size_t j = 0; j < workingList_.size(); ++j) {

@@ -1,8 +1,11 @@
 #include "engine/run.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/model_run.h"
+#include "engine/name_uses.h"
 
 namespace tavo {
 
@@ -78,6 +81,104 @@ std::uint32_t timeGridOf(const SimulationModel& m) {
     return grid.ntime;
 }
 
+// The exchanges of the ordering, made on the entries' numbers. For each name the places of
+// the entries whose formula uses it are kept in ascending order, so that the next entry
+// before place r that uses the name at r is found by one search.
+class WorkingOrder {
+  public:
+    explicit WorkingOrder(NameUses uses)
+        : uses_(std::move(uses)),
+          entryAt_(uses_.nameId.size()),
+          placesFirst_(uses_.distinctNames + 1, 0) {
+        for (const std::uint32_t id : uses_.used) ++placesFirst_[id + 1];
+        for (std::size_t id = 0; id < uses_.distinctNames; ++id)
+            placesFirst_[id + 1] += placesFirst_[id];
+        places_.resize(uses_.used.size());
+        std::vector<std::size_t> filled(placesFirst_.begin(), placesFirst_.end() - 1);
+        for (std::uint32_t e = 0; e < entryAt_.size(); ++e) {
+            entryAt_[e] = e;
+            for (const std::uint32_t id : uses_.usedBy(e)) places_[filled[id]++] = e;
+        }
+    }
+
+    bool sort() {
+        for (std::size_t r = entryAt_.size() - 1; r >= 1; --r) {
+            // Each exchange brings to place r an entry that uses the one there; without a
+            // circle no entry comes back, so more than r exchanges mean a circle.
+            std::size_t exchanges = 0;
+            bool exchanged = true;
+            while (exchanged) {
+                exchanged = false;
+                for (std::size_t s = firstUser(r, 0); s < r; s = firstUser(r, s + 1)) {
+                    exchange(s, r);
+                    exchanged = true;
+                    if (++exchanges > r) return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Puts a list given in the entries' first order into the order reached.
+    void apply(ArrayOfStr& list) const {
+        ArrayOfStr first(
+            std::make_move_iterator(list.begin()),
+            std::make_move_iterator(list.begin() + static_cast<std::ptrdiff_t>(entryAt_.size())));
+        for (std::size_t place = 0; place < entryAt_.size(); ++place)
+            list[place] = std::move(first[entryAt_[place]]);
+    }
+
+  private:
+    // The places of the entries whose formula uses the name, ascending.
+    std::span<std::uint32_t> placesUsing(std::uint32_t id) {
+        return std::span(places_).subspan(placesFirst_[id],
+                                          placesFirst_[id + 1] - placesFirst_[id]);
+    }
+
+    // The first place from `from` on, before r, whose entry uses the name of the entry at
+    // r; r when there is none.
+    std::size_t firstUser(std::size_t r, std::size_t from) {
+        const std::uint32_t id = uses_.nameId[entryAt_[r]];
+        if (id == NameUses::kNoName) return r;
+        const std::span<std::uint32_t> places = placesUsing(id);
+        const auto at = std::lower_bound(places.begin(), places.end(), from);
+        return at == places.end() ? r : std::min<std::size_t>(*at, r);
+    }
+
+    void exchange(std::size_t s, std::size_t r) {
+        const std::uint32_t a = entryAt_[s], b = entryAt_[r];
+        // A name both formulas use keeps both places.
+        const std::span<const std::uint32_t> usedByA = uses_.usedBy(a);
+        const std::span<const std::uint32_t> usedByB = uses_.usedBy(b);
+        for (const std::uint32_t id : usedByA) {
+            if (!std::binary_search(usedByB.begin(), usedByB.end(), id))
+                move(placesUsing(id), s, r);
+        }
+        for (const std::uint32_t id : usedByB) {
+            if (!std::binary_search(usedByA.begin(), usedByA.end(), id))
+                move(placesUsing(id), r, s);
+        }
+        std::swap(entryAt_[s], entryAt_[r]);
+    }
+
+    // Replaces one place by another in an ascending list of places.
+    static void move(std::span<std::uint32_t> places, std::size_t from, std::size_t to) {
+        auto at = std::lower_bound(places.begin(), places.end(), from);
+        if (to > from) {
+            for (auto next = at + 1; next != places.end() && *next < to; ++at, ++next) *at = *next;
+        } else {
+            for (; at != places.begin() && *(at - 1) > to; --at) *at = *(at - 1);
+        }
+        *at = static_cast<std::uint32_t>(to);
+    }
+
+    NameUses uses_;
+    std::vector<std::uint32_t> entryAt_;  // the entry's first number at each place
+    // The places using each name: those of name id from placesFirst_[id] on.
+    std::vector<std::uint32_t> places_;
+    std::vector<std::size_t> placesFirst_;
+};
+
 }  // namespace
 
 bool formulausesname(std::string_view name, std::string_view formula) {
@@ -90,7 +191,7 @@ bool formulausesname(std::string_view name, std::string_view formula) {
     return false;
 }
 
-bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas) {
+bool orderWorkingListPairwise(ArrayOfStr& names, ArrayOfStr& formulas) {
     const std::size_t n = names.size();
     for (std::size_t r = n > 0 ? n - 1 : 0; r >= 1; --r) {
         // Each exchange brings to position r an entry that uses the one there; without a
@@ -109,6 +210,16 @@ bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas) {
         }
     }
     return true;
+}
+
+bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas) {
+    const std::size_t n = std::min(names.size(), formulas.size());
+    if (n < 2) return true;
+    WorkingOrder order(findNameUses(std::span(names).first(n), std::span(formulas).first(n)));
+    const bool ordered = order.sort();
+    order.apply(names);
+    order.apply(formulas);
+    return ordered;
 }
 
 RunOutcome runModel(SimulationModel& model, const RunOptions& options, RunProgress& progress) {

@@ -18,8 +18,15 @@ bool formulausesname(std::string_view name, std::string_view formula);
 
 // Puts the working list (names and formulas together) in evaluation order: no formula
 // uses the name of an entry placed after it. False when formulas use each other in a
-// circle, which no order can satisfy.
+// circle, which no order can satisfy; the list is then left as far as the exchanges came.
+// The order is that of exchanging, for each place r from the last down, every entry before
+// it whose formula uses the name at r, pass after pass. The uses are found for all pairs
+// at once, so the time grows with the formulas' length and the exchanges made.
 bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas);
+
+// The same order by asking formulausesname of every pair: the reference that
+// orderWorkingList is checked against.
+bool orderWorkingListPairwise(ArrayOfStr& names, ArrayOfStr& formulas);
 
 // How the steps after the first are stored: straight into the model's arrays, or in rows
 // written to the arrays a block of steps at a time, which a run takes wherever every formula

@@ -1,6 +1,8 @@
 // Any bytes as a .ptm model: the load and a run end in a message or in results. The run is
 // made twice, with its steps written straight into the arrays and in rows written a block at
-// a time; any difference between the two is a crash.
+// a time; any difference between the two is a crash. The working list is also put in order
+// by the search for all names at once and by asking every pair; a different order or answer
+// is a crash too.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -36,12 +38,31 @@ bool sameRun(const tavo::SimulationModel& x, const tavo::RunOutcome& a,
            sameSeries(x.ratevalue, y.ratevalue) && sameSeries(x.varparamvalue, y.varparamvalue);
 }
 
+// The intermediates, then the rates, as the run takes them.
+void checkOrdering(const tavo::SimulationModel& m) {
+    tavo::ArrayOfStr names, formulas;
+    for (std::size_t k = 1; k <= m.nv; ++k) {
+        names.push_back(m.varparamname[k]);
+        formulas.push_back(m.varparamex[k]);
+    }
+    for (std::size_t k = 1; k <= m.ns; ++k) {
+        names.push_back(m.ratename[k]);
+        formulas.push_back(m.rateex[k]);
+    }
+    tavo::ArrayOfStr pairwiseNames = names, pairwiseFormulas = formulas;
+    const bool pairwise = tavo::orderWorkingListPairwise(pairwiseNames, pairwiseFormulas);
+    if (tavo::orderWorkingList(names, formulas) != pairwise || names != pairwiseNames ||
+        formulas != pairwiseFormulas)
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tavo::SimulationModel arrays;
-    if (!tavo::loadModelFile(arrays, std::span(data, size), ".").ok() || arrays.ntime > 1000)
-        return 0;
+    if (!tavo::loadModelFile(arrays, std::span(data, size), ".").ok()) return 0;
+    checkOrdering(arrays);
+    if (arrays.ntime > 1000) return 0;
     tavo::SimulationModel rows = arrays;
     tavo::NoProgress progress;
     tavo::RunOptions inArrays, inRows;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "diagram/check.h"
+#include "engine/run.h"
+#include "engine/text_utils.h"
 #include "tests/diagram/diagram_builder.h"
 #include "tests/diagram/logistic_diagram.h"
+#include "tests/engine/working_list_generator.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;
@@ -161,3 +165,41 @@ TEST(CheckTest, VietnameseLines) {
 }
 
 }  // namespace
+
+// The check finds the uses of all names at once; each element's count of unused inputs is
+// the one the name-use test gives input by input, with the odd names and formulas of the
+// engine's generator, capitals included.
+TEST(CheckUsesTest, UnusedInputsAreCountedAsThePairwiseTestCountsThem) {
+    std::mt19937 random(99);
+    for (int round = 0; round < 200; ++round) {
+        Diagram d;
+        const std::size_t n = 1 + random() % 12;
+        d.Elements.resize(n);
+        for (TElement& e : d.Elements) {
+            e.VarKind = std::string(random() % 3 == 0 ? kStateKind : kVarKind);
+            e.VarName = generated::namePool()[random() % generated::namePool().size()];
+            if (random() % 5 == 0) e.VarName = lowerAscii(e.VarName) == "ab" ? "AB" : "A";
+            e.Equation = generated::formula(random, {});
+        }
+        for (TElement& e : d.Elements) {
+            for (int link = static_cast<int>(random() % 4); link > 0; --link)
+                e.InVar.push_back(static_cast<std::int32_t>(random() % (n + 1)) - (round % 7 == 0));
+        }
+        const CheckResult result = checkDiagram(d);
+        std::vector<std::int32_t> expected(n, 0), found(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::int32_t input : d.Elements[i].InVar) {
+                if (!d.hasElement(input) ||
+                    !formulausesname(
+                        lowerAscii(d.Elements[static_cast<std::size_t>(input)].VarName),
+                        lowerAscii(d.Elements[i].Equation)))
+                    ++expected[i];
+            }
+        }
+        for (const CheckFinding& f : result.findings) {
+            if (f.kind == FindingKind::InputsNotUsed)
+                found[static_cast<std::size_t>(f.element)] = f.unusedInputs;
+        }
+        ASSERT_EQ(found, expected) << "round " << round;
+    }
+}

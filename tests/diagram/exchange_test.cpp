@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "diagram/exchange.h"
 #include "tests/diagram/diagram_builder.h"
+#include "tests/engine/working_list_generator.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;
@@ -141,6 +144,39 @@ INSTANTIATE_TEST_SUITE_P(
                       RenameCase{"abab+1", "ab", "c", "abc+1"},
                       RenameCase{"x+x*x", "x", "xx", "xx+xx*xx"}, RenameCase{"x+1", "", "y", "x+1"},
                       RenameCase{"tốc+x", "x", "y", "tốc+y"}));
+
+// The renaming as it was first written, erasing the scanned part of the formula after each
+// occurrence: the reference for the renaming that scans in place.
+namespace {
+std::string renameByErasing(std::string_view formula, std::string_view oldName,
+                            std::string_view newName) {
+    if (oldName.empty()) return std::string(formula);
+    std::string rest(formula);
+    std::string done;
+    for (std::size_t p = rest.find(oldName); p != std::string::npos; p = rest.find(oldName)) {
+        std::size_t scanned = p + oldName.size();
+        if (IsWholeName(p, p + oldName.size() + 1, rest)) {
+            rest.replace(p, oldName.size(), newName);
+            scanned = p + newName.size();
+        }
+        done.append(rest, 0, scanned);
+        rest.erase(0, scanned);
+    }
+    return done + rest;
+}
+}  // namespace
+
+TEST(RenameInFormulaTest, GeneratedFormulasAreRenamedAsByErasing) {
+    std::mt19937 random(5);
+    const std::vector<std::string>& names = generated::namePool();
+    for (int round = 0; round < 3000; ++round) {
+        const std::string formula = generated::formula(random, {});
+        const std::string& from = names[random() % names.size()];
+        const std::string& to = names[random() % names.size()];
+        ASSERT_EQ(renameInFormula(formula, from, to), renameByErasing(formula, from, to))
+            << from << " -> " << to << " in " << formula;
+    }
+}
 
 TEST_F(Renaming, AStateRenamesItsOwnFormulaAndThoseItInfluences) {
     ASSERT_TRUE(rename(x, "Y").written);
