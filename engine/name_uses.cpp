@@ -9,8 +9,6 @@
 
 namespace tavo {
 
-namespace {
-
 bool isWordBoundary(char c) {
     switch (c) {
         case '+':
@@ -29,6 +27,8 @@ bool isWordBoundary(char c) {
 bool isComparison(std::string_view two) {
     return two == ">=" || two == "<=";
 }
+
+namespace {
 
 // Whether the text after an occurrence, from `end` on, lets it end a word.
 bool endsWord(std::string_view formula, std::size_t end) {

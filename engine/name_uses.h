@@ -12,6 +12,11 @@
 
 namespace tavo {
 
+// The characters that end a name in a formula, beside the comparisons ">=" and "<=" (a lone
+// ">" or "<" does not).
+bool isWordBoundary(char c);
+bool isComparison(std::string_view two);
+
 struct NameUses {
     static constexpr std::uint32_t kNoName = UINT32_MAX;
     // For each name given, the number of its text: equal texts share one. kNoName for an

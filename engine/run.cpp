@@ -11,25 +11,6 @@ namespace tavo {
 
 namespace {
 
-bool isWordBoundary(char c) {
-    switch (c) {
-        case '+':
-        case '-':
-        case '*':
-        case '/':
-        case '=':
-        case '(':
-        case ')':
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool isComparison(std::string_view two) {
-    return two == ">=" || two == "<=";
-}
-
 bool isWholeWord(std::string_view text, std::size_t p, std::size_t length) {
     const bool starts =
         p == 0 || isWordBoundary(text[p - 1]) || (p >= 2 && isComparison(text.substr(p - 2, 2)));
