@@ -8,6 +8,7 @@
 #include "cli/diagram_input.h"
 #include "cli/file_output.h"
 #include "cli/options.h"
+#include "cli/sweep_command.h"
 #include "engine/layout.h"
 #include "engine/ptm_file.h"
 #include "session/session_run.h"
@@ -28,15 +29,27 @@ class ConsoleHost : public tavo::SilentHost {
     void showMessage(const std::string& text) override { std::cerr << text << '\n'; }
 };
 
+// Loads a text model; false when it failed (the message has been shown).
+bool loadTextModel(tavo::Session& session, const Options& options, const QByteArray& bytes) {
+    return options.isPlainText()
+               ? tavo::loadtextmodellines(
+                     session, tavo::splitTextLines(std::string_view(
+                                  bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+               : tavo::loadtextmodel(session, tavo::ui::byteSpan(bytes));
+}
+
 // Loads and runs a text model; false when either failed (the message has been shown).
 bool runTextModel(tavo::Session& session, const Options& options, const QByteArray& bytes) {
-    const bool loaded =
-        options.isPlainText()
-            ? tavo::loadtextmodellines(
-                  session, tavo::splitTextLines(std::string_view(
-                               bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-            : tavo::loadtextmodel(session, tavo::ui::byteSpan(bytes));
-    return loaded && tavo::tinhtoanmohinh(session);
+    return loadTextModel(session, options, bytes) && tavo::tinhtoanmohinh(session);
+}
+
+// A sweep of the model, its values checked already; its names are checked once it is loaded.
+int sweep(tavo::Session& session, const Options& options, const QByteArray& bytes,
+          std::vector<tavo::SweepAxis> axes) {
+    const bool loaded = options.isDiagram() ? fillDiagramFile(session, options, bytes)
+                                            : loadTextModel(session, options, bytes);
+    if (!loaded) return 1;
+    return runSweepCommand(session, options, std::move(axes));
 }
 
 // 0 when the graph was written, otherwise the exit status (the message has been shown).
@@ -116,6 +129,13 @@ int main(int argc, char* argv[]) {
         std::cerr << kUsage;
         return 2;
     }
+    if (options->merge) return mergeParts(*options);
+    // A sweep's values are refused before the model is read.
+    std::optional<std::vector<tavo::SweepAxis>> axes;
+    if (options->isSweep()) {
+        axes = readSweeps(*options);
+        if (!axes) return 2;
+    }
     ConsoleHost host;
     tavo::Session session;
     session.setLanguage(options->language);
@@ -128,6 +148,7 @@ int main(int argc, char* argv[]) {
         host.showMessage(session.messages.KhongDocDuocTepMoHinh);
         return 1;
     }
+    if (axes) return sweep(session, *options, *bytes, std::move(*axes));
     if (options->isDiagram()) {
         const DiagramOutcome outcome = runDiagramFile(session, *options, *bytes);
         if (outcome == DiagramOutcome::Failed) return 1;

@@ -195,7 +195,7 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
         if (analysis.sensicancel) return;
         analysis.sensimin = value;
         RunOptions options;
-        options.override = ValueOverride{analysis.sensiname, value};
+        options.overrides = {ValueOverride{analysis.sensiname, value}};
         if (!tinhtoanmohinh(session, options)) {
             // The graph drawn so far stays, but it cannot be redrawn for another size.
             analysis.sensisimulating = false;

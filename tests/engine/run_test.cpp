@@ -77,7 +77,7 @@ TEST(RunTest, SensitivityValueAppliesFromStepOne) {
     RecordedEngine r;
     loadtextmodellines(r.session, modelLines("0 2 1", {"k=1"}, {"x=k*10"}, {"s=5", "ds=0"}));
     RunOptions options;
-    options.override = ValueOverride{"k", 2};
+    options.overrides = {ValueOverride{"k", 2}};
     ASSERT_TRUE(tinhtoanmohinh(r.session, options));
     EXPECT_EQ(r.session.model.varparamvalue[1][0], 10);
     EXPECT_EQ(r.session.model.varparamvalue[1][1], 20);
