@@ -12,7 +12,8 @@ namespace {
 const char* const kOptions[] = {
     "--table",  "--csv",   "--xlsx", "--lang",       "--decimal-separator",
     "--start",  "--end",   "--step", "--export-ptm", "--graph",
-    "--series", "--phase", "--size", "--help",       "-h"};
+    "--series", "--phase", "--size", "--help",       "-h",
+    "--sweep",  "--jobs",  "--shard", "--merge"};
 
 class TavoRunHelpTest : public TavoRunFixture {};
 
