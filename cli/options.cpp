@@ -187,7 +187,8 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> parseShard(const std::str
     const std::size_t slash = text.find('/');
     if (slash == std::string::npos) return std::nullopt;
     const std::optional<std::uint64_t> part = wholeNumber(std::string_view(text).substr(0, slash));
-    const std::optional<std::uint64_t> parts = wholeNumber(std::string_view(text).substr(slash + 1));
+    const std::optional<std::uint64_t> parts =
+        wholeNumber(std::string_view(text).substr(slash + 1));
     if (!part || !parts || *part == 0 || *part > *parts) return std::nullopt;
     return std::pair{*part, *parts};
 }

@@ -32,7 +32,7 @@ struct Options {
     std::optional<std::string> size;
     // A sweep: every --sweep as given (NAME=MIN:MAX:STEP), the threads and the part to run.
     std::vector<std::string> sweeps;
-    std::optional<unsigned> jobs;  // default: one per core
+    std::optional<unsigned> jobs;                                  // default: one per core
     std::optional<std::pair<std::uint64_t, std::uint64_t>> shard;  // part I (from 1) of N
     // --merge OUT.csv and the parts it joins; no model then.
     std::optional<std::string> merge;

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <algorithm>
 #include <charconv>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <string>
 #include <thread>
@@ -62,8 +62,8 @@ std::optional<SweepText> splitSweep(const std::string& given) {
 }
 
 // "run 5 (k=0.3, m=2)".
-std::string runName(const tavo::SweepRun& run, const tavo::SweepGrid& grid,
-                    const SweepTexts& texts, const std::string& separator) {
+std::string runName(const tavo::SweepRun& run, const tavo::SweepGrid& grid, const SweepTexts& texts,
+                    const std::string& separator) {
     std::string name = texts.run + std::to_string(run.run) + " (";
     for (std::size_t a = 0; a < run.values.size(); ++a) {
         if (a > 0) name += ", ";
@@ -141,10 +141,9 @@ int runSweepCommand(const tavo::Session& session, const Options& options,
     }
     const tavo::SweepGrid grid(std::move(axes));
     const std::uint64_t runs = grid.runCount();
-    const tavo::RunRange range = options.shard
-                                     ? tavo::shardRange(runs, options.shard->first,
-                                                        options.shard->second)
-                                     : tavo::RunRange{0, runs};
+    const tavo::RunRange range =
+        options.shard ? tavo::shardRange(runs, options.shard->first, options.shard->second)
+                      : tavo::RunRange{0, runs};
     const unsigned jobs = options.jobs.value_or(std::max(1u, std::thread::hardware_concurrency()));
     const tavo::SweepTableStyle style{session.terms, session.decimalSeparator};
     bool failed = false;
@@ -198,8 +197,8 @@ std::optional<PartFile> openPart(const std::string& path, const SweepTexts& text
         return std::nullopt;
     }
     const QByteArray opening = withoutLineEnd(part.file->readLine());
-    const std::optional<SweepPart> named =
-        readPartLine(std::string_view(opening.constData(), static_cast<std::size_t>(opening.size())));
+    const std::optional<SweepPart> named = readPartLine(
+        std::string_view(opening.constData(), static_cast<std::size_t>(opening.size())));
     part.header = part.file->readLine();
     if (!named || !part.header.endsWith('\n')) {
         std::cerr << texts.notAPart << path << '\n';

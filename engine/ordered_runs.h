@@ -21,10 +21,7 @@ class OrderedRuns {
   public:
     // Does work(0) ... work(count - 1) on `jobs` threads (at least one).
     OrderedRuns(std::size_t count, unsigned jobs, std::function<Result(std::size_t)> work)
-        : count_(count),
-          window_(2 * std::max(jobs, 1u)),
-          slots_(window_),
-          work_(std::move(work)) {
+        : count_(count), window_(2 * std::max(jobs, 1u)), slots_(window_), work_(std::move(work)) {
         const std::size_t threads = std::min<std::size_t>(std::max(jobs, 1u), count);
         threads_.reserve(threads);
         for (std::size_t t = 0; t < threads; ++t) threads_.emplace_back([this] { workLoop(); });

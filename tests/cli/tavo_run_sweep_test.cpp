@@ -73,8 +73,8 @@ TEST_F(TavoRunSweepTest, AGridVariesTheFirstNameSlowest) {
     ASSERT_EQ(lines.size(), 1 + 6 * 13u);
     EXPECT_EQ(lines[0], "run,c,k,step,time,s,ds,g,k,c");
     for (std::size_t run = 0; run < 6; ++run) {
-        const std::string expected = std::to_string(run) + "," + std::to_string(1 + run / 3) +
-                                     "," + std::to_string(run % 3) + ",0,0,";
+        const std::string expected = std::to_string(run) + "," + std::to_string(1 + run / 3) + "," +
+                                     std::to_string(run % 3) + ",0,0,";
         EXPECT_EQ(lines[1 + run * 13].rfind(expected, 0), 0u) << lines[1 + run * 13];
     }
 }
@@ -121,9 +121,10 @@ TEST_F(TavoRunSweepTest, PartsMergeToTheWholeSweep) {
             const std::string name = "part" + std::to_string(part) + ".csv";
             run(m + sweep + " --shard " + std::to_string(part) + "/" + std::to_string(parts) +
                 " --csv " + path(name));
-            EXPECT_EQ(readFile(dir / name).rfind("# tavo-run sweep part " + std::to_string(part) +
-                                                     "/" + std::to_string(parts) + " of ",
-                                                 0),
+            EXPECT_EQ(readFile(dir / name)
+                          .rfind("# tavo-run sweep part " + std::to_string(part) + "/" +
+                                     std::to_string(parts) + " of ",
+                                 0),
                       0u);
             partPaths += " " + path(name);
         }
@@ -144,14 +145,14 @@ TEST_F(TavoRunSweepTest, MergeRefusesGapsRepeatsAndOtherSweeps) {
         std::string parts;
         std::string message;
     };
-    for (const Case& c : std::vector<Case>{
-             {"1 3", "Runs missing: 3-5\n"},
-             {"3", "Runs missing: 0-5\n"},
-             {"1 2 3 2", "Runs repeated: 3-5\n"},
-             {"1 other 3", "The header differs from that of the first part: "},
-             {"1 longer 3", "A part of another sweep (another number of runs): "},
-             {"1 2 m.ptm", "Not a part of a sweep (tavo-run --shard): "},
-             {"1 2 absent", "Cannot read the file: "}}) {
+    for (const Case& c :
+         std::vector<Case>{{"1 3", "Runs missing: 3-5\n"},
+                           {"3", "Runs missing: 0-5\n"},
+                           {"1 2 3 2", "Runs repeated: 3-5\n"},
+                           {"1 other 3", "The header differs from that of the first part: "},
+                           {"1 longer 3", "A part of another sweep (another number of runs): "},
+                           {"1 2 m.ptm", "Not a part of a sweep (tavo-run --shard): "},
+                           {"1 2 absent", "Cannot read the file: "}}) {
         std::string parts;
         std::istringstream names(c.parts);
         for (std::string name; names >> name;) parts += " " + path(name);
@@ -192,10 +193,10 @@ TEST_F(TavoRunSweepTest, OptionsThatMakeNoSweepGetTheUsage) {
     const std::string m = model("m.ptm", growthModel("1"));
     for (const std::string& arguments : std::vector<std::string>{
              m + " --sweep k=0:1:1", m + " --sweep k=0:1:1 --csv - --table t.tbl",
-          m + " --csv - --jobs 2", m + " --csv - --shard 1/2",
-          m + " --sweep k=0:1:1 --csv - --jobs 0", m + " --sweep k=0:1:1 --csv - --shard 3/2",
-          m + " --sweep k=0:1:1 --csv - --shard 0/2", "--merge out.csv",
-          "--merge out.csv " + m + " --csv -"}) {
+             m + " --csv - --jobs 2", m + " --csv - --shard 1/2",
+             m + " --sweep k=0:1:1 --csv - --jobs 0", m + " --sweep k=0:1:1 --csv - --shard 3/2",
+             m + " --sweep k=0:1:1 --csv - --shard 0/2", "--merge out.csv",
+             "--merge out.csv " + m + " --csv -"}) {
         const Outcome o = run(arguments);
         EXPECT_EQ(o.exitCode, 2) << arguments;
         EXPECT_EQ(o.err.rfind("usage: tavo-run", 0), 0u) << arguments;
@@ -204,8 +205,8 @@ TEST_F(TavoRunSweepTest, OptionsThatMakeNoSweepGetTheUsage) {
 
 TEST_F(TavoRunSweepTest, ADiagramIsSweptOverItsTimeFrame) {
     const fs::path diagram = write("model.vec", writeVec(tavo::testing::logisticDiagram().d, "."));
-    const Outcome o = run(diagram.string() +
-                          " --start 0 --end 10 --step 1 --sweep pop=10:20:10 --csv -");
+    const Outcome o =
+        run(diagram.string() + " --start 0 --end 10 --step 1 --sweep pop=10:20:10 --csv -");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const std::vector<std::string> lines = linesOf(o.out);
     ASSERT_EQ(lines.size(), 1 + 2 * 11u);

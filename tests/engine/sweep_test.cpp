@@ -33,9 +33,9 @@ TEST(Sweep, TheFirstAxisVariesSlowest) {
 TEST(Sweep, GridsBeyondTheBoundAreRefusedWithoutOverflow) {
     const std::vector<double> thousand(1000, 0.0);
     EXPECT_EQ(gridRunCount({{"a", thousand}, {"b", thousand}}, kMostSweepRuns), 1'000'000u);
-    EXPECT_FALSE(gridRunCount({{"a", thousand}, {"b", thousand}, {"c", {1, 2, 3, 4, 5, 6, 7, 8,
-                                                                       9, 10, 11}}},
-                              kMostSweepRuns));
+    EXPECT_FALSE(
+        gridRunCount({{"a", thousand}, {"b", thousand}, {"c", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}},
+                     kMostSweepRuns));
     EXPECT_FALSE(gridRunCount({{"a", thousand}, {"b", thousand}, {"c", thousand}}, kMostSweepRuns));
 }
 

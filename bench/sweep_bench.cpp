@@ -1,0 +1,79 @@
+// A sweep of 1,001 runs of the 100-stock logistic model over 200 steps, its long table made
+// and dropped, on one thread and on one thread per core: runs per second and the speed-up.
+//   bench_sweep --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "bench/logistic_model.h"
+#include "engine/loader.h"
+#include "engine/sweep_run.h"
+
+namespace {
+
+constexpr int kStocks = 100;
+constexpr int kSteps = 200;
+
+// Runs per second of the one-thread sweep, for the speed-up of the others.
+double oneJobRate = 0;
+
+void BM_Sweep(benchmark::State& state) {
+    tavo::SimulationModel loaded;
+    tavo::loadModelLines(loaded, logisticModel(kStocks, kSteps), ".");
+    // 0, 0.001, ... 1.000: 1,001 values of the first stock's growth rate.
+    tavo::ValueRange values = tavo::accumulatedValues(0, 1.0005, 0.001, tavo::kMostSweepRuns);
+    const tavo::SweepGrid grid({{"r1", std::move(values.values)}});
+    const tavo::SimunitTerms terms = [] {
+        tavo::SimunitTerms t;
+        tavo::ThuatNguCauTuVEsimunit(t, "English");
+        return t;
+    }();
+    const tavo::SweepTableStyle style{terms, "."};
+    const unsigned jobs = state.range(0) > 0 ? static_cast<unsigned>(state.range(0))
+                                             : std::max(1u, std::thread::hardware_concurrency());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        tavo::runSweep(loaded, grid, {0, grid.runCount()}, jobs, style,
+                       [&bytes](tavo::SweepRun& run) { bytes += run.rows.size(); });
+    }
+    benchmark::DoNotOptimize(bytes);
+    const double runs = static_cast<double>(grid.runCount() * state.iterations());
+    state.counters["jobs"] = jobs;
+    state.counters["runs/s"] = benchmark::Counter(runs, benchmark::Counter::kIsRate);
+    state.counters["MB/run"] = static_cast<double>(bytes) / runs / 1e6;
+}
+
+// The rate of the one-job sweep (the counters reach the reporter as rates already) is kept
+// for the speed-up of the next.
+class SpeedUp : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const auto rate = run.counters.find("runs/s");
+            const auto jobs = run.counters.find("jobs");
+            if (rate == run.counters.end() || jobs == run.counters.end()) continue;
+            const double perSecond = rate->second.value;
+            if (jobs->second.value == 1) oneJobRate = perSecond;
+            if (jobs->second.value > 1 && oneJobRate > 0)
+                std::printf("speed-up with %g jobs: %.2f\n", jobs->second.value,
+                            perSecond / oneJobRate);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+// 1: one job; 0: one per core.
+BENCHMARK(BM_Sweep)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    SpeedUp reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
