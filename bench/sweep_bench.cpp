@@ -1,15 +1,20 @@
 // A sweep of 1,001 runs of the 100-stock logistic model over 200 steps, its long table made
-// and dropped, on one thread and on one thread per core: runs per second and the speed-up.
+// and dropped; and the computing part of a sensitivity analysis of 1,000 runs of the same
+// model. Each on one thread and on one thread per core: runs per second and the speed-up.
 //   bench_sweep --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/logistic_model.h"
 #include "engine/loader.h"
+#include "engine/runs_ahead.h"
 #include "engine/sweep_run.h"
 
 namespace {
@@ -17,12 +22,22 @@ namespace {
 constexpr int kStocks = 100;
 constexpr int kSteps = 200;
 
-// Runs per second of the one-thread sweep, for the speed-up of the others.
-double oneJobRate = 0;
+// Runs per second of each benchmark's one-thread form, for the speed-up of the others.
+std::map<std::string, double> oneJobRate;
 
-void BM_Sweep(benchmark::State& state) {
+tavo::SimulationModel loadedModel() {
     tavo::SimulationModel loaded;
     tavo::loadModelLines(loaded, logisticModel(kStocks, kSteps), ".");
+    return loaded;
+}
+
+unsigned jobsOf(const benchmark::State& state) {
+    return state.range(0) > 0 ? static_cast<unsigned>(state.range(0))
+                              : std::max(1u, std::thread::hardware_concurrency());
+}
+
+void BM_Sweep(benchmark::State& state) {
+    const tavo::SimulationModel loaded = loadedModel();
     // 0, 0.001, ... 1.000: 1,001 values of the first stock's growth rate.
     tavo::ValueRange values = tavo::accumulatedValues(0, 1.0005, 0.001, tavo::kMostSweepRuns);
     const tavo::SweepGrid grid({{"r1", std::move(values.values)}});
@@ -32,8 +47,7 @@ void BM_Sweep(benchmark::State& state) {
         return t;
     }();
     const tavo::SweepTableStyle style{terms, "."};
-    const unsigned jobs = state.range(0) > 0 ? static_cast<unsigned>(state.range(0))
-                                             : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned jobs = jobsOf(state);
     std::size_t bytes = 0;
     for (auto _ : state) {
         tavo::runSweep(loaded, grid, {0, grid.runCount()}, jobs, style,
@@ -46,6 +60,25 @@ void BM_Sweep(benchmark::State& state) {
     state.counters["MB/run"] = static_cast<double>(bytes) / runs / 1e6;
 }
 
+// The analysis's runs taken in order as its drawing takes them, nothing drawn.
+void BM_AnalysisRuns(benchmark::State& state) {
+    const tavo::SimulationModel loaded = loadedModel();
+    std::vector<double> values;
+    for (int i = 0; i < 1000; ++i) values.push_back(0.01 + 0.0001 * i);
+    const unsigned jobs = jobsOf(state);
+    double last = 0;
+    for (auto _ : state) {
+        tavo::RunsAhead runs(loaded, "r1", values, jobs);
+        while (std::optional<tavo::ModelRun> run = runs.next())
+            last = run->model.statevalue[1].back();
+    }
+    benchmark::DoNotOptimize(last);
+    state.counters["jobs"] = jobs;
+    state.counters["runs/s"] = benchmark::Counter(
+        static_cast<double>(values.size()) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+}
+
 // The rate of the one-job sweep (the counters reach the reporter as rates already) is kept
 // for the speed-up of the next.
 class SpeedUp : public benchmark::ConsoleReporter {
@@ -56,10 +89,11 @@ class SpeedUp : public benchmark::ConsoleReporter {
             const auto jobs = run.counters.find("jobs");
             if (rate == run.counters.end() || jobs == run.counters.end()) continue;
             const double perSecond = rate->second.value;
-            if (jobs->second.value == 1) oneJobRate = perSecond;
-            if (jobs->second.value > 1 && oneJobRate > 0)
-                std::printf("speed-up with %g jobs: %.2f\n", jobs->second.value,
-                            perSecond / oneJobRate);
+            const std::string family = run.run_name.function_name;
+            if (jobs->second.value == 1) oneJobRate[family] = perSecond;
+            if (jobs->second.value > 1 && oneJobRate[family] > 0)
+                std::printf("%s: speed-up with %g jobs: %.2f\n", family.c_str(), jobs->second.value,
+                            perSecond / oneJobRate[family]);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -69,6 +103,7 @@ class SpeedUp : public benchmark::ConsoleReporter {
 
 // 1: one job; 0: one per core.
 BENCHMARK(BM_Sweep)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_AnalysisRuns)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

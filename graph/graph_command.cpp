@@ -3,7 +3,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <thread>
+
 #include "engine/numbers.h"
+#include "engine/runs_ahead.h"
 #include "engine/text_utils.h"
 #include "graph/graph_geometry.h"
 #include "graph/graph_series.h"
@@ -188,15 +192,25 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
     session.busy.SFBusy = true;
     session.busy.BFBusy = true;
     InterfaceWait wait(frame_);
+    // Every run starts from the model as it stands now; they are computed on every core
+    // ahead of the drawing, and drawn in order.
+    RunsAhead runs(session.model, analysis.sensiname, *values,
+                   std::max(1u, std::thread::hardware_concurrency()));
     for (const double value : *values) {
         wait.waitFor((2 * kFullSpeed - frame_.drawingSpeed()) * sensitivityDelayUnit);
         if (analysis.sensicancel) return;
         wait.holdWhile([&analysis] { return analysis.sensipause && !analysis.sensicancel; });
         if (analysis.sensicancel) return;
         analysis.sensimin = value;
-        RunOptions options;
-        options.overrides = {ValueOverride{analysis.sensiname, value}};
-        if (!tinhtoanmohinh(session, options)) {
+        startRun(session);
+        wait.holdWhile([&] { return !runs.ready() && !analysis.sensicancel; });
+        if (analysis.sensicancel) {
+            endRun(session, RunOutcome{std::nullopt, {}, true});
+            return;
+        }
+        std::optional<ModelRun> run = runs.next();
+        session.model = std::move(run->model);
+        if (!endRun(session, run->outcome)) {
             // The graph drawn so far stays, but it cannot be redrawn for another size.
             analysis.sensisimulating = false;
             session.busy.BFBusy = false;

@@ -6,8 +6,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/loader.h"
 #include "engine/ordered_runs.h"
+#include "engine/runs_ahead.h"
 #include "engine/sweep.h"
+#include "tests/engine/example_model.h"
 
 using namespace tavo;
 
@@ -90,4 +93,40 @@ TEST(OrderedRuns, AFailureOfTheWorkComesInItsTurnAndStopEndsEarly) {
     EXPECT_EQ(runs.next(), 3);
     runs.stop();
     EXPECT_FALSE(runs.next());
+}
+
+// The analysis's runs, computed ahead on several threads, are the runs of the model with each
+// value, in order, each from the model as it was given.
+TEST(RunsAhead, EachRunIsTheRunWithItsValueInOrder) {
+    SimulationModel loaded;
+    ASSERT_TRUE(loadModelLines(loaded, exampleModelLines(), ".").ok());
+    const std::vector<double> values = {0.1, 0.2, 0.3, 0.4, 0.5};
+    RunsAhead runs(loaded, "r", values, 2);
+    for (const double value : values) {
+        std::optional<ModelRun> run = runs.next();
+        ASSERT_TRUE(run);
+        ASSERT_TRUE(run->outcome.ok());
+        SimulationModel alone = loaded;
+        RunOptions options;
+        options.overrides = {{"r", value}};
+        NoProgress progress;
+        ASSERT_TRUE(runModel(alone, options, progress).ok());
+        EXPECT_EQ(run->model.statevalue, alone.statevalue) << value;
+        EXPECT_EQ(run->model.paramvalue[1], value);
+    }
+    EXPECT_FALSE(runs.next());
+}
+
+// Ending the analysis early leaves no thread behind, whatever was under way.
+TEST(RunsAhead, EndingEarlyStopsThePendingRuns) {
+    SimulationModel loaded;
+    ASSERT_TRUE(loadModelLines(
+                    loaded, modelLines("0 20000 1", {"k=1"}, {"g=k*s/1000"}, {"s=1", "ds=g"}), ".")
+                    .ok());
+    std::vector<double> values(1000, 1.0);
+    {
+        RunsAhead runs(loaded, "k", values, 2);
+        ASSERT_TRUE(runs.next());
+    }
+    SUCCEED();
 }
