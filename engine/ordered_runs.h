@@ -24,7 +24,12 @@ class OrderedRuns {
         : count_(count), window_(2 * std::max(jobs, 1u)), slots_(window_), work_(std::move(work)) {
         const std::size_t threads = std::min<std::size_t>(std::max(jobs, 1u), count);
         threads_.reserve(threads);
-        for (std::size_t t = 0; t < threads; ++t) threads_.emplace_back([this] { workLoop(); });
+        try {
+            for (std::size_t t = 0; t < threads; ++t) threads_.emplace_back([this] { workLoop(); });
+        } catch (...) {
+            stop();  // no destructor runs for a constructor that throws
+            throw;
+        }
     }
     OrderedRuns(const OrderedRuns&) = delete;
     OrderedRuns& operator=(const OrderedRuns&) = delete;

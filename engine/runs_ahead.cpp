@@ -18,6 +18,11 @@ class StopWhenAsked : public RunProgress {
 
 }  // namespace
 
+std::uint64_t modelValueBytes(const SimulationModel& model) {
+    const std::uint64_t series = 2ull * model.ns + model.nv + model.nLF + 2;
+    return series * (static_cast<std::uint64_t>(model.ntime) + 1) * sizeof(double);
+}
+
 RunsAhead::RunsAhead(SimulationModel loaded, std::string name, std::vector<double> values,
                      unsigned jobs)
     : loaded_(std::move(loaded)),

@@ -4,6 +4,7 @@
 // back in the order of the values. Ending early (destroying it) starts no further run and
 // stops those under way at their next step.
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ struct ModelRun {
     SimulationModel model;  // the run's values; those before a failure when it failed
     RunOutcome outcome;
 };
+
+// The bytes of a model's values, which every run ahead holds a copy of.
+std::uint64_t modelValueBytes(const SimulationModel& model);
+
+// Runs ahead are held only while their copies stay within this many bytes; a larger model's
+// analysis runs one run at a time in the model itself.
+inline constexpr std::uint64_t kMostBytesAhead = 1ull << 30;
 
 class RunsAhead {
   public:

@@ -170,6 +170,27 @@ std::optional<std::vector<double>> GraphCommand::sensitivityRange() {
     return std::move(range.values);
 }
 
+std::optional<bool> GraphCommand::takeRunAhead(RunsAhead& runs, InterfaceWait& wait) {
+    Session& session = frame_.session();
+    const SensitivityState& analysis = session.sensitivity;
+    startRun(session);
+    wait.holdWhile([&] { return !runs.ready() && !analysis.sensicancel; });
+    if (analysis.sensicancel) {
+        endRun(session, RunOutcome{std::nullopt, {}, true});
+        return std::nullopt;
+    }
+    std::optional<ModelRun> run = runs.next();
+    session.model = std::move(run->model);
+    return endRun(session, run->outcome);
+}
+
+bool GraphCommand::runInPlace(double value) {
+    Session& session = frame_.session();
+    RunOptions options;
+    options.overrides = {ValueOverride{session.sensitivity.sensiname, value}};
+    return tinhtoanmohinh(session, options);
+}
+
 void GraphCommand::sensitivityAnalysis(GraphTab tab) {
     Session& session = frame_.session();
     SensitivityState& analysis = session.sensitivity;
@@ -193,24 +214,21 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
     session.busy.BFBusy = true;
     InterfaceWait wait(frame_);
     // Every run starts from the model as it stands now; they are computed on every core
-    // ahead of the drawing, and drawn in order.
-    RunsAhead runs(session.model, analysis.sensiname, *values,
-                   std::max(1u, std::thread::hardware_concurrency()));
+    // ahead of the drawing, and drawn in order. A model too large for copies on every core
+    // runs one run at a time in place.
+    const unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::optional<RunsAhead> ahead;
+    if (modelValueBytes(session.model) * (2 * jobs + 2) <= mostBytesAhead)
+        ahead.emplace(session.model, analysis.sensiname, *values, jobs);
     for (const double value : *values) {
         wait.waitFor((2 * kFullSpeed - frame_.drawingSpeed()) * sensitivityDelayUnit);
         if (analysis.sensicancel) return;
         wait.holdWhile([&analysis] { return analysis.sensipause && !analysis.sensicancel; });
         if (analysis.sensicancel) return;
         analysis.sensimin = value;
-        startRun(session);
-        wait.holdWhile([&] { return !runs.ready() && !analysis.sensicancel; });
-        if (analysis.sensicancel) {
-            endRun(session, RunOutcome{std::nullopt, {}, true});
-            return;
-        }
-        std::optional<ModelRun> run = runs.next();
-        session.model = std::move(run->model);
-        if (!endRun(session, run->outcome)) {
+        const std::optional<bool> ran = ahead ? takeRunAhead(*ahead, wait) : runInPlace(value);
+        if (!ran) return;  // cancelled while it waited
+        if (!*ran) {
             // The graph drawn so far stays, but it cannot be redrawn for another size.
             analysis.sensisimulating = false;
             session.busy.BFBusy = false;

@@ -191,6 +191,23 @@ class GraphCommandTest : public QObject {
         QVERIFY(!f.frame.working);
     }
 
+    // Runs computed ahead on every core and runs computed one at a time in the model (for a
+    // model too large to copy) draw the same graphs.
+    void runsAheadAndRunsInPlaceDrawTheSame() {
+        QImage pictures[2];
+        for (const bool inPlace : {false, true}) {
+            CommandFixture f(growthModel());
+            if (inPlace) f.command.mostBytesAhead = 0;
+            f.draw(analysisOf(QStringLiteral("a"), QStringLiteral("0"), QStringLiteral("2"),
+                              QStringLiteral("0.5"), phaseGraphOf("s", "runstep")));
+            QCOMPARE(f.frame.drawnWith, (std::vector<double>{0, 0.5, 1, 1.5, 2}));
+            QVERIFY(f.messages().empty());
+            pictures[inPlace] = f.window()->state.picture;
+            QVERIFY(f.analysisFlagsClear());
+        }
+        QCOMPARE(pictures[1], pictures[0]);
+    }
+
     void aStateHasItsInitialValueVaried() {
         CommandFixture f(growthModel());
         f.draw(analysisOf(QStringLiteral("s"), QStringLiteral("10"), QStringLiteral("20"),
