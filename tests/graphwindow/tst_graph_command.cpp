@@ -198,9 +198,9 @@ class GraphCommandTest : public QObject {
         for (const bool inPlace : {false, true}) {
             CommandFixture f(growthModel());
             if (inPlace) f.command.mostBytesAhead = 0;
-            f.draw(analysisOf(QStringLiteral("a"), QStringLiteral("0"), QStringLiteral("2"),
-                              QStringLiteral("0.5"), phaseGraphOf("s", "runstep")));
-            QCOMPARE(f.frame.drawnWith, (std::vector<double>{0, 0.5, 1, 1.5, 2}));
+            f.draw(analysisOf(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("3"),
+                              QStringLiteral("0.5"), timeGraphOf({"s"})));
+            QCOMPARE(f.frame.drawnWith, (std::vector<double>{1, 1.5, 2, 2.5, 3}));
             QVERIFY(f.messages().empty());
             pictures[inPlace] = f.window()->state.picture;
             QVERIFY(f.analysisFlagsClear());
