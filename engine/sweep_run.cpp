@@ -64,6 +64,8 @@ SweepRun computeSweepRun(const SimulationModel& loaded, const SweepGrid& grid, s
             appendCsvCell(result.rows, row.cell(c));
         }
         result.rows += '\n';
+        // The first row tells about how long the others are: one allocation, not dozens.
+        if (step == 0) result.rows.reserve(result.rows.size() * (model.ntime + 1) * 5 / 4);
     }
     return result;
 }
