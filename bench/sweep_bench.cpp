@@ -46,7 +46,7 @@ void BM_Sweep(benchmark::State& state) {
         tavo::ThuatNguCauTuVEsimunit(t, "English");
         return t;
     }();
-    const tavo::SweepTableStyle style{terms, "."};
+    const tavo::SweepTableStyle style{terms, ".", true, {}};
     const unsigned jobs = jobsOf(state);
     std::size_t bytes = 0;
     for (auto _ : state) {

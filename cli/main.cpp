@@ -16,8 +16,6 @@
 #include "workbook/workbook.h"
 
 #ifdef TAVO_RUN_GRAPHS
-#include <QGuiApplication>
-
 #include "cli/graph_output.h"
 #endif
 
@@ -55,35 +53,17 @@ int sweep(tavo::Session& session, const Options& options, const QByteArray& byte
 // 0 when the graph was written, otherwise the exit status (the message has been shown).
 int drawGraph(const tavo::Session& session, const Options& options) {
 #ifdef TAVO_RUN_GRAPHS
-    // Drawing needs a GUI application for its fonts; without a display it runs offscreen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Standard error carries this program's messages only, not the toolkit's remarks on
-    // its surroundings (a missing runtime folder and the like).
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    return withGraphApplication([&] {
+        switch (writeGraph(session, graphRequest(options))) {
+            case GraphOutcome::Written:
+                return 0;
+            case GraphOutcome::Failed:
+                return 1;
+            case GraphOutcome::BadArguments:
+                break;
+        }
+        return 2;
     });
-    int argc = 1;
-    char name[] = "tavo-run";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    GraphRequest request;
-    request.output = *options.graph;
-    const std::vector<std::string> names =
-        splitNames(options.series ? *options.series : *options.phase).value();
-    if (options.series)
-        request.series = names;
-    else
-        request.phase = std::pair{names.at(0), names.at(1)};
-    if (options.size) request.size = parseSize(*options.size);
-    switch (writeGraph(session, request)) {
-        case GraphOutcome::Written:
-            return 0;
-        case GraphOutcome::Failed:
-            return 1;
-        case GraphOutcome::BadArguments:
-            break;
-    }
-    return 2;
 #else
     (void)session;
     (void)options;

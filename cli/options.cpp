@@ -157,10 +157,13 @@ bool graphConsistent(const Options& o) {
 #endif
 }
 
-// A sweep writes its long table only; --jobs and --shard belong to a sweep.
+// A sweep writes its long table, or a time graph of every run, or both; --jobs and --shard
+// belong to a sweep.
 bool sweepConsistent(const Options& o) {
     if (!o.isSweep()) return !o.jobs && !o.shard;
-    return o.csv && !o.table && !o.xlsx && !o.graph && !o.exportPtm && o.separator != ":";
+    // A part's picture would show only its runs: a sweep's graph is drawn by the whole sweep.
+    if (o.graph && (o.phase || o.shard)) return false;
+    return (o.csv || o.graph) && !o.table && !o.xlsx && !o.exportPtm && o.separator != ":";
 }
 
 bool consistent(const Options& o) {

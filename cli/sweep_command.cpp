@@ -11,6 +11,9 @@
 #include <utility>
 
 #include "cli/file_output.h"
+#ifdef TAVO_RUN_GRAPHS
+#include "cli/graph_output.h"
+#endif
 #include "cli/sweep_parts.h"
 #include "cli/sweep_texts.h"
 #include "engine/numbers.h"
@@ -121,6 +124,102 @@ std::optional<std::vector<tavo::SweepAxis>> readSweeps(const Options& options) {
     return axes;
 }
 
+namespace {
+
+// A sweep's graph: the request, and every successful run's series as they come.
+struct SweepPicture {
+#ifdef TAVO_RUN_GRAPHS
+    GraphRequest request;
+    std::vector<tavo::graph::EarlierRun> runs;
+    std::vector<double> lastValues;
+#endif
+};
+
+// "0.3" or "0.3; 2": a run's values as the end of its curves shows them.
+std::string valuesText(const std::vector<double>& values, const std::string& separator) {
+    std::string text;
+    for (const double value : values) {
+        if (!text.empty()) text += "; ";
+        text += tavo::formatGeneral7(value, separator);
+    }
+    return text;
+}
+
+// Checks the graph's names before any run and has every run keep their series; false
+// (exit status 2, after the message) when the graph cannot be drawn.
+bool prepareGraph(const tavo::Session& session, const Options& options, const tavo::SweepGrid& grid,
+                  tavo::SweepTableStyle& style, SweepPicture& picture) {
+#ifdef TAVO_RUN_GRAPHS
+    picture.request = graphRequest(options);
+    if (!checkSeriesNames(session, picture.request)) return false;
+    // Every run's series stay in memory until the picture is drawn.
+    const std::uint64_t cells = grid.runCount() * picture.request.series.size() *
+                                (static_cast<std::uint64_t>(session.model.ntime) + 1);
+    if (cells > tavo::kMaxModelCells) {
+        std::cerr << sweepTexts(tavo::isVietnamese(session.language)).tooManyToDraw << '\n';
+        return false;
+    }
+    style.keepSeries = [&request = picture.request](const tavo::SimulationModel& model) {
+        return requestedSeries(model, request);
+    };
+    return true;
+#else
+    (void)session;
+    (void)options;
+    (void)grid;
+    (void)style;
+    (void)picture;
+    return false;
+#endif
+}
+
+void keepRun(SweepPicture& picture, tavo::SweepRun& run, const std::string& separator) {
+#ifdef TAVO_RUN_GRAPHS
+    picture.runs.push_back({valuesText(run.values, separator), std::move(run.series)});
+    picture.lastValues = run.values;
+#else
+    (void)picture;
+    (void)run;
+    (void)separator;
+#endif
+}
+
+// The exit status of drawing the kept runs.
+int drawSweep(const tavo::Session& session, const tavo::SweepGrid& grid, SweepPicture& picture) {
+#ifdef TAVO_RUN_GRAPHS
+    if (picture.runs.empty()) return 1;
+    std::string caption;
+    std::string varied = sweepTexts(tavo::isVietnamese(session.language)).varied;
+    for (std::size_t a = 0; a < grid.axes().size(); ++a) {
+        const std::string& name = grid.axes()[a].name;
+        caption += (a > 0 ? ", " : "") + name + "=" +
+                   tavo::formatGeneral7(picture.lastValues[a], session.decimalSeparator);
+        varied += (a > 0 ? ", " : "") + name;
+    }
+    tavo::AofTRealArray current = std::move(picture.runs.back().timegrvalue);
+    picture.runs.pop_back();
+    return withGraphApplication([&] {
+        switch (writeSweepGraph(session, picture.request, std::move(current),
+                                std::move(picture.runs), caption, varied)) {
+            case GraphOutcome::Written:
+                return 0;
+            case GraphOutcome::Failed:
+                return 1;
+            case GraphOutcome::BadArguments:
+                break;
+        }
+        return 2;
+    });
+#else
+    (void)session;
+    (void)grid;
+    (void)picture;
+    return 2;
+#endif
+}
+
+}  // namespace
+
 int runSweepCommand(const tavo::Session& session, const Options& options,
                     std::vector<tavo::SweepAxis> axes) {
     const bool vietnamese = tavo::isVietnamese(session.language);
@@ -145,27 +244,42 @@ int runSweepCommand(const tavo::Session& session, const Options& options,
         options.shard ? tavo::shardRange(runs, options.shard->first, options.shard->second)
                       : tavo::RunRange{0, runs};
     const unsigned jobs = options.jobs.value_or(std::max(1u, std::thread::hardware_concurrency()));
-    const tavo::SweepTableStyle style{session.terms, session.decimalSeparator};
+    tavo::SweepTableStyle style{session.terms, session.decimalSeparator, true, {}};
+    style.writeRows = options.csv.has_value();
+    SweepPicture picture;
+    if (options.graph && !prepareGraph(session, options, grid, style, picture)) return 2;
     bool failed = false;
+    const auto sweep = [&](const std::function<void(std::string_view)>& sink) {
+        tavo::runSweep(session.model, grid, range, jobs, style, [&](tavo::SweepRun& run) {
+            if (run.failure) {
+                reportFailure(session, run, grid, texts);
+                failed = true;
+                return;
+            }
+            sink(run.rows);
+            if (options.graph) keepRun(picture, run, session.decimalSeparator);
+        });
+    };
     try {
-        const bool written =
-            writeStreamed(*options.csv, vietnamese, [&](const tavo::ui::PieceSink& sink) {
-                if (options.shard)
-                    sink(partLine({options.shard->first, options.shard->second, runs}));
-                sink(tavo::sweepHeader(session.model, grid, style));
-                tavo::runSweep(session.model, grid, range, jobs, style, [&](tavo::SweepRun& run) {
-                    if (run.failure) {
-                        reportFailure(session, run, grid, texts);
-                        failed = true;
-                    } else {
-                        sink(run.rows);
-                    }
+        if (options.csv) {
+            const bool written =
+                writeStreamed(*options.csv, vietnamese, [&](const tavo::ui::PieceSink& sink) {
+                    if (options.shard)
+                        sink(partLine({options.shard->first, options.shard->second, runs}));
+                    sink(tavo::sweepHeader(session.model, grid, style));
+                    sweep(sink);
                 });
-            });
-        if (!written) return 1;
+            if (!written) return 1;
+        } else {
+            sweep([](std::string_view) {});
+        }
     } catch (const std::bad_alloc&) {
         std::cerr << texts.notEnoughMemory << '\n';
         return 1;
+    }
+    if (options.graph) {
+        const int drawn = drawSweep(session, grid, picture);
+        if (drawn != 0) return drawn;
     }
     return failed ? 1 : 0;
 }

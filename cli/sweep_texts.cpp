@@ -20,6 +20,8 @@ SweepTexts sweepTexts(bool vietnamese) {
         t.missingRuns = "Thiếu các lần chạy: ";
         t.repeatedRuns = "Các lần chạy bị lặp: ";
         t.rowOutOfPlace = "Dòng của một lần chạy nằm ngoài phần của nó: ";
+        t.tooManyToDraw = "Quá nhiều lần chạy để vẽ trên một đồ thị!";
+        t.varied = "Thay đổi: ";
     } else {
         t.notASweep = "--sweep wants NAME=MIN:MAX:STEP: ";
         t.notANumber = "'%1' is not a valid floating point value";
@@ -38,6 +40,8 @@ SweepTexts sweepTexts(bool vietnamese) {
         t.missingRuns = "Runs missing: ";
         t.repeatedRuns = "Runs repeated: ";
         t.rowOutOfPlace = "A run's row lies outside its part: ";
+        t.tooManyToDraw = "Too many runs to draw on one graph!";
+        t.varied = "Varied: ";
     }
     return t;
 }

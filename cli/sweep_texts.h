@@ -17,7 +17,9 @@ struct SweepTexts {
     std::string otherSweep;       // followed by the path
     std::string missingRuns;      // followed by the runs
     std::string repeatedRuns;     // followed by the runs
-    std::string rowOutOfPlace;    // followed by the path
+    std::string rowOutOfPlace;
+    std::string tooManyToDraw;
+    std::string varied;  // before the varied names in a graph's legend    // followed by the path
 };
 
 SweepTexts sweepTexts(bool vietnamese);

@@ -47,6 +47,8 @@ SweepRun computeSweepRun(const SimulationModel& loaded, const SweepGrid& grid, s
         result.place = outcome.place;
         return result;
     }
+    if (style.keepSeries) result.series = style.keepSeries(model);
+    if (!style.writeRows) return result;
     std::string prefix = std::to_string(run);
     for (const double value : result.values) {
         prefix += ',';

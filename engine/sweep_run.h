@@ -16,10 +16,13 @@
 
 namespace tavo {
 
-// What the table's cells are written with.
+// What the table's cells are written with; and what of each run is kept besides.
 struct SweepTableStyle {
     const SimunitTerms& terms;
     std::string decimalSeparator;
+    bool writeRows = true;
+    // Series a run keeps for a graph of the sweep, taken from its model; none when empty.
+    std::function<AofTRealArray(const SimulationModel&)> keepSeries;
 };
 
 // "run,NAME[,NAME2...],step,time," and the names of the run table's element columns, with
@@ -38,6 +41,7 @@ struct SweepRun {
     // One line per step from 0: the run's index, its values, the step, the time and the
     // cells of the run table's element columns.
     std::string rows;
+    AofTRealArray series;  // those the style asks to keep
 };
 
 // Runs one run of the grid on a copy of `loaded` and writes its rows.

@@ -9,6 +9,7 @@
 #include "engine/numbers.h"
 #include "engine/runs_ahead.h"
 #include "engine/text_utils.h"
+#include "graph/graph_dialog_texts.h"
 #include "graph/graph_geometry.h"
 #include "graph/graph_series.h"
 #include "graph/interface_wait.h"
@@ -116,7 +117,7 @@ bool GraphCommand::timegrparam() {
     tsimbitmapform* window = windowForGraph(kFirstLegendWidth);
     if (!window) return false;
     lastWindow_ = window;
-    window->takeTimeGraph(m.timegrname, m.timegrvalue, m.runstepvalue);
+    window->takeTimeGraph(m.timegrname, m.timegrvalue, m.runstepvalue, earlierRuns_, variedLegend_);
     frame_.buttonvisible(QStringLiteral("spin1,spin2,save,copy,paste"));
     window->timegraph();
     return true;
@@ -212,6 +213,21 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
     } end{session};
     session.busy.SFBusy = true;
     session.busy.BFBusy = true;
+    // Earlier runs stay on a time graph when the dialog asks for it; a phase graph shows the
+    // current run only.
+    const bool keep = tab == GraphTab::Time && GraphForm->KeepEarlierRuns->isChecked();
+    struct KeptRuns {
+        GraphCommand& command;
+        ~KeptRuns() {
+            command.earlierRuns_.clear();
+            command.variedLegend_.clear();
+        }
+    } kept{*this};
+    if (keep) {
+        variedLegend_ =
+            graphDialogTexts(QString::fromStdString(session.language)).variedLegend.toStdString() +
+            analysis.sensiname;
+    }
     InterfaceWait wait(frame_);
     // Every run starts from the model as it stands now; they are computed on every core
     // ahead of the drawing, and drawn in order. A model too large for copies on every core
@@ -237,6 +253,10 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
         }
         if (!analysis.sensisimulating) return;
         drawChosen(tab);
+        if (keep) {
+            earlierRuns_.push_back(
+                {formatGeneral7(value, session.decimalSeparator), session.model.timegrvalue});
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/model.h"
 #include "engine/runs_ahead.h"
 #include "graph/drawing_hooks.h"
+#include "graph/graph_data.h"
 #include "graph/tgraphform.h"
 
 namespace tavo::ui {
@@ -73,6 +74,10 @@ class GraphCommand {
 
     ui::MainFrame& frame_;
     std::unique_ptr<TGraphForm> GraphForm;
+    // An analysis that keeps its earlier runs on the time graph: those runs so far, and the
+    // legend's line naming the varied parameter.
+    std::vector<EarlierRun> earlierRuns_;
+    std::string variedLegend_;
     QPointer<tsimbitmapform> lastWindow_;
 };
 

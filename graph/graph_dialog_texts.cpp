@@ -25,7 +25,9 @@ GraphDialogTexts graphDialogTexts(const QString& language) {
                 QStringLiteral("Có"),
                 QStringLiteral("Không"),
                 QStringLiteral("Thực hiện"),
-                QStringLiteral("Thôi bỏ")};
+                QStringLiteral("Thôi bỏ"),
+                QStringLiteral("Giữ các lần chạy trước"),
+                QStringLiteral("Thay đổi: ")};
     return {QStringLiteral("Graph drawing dialog box"),
             QStringLiteral("Time graph"),
             QStringLiteral("Phase graph"),
@@ -45,7 +47,9 @@ GraphDialogTexts graphDialogTexts(const QString& language) {
             QStringLiteral("Yes"),
             QStringLiteral("No"),
             QStringLiteral("Proceed"),
-            QStringLiteral("Cancel")};
+            QStringLiteral("Cancel"),
+            QStringLiteral("Keep earlier runs"),
+            QStringLiteral("Varied: ")};
 }
 
 }  // namespace tavo::graph
