@@ -14,7 +14,8 @@ const char* const kUsage =
     "       either with [--graph OUT.png|OUT.bmp (--series A,B,... | --phase Y,X) [--size WxH]]\n"
     "       tavo-run MODEL|DIAGRAM.vec [--start S --end E --step D] --sweep NAME=MIN:MAX:STEP\n"
     "                [--sweep NAME2=...] [--jobs N] [--shard I/N] --csv OUT.csv [--lang vi|en]\n"
-    "                [--decimal-separator C]\n"
+    "                [--decimal-separator C] [--graph OUT.png|OUT.bmp --series A,... [--size "
+    "WxH]]\n"
     "       tavo-run --merge OUT.csv PART.csv... [--lang vi|en]\n";
 
 const char* const kOptionsHelp =
@@ -56,6 +57,11 @@ const char* const kOptionsHelp =
     "                         row per run (from 0) and step (from 0) with the cells of the\n"
     "                         run table; a run that fails writes no rows and is listed on\n"
     "                         standard error with its values, message and place\n"
+    "  --graph OUT.png --series A,...\n"
+    "                         with --sweep (and without --shard): the time graph of every\n"
+    "                         run, as the analysis with \"keep earlier runs\" draws it: the\n"
+    "                         earlier runs lighter with their values at the curves' ends,\n"
+    "                         the last run on top; --csv may then be left out\n"
     "  --jobs N               runs N runs at once on N threads (default: one per core). The\n"
     "                         output is the same, byte for byte, for every N; at most 2N+1\n"
     "                         runs are held in memory at once: N being computed (their\n"

@@ -196,8 +196,8 @@ TEST_F(TavoRunSweepTest, OptionsThatMakeNoSweepGetTheUsage) {
              m + " --csv - --jobs 2", m + " --csv - --shard 1/2",
              m + " --sweep k=0:1:1 --csv - --jobs 0", m + " --sweep k=0:1:1 --csv - --shard 3/2",
              m + " --sweep k=0:1:1 --csv - --shard 0/2",
-          m + " --sweep k=0:1:1 --graph g.png --series s --shard 1/2",
-          m + " --sweep k=0:1:1 --graph g.png --phase s,time", "--merge out.csv",
+             m + " --sweep k=0:1:1 --graph g.png --series s --shard 1/2",
+             m + " --sweep k=0:1:1 --graph g.png --phase s,time", "--merge out.csv",
              "--merge out.csv " + m + " --csv -"}) {
         const Outcome o = run(arguments);
         EXPECT_EQ(o.exitCode, 2) << arguments;
