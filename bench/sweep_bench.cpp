@@ -1,11 +1,15 @@
 // A sweep of 1,001 runs of the 100-stock logistic model over 200 steps, its long table made
 // and dropped; and the computing part of a sensitivity analysis of 1,000 runs of the same
 // model. Each on one thread and on one thread per core: runs per second and the speed-up.
+// "cores" is the processor time the process had per second of real time: on a machine shared
+// with other work the speed-up is bounded by it, not by the jobs.
 //   bench_sweep --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +35,19 @@ tavo::SimulationModel loadedModel() {
     return loaded;
 }
 
+// Processor time of the whole process, every thread; divided by the real time it gives the
+// cores the process actually had, which on a shared machine may be fewer than its jobs.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 unsigned jobsOf(const benchmark::State& state) {
     return state.range(0) > 0 ? static_cast<unsigned>(state.range(0))
                               : std::max(1u, std::thread::hardware_concurrency());
@@ -49,10 +66,12 @@ void BM_Sweep(benchmark::State& state) {
     const tavo::SweepTableStyle style{terms, ".", true, {}};
     const unsigned jobs = jobsOf(state);
     std::size_t bytes = 0;
+    const double cpuStart = processSeconds(), wallStart = wallSeconds();
     for (auto _ : state) {
         tavo::runSweep(loaded, grid, {0, grid.runCount()}, jobs, style,
                        [&bytes](tavo::SweepRun& run) { bytes += run.rows.size(); });
     }
+    state.counters["cores"] = (processSeconds() - cpuStart) / (wallSeconds() - wallStart);
     benchmark::DoNotOptimize(bytes);
     const double runs = static_cast<double>(grid.runCount() * state.iterations());
     state.counters["jobs"] = jobs;
@@ -67,11 +86,13 @@ void BM_AnalysisRuns(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) values.push_back(0.01 + 0.0001 * i);
     const unsigned jobs = jobsOf(state);
     double last = 0;
+    const double cpuStart = processSeconds(), wallStart = wallSeconds();
     for (auto _ : state) {
         tavo::RunsAhead runs(loaded, "r1", values, jobs);
         while (std::optional<tavo::ModelRun> run = runs.next())
             last = run->model.statevalue[1].back();
     }
+    state.counters["cores"] = (processSeconds() - cpuStart) / (wallSeconds() - wallStart);
     benchmark::DoNotOptimize(last);
     state.counters["jobs"] = jobs;
     state.counters["runs/s"] = benchmark::Counter(
