@@ -1,6 +1,8 @@
 #include "cli/diagram_input.h"
 
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "cli/file_output.h"
 #include "diagram/check.h"
@@ -24,27 +26,52 @@ bool passesCheck(tavo::Diagram& d, const tavo::DiagramMessages& texts) {
 
 }  // namespace
 
-DiagramOutcome runDiagramFile(tavo::Session& session, const Options& options,
-                              const QByteArray& bytes) {
+namespace {
+
+// The diagram of the file when it reads and passes its check; nothing (after the message)
+// otherwise.
+std::optional<tavo::Diagram> checkedDiagram(tavo::Session& session, const QByteArray& bytes) {
     const tavo::DiagramMessages texts = tavo::diagramMessages(session.language);
     tavo::VecReadResult read = tavo::readVec(tavo::ui::byteSpan(bytes), session.decimalSeparator);
     if (!read.ok()) {
         session.reporter().showMessage(texts.LoiMoTep);
-        return DiagramOutcome::Failed;
+        return std::nullopt;
     }
-    tavo::Diagram& diagram = *read.diagram;
-    if (!passesCheck(diagram, texts)) return DiagramOutcome::Failed;
+    if (!passesCheck(*read.diagram, texts)) return std::nullopt;
+    return std::move(*read.diagram);
+}
+
+}  // namespace
+
+DiagramOutcome runDiagramFile(tavo::Session& session, const Options& options,
+                              const QByteArray& bytes) {
+    std::optional<tavo::Diagram> diagram = checkedDiagram(session, bytes);
+    if (!diagram) return DiagramOutcome::Failed;
 
     // The run comes first, so that a refused run leaves no exported file behind.
     const tavo::TimeFrameTexts frame{*options.start, *options.end, *options.step};
     if (options.wantsResults()) {
-        if (!tavo::runDiagram(session, diagram, frame)) return DiagramOutcome::Failed;
+        if (!tavo::runDiagram(session, *diagram, frame)) return DiagramOutcome::Failed;
     }
     if (options.exportPtm) {
-        const tavo::Bytes ptm = tavo::exportPtm(diagram, frame, session.decimalSeparator);
+        const tavo::Bytes ptm = tavo::exportPtm(*diagram, frame, session.decimalSeparator);
         if (!writeOutput(*options.exportPtm, std::string(ptm.begin(), ptm.end()),
                          tavo::isVietnamese(session.language)))
             return DiagramOutcome::Failed;
     }
     return options.wantsResults() ? DiagramOutcome::Ran : DiagramOutcome::Exported;
+}
+
+bool fillDiagramFile(tavo::Session& session, const Options& options, const QByteArray& bytes) {
+    const std::optional<tavo::Diagram> diagram = checkedDiagram(session, bytes);
+    if (!diagram) return false;
+    const tavo::TimeFrameTexts frame{*options.start, *options.end, *options.step};
+    tavo::DiagramModel filled = tavo::fillDiagramModel(*diagram, frame, session.decimalSeparator);
+    if (!filled.ok()) {
+        session.reporter().showMessage(
+            tavo::diagramRunMessage(filled, tavo::diagramMessages(session.language)));
+        return false;
+    }
+    session.model = std::move(filled.model);
+    return true;
 }

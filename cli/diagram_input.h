@@ -13,3 +13,7 @@ enum class DiagramOutcome {
 
 DiagramOutcome runDiagramFile(tavo::Session& session, const Options& options,
                               const QByteArray& bytes);
+
+// Reads and checks the diagram and fills the session's model from it without running it
+// (a sweep runs it); false when it failed, with its message on standard error.
+bool fillDiagramFile(tavo::Session& session, const Options& options, const QByteArray& bytes);

@@ -1,6 +1,7 @@
 #include "cli/graph_output.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <iostream>
 
 #include "cli/file_output.h"
@@ -110,15 +111,11 @@ void drawingFailed(const Session& session, bool phase, DrawOutcome outcome) {
     std::cerr << '\n';
 }
 
-}  // namespace
-
-GraphOutcome writeGraph(const Session& session, const GraphRequest& request) {
-    std::optional<GraphData> data = gatherSeries(session, request);
-    if (!data) return GraphOutcome::BadArguments;
-    const bool phase = request.phase.has_value();
-    const int legendWidth = phase ? 0 : kFirstLegendWidth;
-    if (!applySize(session, request, legendWidth, *data)) return GraphOutcome::BadArguments;
-    const RenderedGraph graph = renderGraph(*data, DrawSettings{}, legendWidth);
+// Draws the data at once and writes the picture.
+GraphOutcome writePicture(const Session& session, const GraphRequest& request,
+                          const GraphData& data, const DrawSettings& settings) {
+    const bool phase = data.phaseortime == kPhaseKind;
+    const RenderedGraph graph = renderGraph(data, settings, phase ? 0 : kFirstLegendWidth);
     if (graph.outcome != DrawOutcome::Drawn) {
         drawingFailed(session, phase, graph.outcome);
         return GraphOutcome::Failed;
@@ -131,4 +128,66 @@ GraphOutcome writeGraph(const Session& session, const GraphRequest& request) {
     }
     return writeOutput(request.output, bytes->toStdString(), vi) ? GraphOutcome::Written
                                                                  : GraphOutcome::Failed;
+}
+
+}  // namespace
+
+GraphOutcome writeGraph(const Session& session, const GraphRequest& request) {
+    std::optional<GraphData> data = gatherSeries(session, request);
+    if (!data) return GraphOutcome::BadArguments;
+    const bool phase = request.phase.has_value();
+    const int legendWidth = phase ? 0 : kFirstLegendWidth;
+    if (!applySize(session, request, legendWidth, *data)) return GraphOutcome::BadArguments;
+    return writePicture(session, request, *data, DrawSettings{});
+}
+
+GraphRequest graphRequest(const Options& options) {
+    GraphRequest request;
+    request.output = *options.graph;
+    const std::vector<std::string> names =
+        splitNames(options.series ? *options.series : *options.phase).value();
+    if (options.series)
+        request.series = names;
+    else
+        request.phase = std::pair{names.at(0), names.at(1)};
+    if (options.size) request.size = parseSize(*options.size);
+    return request;
+}
+
+int withGraphApplication(const std::function<int()>& draw) {
+    // Drawing needs a GUI application for its fonts; without a display it runs offscreen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries this program's messages only, not the toolkit's remarks on
+    // its surroundings (a missing runtime folder and the like).
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    });
+    int argc = 1;
+    char name[] = "tavo-run";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    return draw();
+}
+
+bool checkSeriesNames(const Session& session, const GraphRequest& request) {
+    return gatherSeries(session, request).has_value();
+}
+
+AofTRealArray requestedSeries(const SimulationModel& model, const GraphRequest& request) {
+    return findTimeSeries(model, request.series).value_or(AofTRealArray{});
+}
+
+GraphOutcome writeSweepGraph(const Session& session, const GraphRequest& request,
+                             AofTRealArray current, std::vector<EarlierRun> earlier,
+                             const std::string& caption, const std::string& variedLegend) {
+    GraphData data;
+    data.phaseortime = std::string(kTimeKind);
+    data.timegrname = request.series;
+    data.timegrvalue = std::move(current);
+    data.earlierRuns = std::move(earlier);
+    data.variedLegend = variedLegend;
+    if (!applySize(session, request, kFirstLegendWidth, data)) return GraphOutcome::BadArguments;
+    DrawSettings settings;
+    settings.sensitivityCaption = QString::fromStdString(caption);
+    return writePicture(session, request, data, settings);
 }

@@ -8,6 +8,7 @@
 #include "cli/diagram_input.h"
 #include "cli/file_output.h"
 #include "cli/options.h"
+#include "cli/sweep_command.h"
 #include "formats/layout.h"
 #include "formats/ptm_file.h"
 #include "formats/workbook.h"
@@ -15,8 +16,6 @@
 #include "ui/file_bridge.h"
 
 #ifdef TAVO_RUN_GRAPHS
-#include <QGuiApplication>
-
 #include "cli/graph_output.h"
 #endif
 
@@ -28,49 +27,43 @@ class ConsoleHost : public tavo::SilentHost {
     void showMessage(const std::string& text) override { std::cerr << text << '\n'; }
 };
 
+// Loads a text model; false when it failed (the message has been shown).
+bool loadTextModel(tavo::Session& session, const Options& options, const QByteArray& bytes) {
+    return options.isPlainText()
+               ? tavo::loadtextmodellines(
+                     session, tavo::splitTextLines(std::string_view(
+                                  bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+               : tavo::loadtextmodel(session, tavo::ui::byteSpan(bytes));
+}
+
 // Loads and runs a text model; false when either failed (the message has been shown).
 bool runTextModel(tavo::Session& session, const Options& options, const QByteArray& bytes) {
-    const bool loaded =
-        options.isPlainText()
-            ? tavo::loadtextmodellines(
-                  session, tavo::splitTextLines(std::string_view(
-                               bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-            : tavo::loadtextmodel(session, tavo::ui::byteSpan(bytes));
-    return loaded && tavo::tinhtoanmohinh(session);
+    return loadTextModel(session, options, bytes) && tavo::tinhtoanmohinh(session);
+}
+
+// A sweep of the model, its values checked already; its names are checked once it is loaded.
+int sweep(tavo::Session& session, const Options& options, const QByteArray& bytes,
+          std::vector<tavo::SweepAxis> axes) {
+    const bool loaded = options.isDiagram() ? fillDiagramFile(session, options, bytes)
+                                            : loadTextModel(session, options, bytes);
+    if (!loaded) return 1;
+    return runSweepCommand(session, options, std::move(axes));
 }
 
 // 0 when the graph was written, otherwise the exit status (the message has been shown).
 int drawGraph(const tavo::Session& session, const Options& options) {
 #ifdef TAVO_RUN_GRAPHS
-    // Drawing needs a GUI application for its fonts; without a display it runs offscreen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Standard error carries this program's messages only, not the toolkit's remarks on
-    // its surroundings (a missing runtime folder and the like).
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    return withGraphApplication([&] {
+        switch (writeGraph(session, graphRequest(options))) {
+            case GraphOutcome::Written:
+                return 0;
+            case GraphOutcome::Failed:
+                return 1;
+            case GraphOutcome::BadArguments:
+                break;
+        }
+        return 2;
     });
-    int argc = 1;
-    char name[] = "tavo-run";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    GraphRequest request;
-    request.output = *options.graph;
-    const std::vector<std::string> names =
-        splitNames(options.series ? *options.series : *options.phase).value();
-    if (options.series)
-        request.series = names;
-    else
-        request.phase = std::pair{names.at(0), names.at(1)};
-    if (options.size) request.size = parseSize(*options.size);
-    switch (writeGraph(session, request)) {
-        case GraphOutcome::Written:
-            return 0;
-        case GraphOutcome::Failed:
-            return 1;
-        case GraphOutcome::BadArguments:
-            break;
-    }
-    return 2;
 #else
     (void)session;
     (void)options;
@@ -115,6 +108,13 @@ int main(int argc, char* argv[]) {
         std::cerr << kUsage;
         return 2;
     }
+    if (options->merge) return mergeParts(*options);
+    // A sweep's values are refused before the model is read.
+    std::optional<std::vector<tavo::SweepAxis>> axes;
+    if (options->isSweep()) {
+        axes = readSweeps(*options);
+        if (!axes) return 2;
+    }
     ConsoleHost host;
     tavo::Session session;
     session.setLanguage(options->language);
@@ -127,6 +127,7 @@ int main(int argc, char* argv[]) {
         host.showMessage(session.messages.KhongDocDuocTepMoHinh);
         return 1;
     }
+    if (axes) return sweep(session, *options, *bytes, std::move(*axes));
     if (options->isDiagram()) {
         const DiagramOutcome outcome = runDiagramFile(session, *options, *bytes);
         if (outcome == DiagramOutcome::Failed) return 1;

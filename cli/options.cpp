@@ -12,7 +12,12 @@ const char* const kUsage =
     "       tavo-run DIAGRAM.vec --start S --end E --step D [--export-ptm OUT.ptm]\n"
     "                [--table OUT.tbl] [--csv OUT.csv] [--xlsx OUT.xlsx] [--lang vi|en]\n"
     "                [--decimal-separator C]\n"
-    "       either with [--graph OUT.png|OUT.bmp (--series A,B,... | --phase Y,X) [--size WxH]]\n";
+    "       either with [--graph OUT.png|OUT.bmp (--series A,B,... | --phase Y,X) [--size WxH]]\n"
+    "       tavo-run MODEL|DIAGRAM.vec [--start S --end E --step D] --sweep NAME=MIN:MAX:STEP\n"
+    "                [--sweep NAME2=...] [--jobs N] [--shard I/N] --csv OUT.csv [--lang vi|en]\n"
+    "                [--decimal-separator C] [--graph OUT.png|OUT.bmp --series A,... [--size "
+    "WxH]]\n"
+    "       tavo-run --merge OUT.csv PART.csv... [--lang vi|en]\n";
 
 const char* const kOptionsHelp =
     "\n"
@@ -39,12 +44,43 @@ const char* const kOptionsHelp =
     "                         (default en)\n"
     "  --decimal-separator C  the character of numbers written, and of the time frame and\n"
     "                         the listed points read (default .); formulas always use .\n"
+    "  --sweep NAME=MIN:MAX:STEP\n"
+    "                         runs the model once for every value of the constant (or state,\n"
+    "                         whose initial value is varied) NAME: MIN, MIN+STEP, ... while\n"
+    "                         not past MAX, summed as the sensitivity analysis sums them and\n"
+    "                         read with the decimal separator; the value counts from step 1\n"
+    "                         on, as in the analysis. Several --sweep make a grid, the first\n"
+    "                         varying slowest. A step not above 0, a value that is not a\n"
+    "                         number, a name that is neither, or more than 10,000,000 runs\n"
+    "                         are refused before any run\n"
+    "  --csv OUT.csv          with --sweep: one long table with the header\n"
+    "                         run,NAME...,step,time, and the element columns' names, then one\n"
+    "                         row per run (from 0) and step (from 0) with the cells of the\n"
+    "                         run table; a run that fails writes no rows and is listed on\n"
+    "                         standard error with its values, message and place\n"
+    "  --graph OUT.png --series A,...\n"
+    "                         with --sweep (and without --shard): the time graph of every\n"
+    "                         run, as the analysis with \"keep earlier runs\" draws it: the\n"
+    "                         earlier runs lighter with their values at the curves' ends,\n"
+    "                         the last run on top; --csv may then be left out\n"
+    "  --jobs N               runs N runs at once on N threads (default: one per core). The\n"
+    "                         output is the same, byte for byte, for every N; at most 2N+1\n"
+    "                         runs are held in memory at once: N being computed (their\n"
+    "                         values) and the others' rows waiting to be written in order\n"
+    "  --shard I/N            runs only the I-th of N equal contiguous parts of the runs, to\n"
+    "                         spread a sweep over machines; the part's file starts with a\n"
+    "                         line naming the part, for --merge\n"
+    "  --merge OUT.csv PART.csv...\n"
+    "                         joins the parts of a sweep into the file the whole sweep\n"
+    "                         writes; refuses parts with another header and missing or\n"
+    "                         repeated runs, naming them\n"
     "  -h, --help             prints this help and exits\n"
     "\n"
     "An output named - goes to standard output. Outputs replace their files atomically.\n"
     "Exit status: 0 done; 1 the model could not be read, loaded or run, the diagram has\n"
-    "findings, or an output could not be written (the message goes to standard error);\n"
-    "2 bad arguments.\n";
+    "findings, a run of a sweep failed (the others are written), parts cannot be merged,\n"
+    "or an output could not be written (the message goes to standard error);\n"
+    "2 bad arguments, or a sweep refused before any run.\n";
 
 std::string helpText() {
     return std::string(
@@ -78,9 +114,31 @@ std::optional<std::string>* plainOption(Options& o, const std::string& name) {
     return it == plain.end() ? nullptr : it->second;
 }
 
+std::optional<std::uint64_t> wholeNumber(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// More threads than this would only share the same cores.
+constexpr std::uint64_t kMostJobs = 4096;
+
 bool takeValue(Options& o, const std::string& name, const std::string& value) {
     if (auto* target = plainOption(o, name)) {
         *target = value;
+    } else if (name == "--sweep") {
+        o.sweeps.push_back(value);
+    } else if (name == "--jobs") {
+        const std::optional<std::uint64_t> jobs = wholeNumber(value);
+        if (!jobs || *jobs == 0 || *jobs > kMostJobs) return false;
+        o.jobs = static_cast<unsigned>(*jobs);
+    } else if (name == "--shard") {
+        o.shard = parseShard(value);
+        if (!o.shard) return false;
+    } else if (name == "--merge") {
+        o.merge = value;
     } else if (name == "--lang") {
         if (value != "vi" && value != "en") return false;
         o.language = value == "vi" ? "Vietnamese" : "English";
@@ -106,9 +164,18 @@ bool graphConsistent(const Options& o) {
 #endif
 }
 
+// A sweep writes its long table, or a time graph of every run, or both; --jobs and --shard
+// belong to a sweep.
+bool sweepConsistent(const Options& o) {
+    if (!o.isSweep()) return !o.jobs && !o.shard;
+    // A part's picture would show only its runs: a sweep's graph is drawn by the whole sweep.
+    if (o.graph && (o.phase || o.shard)) return false;
+    return (o.csv || o.graph) && !o.table && !o.xlsx && !o.exportPtm && o.separator != ":";
+}
+
 bool consistent(const Options& o) {
     const bool anyFrame = o.start || o.end || o.step || o.exportPtm;
-    if (!graphConsistent(o)) return false;
+    if (!graphConsistent(o) || !sweepConsistent(o)) return false;
     if (!o.isDiagram()) return !anyFrame;
     return o.start && o.end && o.step;
 }
@@ -124,6 +191,16 @@ std::optional<std::vector<std::string>> splitNames(const std::string& text) {
         if (comma == std::string::npos) return names;
         start = comma + 1;
     }
+}
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> parseShard(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const std::optional<std::uint64_t> part = wholeNumber(std::string_view(text).substr(0, slash));
+    const std::optional<std::uint64_t> parts =
+        wholeNumber(std::string_view(text).substr(slash + 1));
+    if (!part || !parts || *part == 0 || *part > *parts) return std::nullopt;
+    return std::pair{*part, *parts};
 }
 
 std::optional<std::pair<int, int>> parseSize(const std::string& text) {
@@ -158,23 +235,42 @@ bool Options::isPlainText() const {
     return tavo::holds(model, tavo::FileContent::PlainText);
 }
 
+namespace {
+
+bool takesValue(Options& o, const std::string& arg) {
+    return plainOption(o, arg) || arg == "--lang" || arg == "--decimal-separator" ||
+           arg == "--sweep" || arg == "--jobs" || arg == "--shard" || arg == "--merge";
+}
+
+// A merge takes its parts and the language of its messages, nothing else.
+bool mergeConsistent(const Options& o) {
+    return !o.parts.empty() && !o.table && !o.csv && !o.xlsx && !o.start && !o.end && !o.step &&
+           !o.exportPtm && !o.graph && !o.series && !o.phase && !o.size && !o.isSweep() &&
+           !o.jobs && !o.shard && o.separator == ".";
+}
+
+}  // namespace
+
 std::optional<Options> parseOptions(int argc, char* argv[]) {
     Options options;
-    bool haveModel = false;
+    std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool takesValue =
-            plainOption(options, arg) || arg == "--lang" || arg == "--decimal-separator";
-        if (takesValue) {
+        if (takesValue(options, arg)) {
             if (i + 1 >= argc || !takeValue(options, arg, argv[++i])) return std::nullopt;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return std::nullopt;
         } else {
-            if (haveModel) return std::nullopt;
-            options.model = arg;
-            haveModel = true;
+            positional.push_back(arg);
         }
     }
-    if (!haveModel || !consistent(options)) return std::nullopt;
+    if (options.merge) {
+        options.parts = std::move(positional);
+        if (!mergeConsistent(options)) return std::nullopt;
+        return options;
+    }
+    if (positional.size() != 1) return std::nullopt;
+    options.model = positional.front();
+    if (!consistent(options)) return std::nullopt;
     return options;
 }

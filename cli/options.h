@@ -1,5 +1,6 @@
 #pragma once
 // The command line of tavo-run.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,15 +30,25 @@ struct Options {
     std::optional<std::string> series;
     std::optional<std::string> phase;
     std::optional<std::string> size;
+    // A sweep: every --sweep as given (NAME=MIN:MAX:STEP), the threads and the part to run.
+    std::vector<std::string> sweeps;
+    std::optional<unsigned> jobs;                                  // default: one per core
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> shard;  // part I (from 1) of N
+    // --merge OUT.csv and the parts it joins; no model then.
+    std::optional<std::string> merge;
+    std::vector<std::string> parts;
 
     bool isDiagram() const;
     bool isPlainText() const;
     bool wantsTable() const { return table || csv || xlsx; }
     bool wantsResults() const { return wantsTable() || graph; }
+    bool isSweep() const { return !sweeps.empty(); }
 };
 
 // The names of --series or --phase; nothing when one is empty.
 std::optional<std::vector<std::string>> splitNames(const std::string& text);
+// "I/N" with 1 <= I <= N.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> parseShard(const std::string& text);
 // "WxH" with two positive whole numbers.
 std::optional<std::pair<int, int>> parseSize(const std::string& text);
 
@@ -45,5 +56,7 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text);
 bool asksForHelp(int argc, char* argv[]);
 
 // Nothing for arguments that do not make a command: an unknown option, a missing value, no
-// model or two, a diagram without its whole time frame, a text model with one.
+// model or two, a diagram without its whole time frame, a text model with one, a sweep
+// without its CSV or with another output, --jobs or --shard without a sweep, a merge with
+// a model or without parts.
 std::optional<Options> parseOptions(int argc, char* argv[]);

@@ -196,13 +196,13 @@ class ModelRun {
     // After step 0 has been computed with the declared values, so that only the later
     // steps see the value of the sensitivity run.
     void applySensitivityValue() {
-        if (!options_.override) return;
-        const ValueOverride& given = *options_.override;
-        for (std::size_t k = 1; k <= model_.np; ++k) {
-            if (model_.paramname[k] == given.name) model_.paramvalue[k] = given.value;
-        }
-        for (std::size_t k = 1; k <= model_.ns; ++k) {
-            if (model_.statename[k] == given.name) model_.statevalue[k][0] = given.value;
+        for (const ValueOverride& given : options_.overrides) {
+            for (std::size_t k = 1; k <= model_.np; ++k) {
+                if (model_.paramname[k] == given.name) model_.paramvalue[k] = given.value;
+            }
+            for (std::size_t k = 1; k <= model_.ns; ++k) {
+                if (model_.statename[k] == given.name) model_.statevalue[k][0] = given.value;
+            }
         }
     }
 

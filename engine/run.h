@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/failure_place.h"
 #include "engine/model.h"
@@ -45,7 +46,8 @@ struct ValueOverride {
 
 // What may differ from one run of a loaded model to the next.
 struct RunOptions {
-    std::optional<ValueOverride> override;
+    // Applied in this order, so that a later one of the same name wins.
+    std::vector<ValueOverride> overrides;
     StepStorage storage;
 };
 

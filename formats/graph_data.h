@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/model.h"
 
@@ -12,6 +13,13 @@ namespace tavo {
 
 inline constexpr std::string_view kTimeKind = "time";
 inline constexpr std::string_view kPhaseKind = "phase";
+
+// A run of a sweep kept on a time graph beneath the current one: the value it ran with, as
+// written at the end of its curves, and one array per name of the graph.
+struct EarlierRun {
+    std::string value;
+    AofTRealArray timegrvalue;
+};
 
 struct GraphData {
     // "time", "phase", or empty for a plain picture or an empty window.
@@ -25,6 +33,11 @@ struct GraphData {
     // initial value and is neither drawn nor stored.
     std::string param1name, param2name;
     TRealArray param1value, param2value;
+
+    // Earlier runs drawn in a lighter tone of each series' colour, and the legend's line
+    // saying which parameter was varied; neither is stored in a file.
+    std::vector<EarlierRun> earlierRuns;
+    std::string variedLegend;
 
     // Handed over with the series but never stored in a file.
     TRealArray runstepvalue, time;

@@ -3,8 +3,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <thread>
+
 #include "engine/numbers.h"
+#include "engine/runs_ahead.h"
 #include "engine/text_utils.h"
+#include "graph/graph_dialog_texts.h"
 #include "graph/graph_geometry.h"
 #include "graph/graph_series.h"
 #include "graph/tsimbitmapform.h"
@@ -112,7 +117,7 @@ bool GraphCommand::timegrparam() {
     tsimbitmapform* window = windowForGraph(kFirstLegendWidth);
     if (!window) return false;
     lastWindow_ = window;
-    window->takeTimeGraph(m.timegrname, m.timegrvalue, m.runstepvalue);
+    window->takeTimeGraph(m.timegrname, m.timegrvalue, m.runstepvalue, earlierRuns_, variedLegend_);
     frame_.buttonvisible(QStringLiteral("spin1,spin2,save,copy,paste"));
     window->timegraph();
     return true;
@@ -166,6 +171,27 @@ std::optional<std::vector<double>> GraphCommand::sensitivityRange() {
     return std::move(range.values);
 }
 
+std::optional<bool> GraphCommand::takeRunAhead(RunsAhead& runs, ui::InterfaceWait& wait) {
+    Session& session = frame_.session();
+    const SensitivityState& analysis = session.sensitivity;
+    startRun(session);
+    wait.holdWhile([&] { return !runs.ready() && !analysis.sensicancel; });
+    if (analysis.sensicancel) {
+        endRun(session, RunOutcome{std::nullopt, {}, true});
+        return std::nullopt;
+    }
+    std::optional<ModelRun> run = runs.next();
+    session.model = std::move(run->model);
+    return endRun(session, run->outcome);
+}
+
+bool GraphCommand::runInPlace(double value) {
+    Session& session = frame_.session();
+    RunOptions options;
+    options.overrides = {ValueOverride{session.sensitivity.sensiname, value}};
+    return tinhtoanmohinh(session, options);
+}
+
 void GraphCommand::sensitivityAnalysis(GraphTab tab) {
     Session& session = frame_.session();
     SensitivityState& analysis = session.sensitivity;
@@ -187,16 +213,38 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
     } end{session};
     session.busy.SFBusy = true;
     session.busy.BFBusy = true;
+    // Earlier runs stay on a time graph when the dialog asks for it; a phase graph shows the
+    // current run only.
+    const bool keep = tab == GraphTab::Time && GraphForm->KeepEarlierRuns->isChecked();
+    struct KeptRuns {
+        GraphCommand& command;
+        ~KeptRuns() {
+            command.earlierRuns_.clear();
+            command.variedLegend_.clear();
+        }
+    } kept{*this};
+    if (keep) {
+        variedLegend_ =
+            graphDialogTexts(QString::fromStdString(session.language)).variedLegend.toStdString() +
+            analysis.sensiname;
+    }
     ui::InterfaceWait wait(frame_);
+    // Every run starts from the model as it stands now; they are computed on every core
+    // ahead of the drawing, and drawn in order. A model too large for copies on every core
+    // runs one run at a time in place.
+    const unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::optional<RunsAhead> ahead;
+    if (modelValueBytes(session.model) * (2 * jobs + 2) <= mostBytesAhead)
+        ahead.emplace(session.model, analysis.sensiname, *values, jobs);
     for (const double value : *values) {
         wait.waitFor((2 * kFullSpeed - frame_.drawingSpeed()) * sensitivityDelayUnit);
         if (analysis.sensicancel) return;
         wait.holdWhile([&analysis] { return analysis.sensipause && !analysis.sensicancel; });
         if (analysis.sensicancel) return;
         analysis.sensimin = value;
-        RunOptions options;
-        options.override = ValueOverride{analysis.sensiname, value};
-        if (!tinhtoanmohinh(session, options)) {
+        const std::optional<bool> ran = ahead ? takeRunAhead(*ahead, wait) : runInPlace(value);
+        if (!ran) return;  // cancelled while it waited
+        if (!*ran) {
             // The graph drawn so far stays, but it cannot be redrawn for another size.
             analysis.sensisimulating = false;
             session.busy.BFBusy = false;
@@ -205,6 +253,10 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
         }
         if (!analysis.sensisimulating) return;
         drawChosen(tab);
+        if (keep) {
+            earlierRuns_.push_back(
+                {formatGeneral7(value, session.decimalSeparator), session.model.timegrvalue});
+        }
     }
 }
 

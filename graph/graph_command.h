@@ -9,11 +9,17 @@
 #include <string>
 
 #include "engine/model.h"
+#include "engine/runs_ahead.h"
+#include "formats/graph_data.h"
 #include "graph/drawing_hooks.h"
 #include "graph/tgraphform.h"
 
 namespace tavo::ui {
 class MainFrame;
+}
+
+namespace tavo::ui {
+class InterfaceWait;
 }
 
 namespace tavo::graph {
@@ -48,12 +54,21 @@ class GraphCommand {
     // The pause before every run of an analysis counts this many units (20 - P of them,
     // P the speed slider's position); tests make it short.
     std::chrono::milliseconds sensitivityDelayUnit = kPhaseGraphDelayUnit;
+    // The analysis computes its runs ahead while their copies of the model stay within this
+    // many bytes, and one at a time in the model itself otherwise.
+    std::uint64_t mostBytesAhead = kMostBytesAhead;
 
   private:
     // Takes the names of a time or a phase graph from the dialog; false when there are none.
     bool takeNames(GraphTab tab);
     bool drawChosen(GraphTab tab);
     void sensitivityAnalysis(GraphTab tab);
+    // The analysis's next run, computed ahead: shown as a run while it is awaited, its model
+    // put in place of the session's. Whether it succeeded; nothing when the analysis was
+    // cancelled meanwhile.
+    std::optional<bool> takeRunAhead(RunsAhead& runs, ui::InterfaceWait& wait);
+    // The run computed in the session's model, for a model too large to copy.
+    bool runInPlace(double value);
     // Reads the dialog's range and checks it; nothing (after a message) when it cannot run.
     std::optional<std::vector<double>> sensitivityRange();
     // The active graph window made to start afresh, or a new one; nullptr when the user kept
@@ -62,6 +77,10 @@ class GraphCommand {
 
     ui::MainFrame& frame_;
     std::unique_ptr<TGraphForm> GraphForm;
+    // An analysis that keeps its earlier runs on the time graph: those runs so far, and the
+    // legend's line naming the varied parameter.
+    std::vector<EarlierRun> earlierRuns_;
+    std::string variedLegend_;
     QPointer<tsimbitmapform> lastWindow_;
 };
 

@@ -27,6 +27,8 @@ GraphDialogTexts graphDialogTexts(const QString& language) {
         {&GraphDialogTexts::SensiNo, "Không", "No"},
         {&GraphDialogTexts::OKButton, "Thực hiện", "Proceed"},
         {&GraphDialogTexts::CancelButton, "Thôi bỏ", "Cancel"},
+        {&GraphDialogTexts::keepEarlierRuns, "Giữ các lần chạy trước", "Keep earlier runs"},
+        {&GraphDialogTexts::variedLegend, "Thay đổi: ", "Varied: "},
     };
     GraphDialogTexts texts;
     ui::fillTexts(texts, language, rows);

@@ -12,6 +12,9 @@ struct GraphDialogTexts {
     QString DanhSachThamSoLabel, ThamSoDuocChon, ToiThieu, ToiDa, BuocNhay;
     QString GroupBox2, SensiYes, SensiNo;
     QString OKButton, CancelButton;
+    // The choice that keeps every run of an analysis on its time graph, and the legend's
+    // line before the varied name.
+    QString keepEarlierRuns, variedLegend;
 };
 
 GraphDialogTexts graphDialogTexts(const QString& language);

@@ -1,6 +1,9 @@
 #include "graph/graph_series.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "engine/sweep.h"
 
 namespace tavo::graph {
 
@@ -44,21 +47,12 @@ std::optional<AofTRealArray> findTimeSeries(const SimulationModel& model, const 
 }
 
 SensitivityValues sensitivityValues(double minimum, double maximum, double step) {
+    ValueRange range = accumulatedValues(minimum, maximum, step, kMostSensitivityRuns);
     SensitivityValues result;
-    if (!(step > 0)) {
+    result.values = std::move(range.values);
+    if (range.check == ValueRangeCheck::StepNotPositive)
         result.check = SensitivityCheck::StepNotPositive;
-        return result;
-    }
-    double value = minimum;
-    do {
-        if (result.values.size() == kMostSensitivityRuns) {
-            result.check = SensitivityCheck::TooManyRuns;
-            result.values.clear();
-            return result;
-        }
-        result.values.push_back(value);
-        value += step;
-    } while (!(value > maximum));
+    if (range.check == ValueRangeCheck::TooMany) result.check = SensitivityCheck::TooManyRuns;
     return result;
 }
 

@@ -25,7 +25,8 @@ std::optional<TRealArray> findSeries(const SimulationModel& model, std::string_v
 std::optional<AofTRealArray> findTimeSeries(const SimulationModel& model, const ArrayOfStr& names);
 
 // The values a sensitivity analysis runs with: from the minimum by repeated addition of
-// the step until the value passes the maximum; the first value always runs.
+// the step until the value passes the maximum; the first value always runs (the values a
+// sweep of tavo-run runs, with a larger bound).
 inline constexpr std::size_t kMostSensitivityRuns = 10000;
 enum class SensitivityCheck { Fine, StepNotPositive, TooManyRuns };
 struct SensitivityValues {

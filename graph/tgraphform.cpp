@@ -188,6 +188,8 @@ QWidget* TGraphForm::buildSensitivityPage() {
     SelMin = field(page, "SelMin");
     SelMax = field(page, "SelMax");
     SelStep = field(page, "SelStep");
+    KeepEarlierRuns = new QCheckBox(page);
+    KeepEarlierRuns->setObjectName(QStringLiteral("KeepEarlierRuns"));
 
     auto* fields = new QGridLayout;
     fields->setContentsMargins(0, 0, 0, 0);
@@ -199,7 +201,8 @@ QWidget* TGraphForm::buildSensitivityPage() {
     fields->addWidget(SelMax, 3, 1);
     fields->addWidget(BuocNhay, 4, 0);
     fields->addWidget(SelStep, 4, 1);
-    fields->addWidget(buildKeypad(), 5, 0, 1, 2, Qt::AlignLeft);
+    fields->addWidget(KeepEarlierRuns, 5, 0, 1, 2);
+    fields->addWidget(buildKeypad(), 6, 0, 1, 2, Qt::AlignLeft);
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(DanhSachThamSoLabel, 0, 0);
@@ -303,6 +306,7 @@ void TGraphForm::setTexts() {
     GroupBox2->setTitle(t.GroupBox2);
     SensiYes->setText(t.SensiYes);
     SensiNo->setText(t.SensiNo);
+    KeepEarlierRuns->setText(t.keepEarlierRuns);
     OKButton->setText(t.OKButton);
     CancelButton->setText(t.CancelButton);
 }

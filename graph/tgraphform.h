@@ -3,6 +3,7 @@
 // series of a phase graph, and, optionally, a sensitivity analysis over one constant or one
 // state's initial value. The graph command shows it, fills its lists beforehand and reads
 // its controls afterwards; the dialog itself only edits its lists and fields.
+#include <QCheckBox>
 #include <QDialog>
 #include <QStringList>
 
@@ -54,6 +55,8 @@ class TGraphForm : public QDialog {
     QRadioButton *IndividualScaleBttn, *CommonScaleBttn, *SensiYes, *SensiNo;
     QLineEdit *EditY, *EditX, *SelName, *SelMin, *SelMax, *SelStep;
     QPushButton *OKButton, *CancelButton;
+    // Keeps every run of an analysis on its time graph, lighter, beneath the current one.
+    QCheckBox* KeepEarlierRuns;
     // The keypad, in the order "0" to "9", then ",".
     QList<QPushButton*> keypad;
 

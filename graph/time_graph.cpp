@@ -12,6 +12,12 @@ namespace tavo::graph {
 
 namespace {
 
+// Halfway to white and a little more: the colour stays recognisable beside the current run.
+QColor lighterTone(const QColor& colour) {
+    const auto lighter = [](int c) { return 255 - (255 - c) * 2 / 5; };
+    return QColor(lighter(colour.red()), lighter(colour.green()), lighter(colour.blue()));
+}
+
 class TimeGraphDrawer {
   public:
     TimeGraphDrawer(QImage& picture, const GraphData& data, const DrawSettings& settings,
@@ -31,11 +37,13 @@ class TimeGraphDrawer {
         if (data_.timegrvalue.empty() || data_.timegrvalue.front().empty() ||
             data_.timegrname.size() != data_.timegrvalue.size())
             return false;
-        const std::optional<SeriesRange> common = commonRange(data_.timegrvalue);
-        if (!common) return false;
+        if (!takeScales()) return false;
         n_ = static_cast<std::int64_t>(data_.timegrvalue.front().size()) - 1;
+        for (const EarlierRun& run : data_.earlierRuns)
+            if (!drawEarlierRun(run)) return false;
         for (std::size_t o = 0; o < data_.timegrvalue.size(); ++o)
-            if (!drawSeries(static_cast<int>(o), *common)) return false;
+            if (!drawSeries(static_cast<int>(o))) return false;
+        if (!data_.variedLegend.empty() && !writeVariedLegend()) return false;
         if (settings_.sensitivityCaption) {
             canvas_.setFontColor(QColor(255, 0, 0));
             canvas_.textOut(30, 5, *settings_.sensitivityCaption);
@@ -57,15 +65,74 @@ class TimeGraphDrawer {
         return Point{*x, *y};
     }
 
-    bool drawSeries(int o, const SeriesRange& common) {
+    // The scale of each series: its own range or the range of them all, over the earlier
+    // runs too, so that every run is drawn on the same scale.
+    bool takeScales() {
+        AofTRealArray everything = data_.timegrvalue;
+        for (const EarlierRun& run : data_.earlierRuns) {
+            if (run.timegrvalue.size() != everything.size()) return false;
+            for (std::size_t o = 0; o < everything.size(); ++o)
+                everything[o].insert(everything[o].end(), run.timegrvalue[o].begin(),
+                                     run.timegrvalue[o].end());
+        }
+        const std::optional<SeriesRange> common = commonRange(everything);
+        if (!common) return false;
+        for (const TRealArray& values : everything) {
+            const std::optional<SeriesRange> own = seriesRange(values);
+            if (!own) return false;
+            scales_.push_back(settings_.radioscale ? *own : *common);
+        }
+        return true;
+    }
+
+    void takeScale(int o) {
+        top_ = scales_[static_cast<std::size_t>(o)].max;
+        bottom_ = scales_[static_cast<std::size_t>(o)].min;
+    }
+
+    // Each curve of the run in a lighter tone, its value written at the curve's end.
+    bool drawEarlierRun(const EarlierRun& run) {
+        for (std::size_t o = 0; o < run.timegrvalue.size(); ++o) {
+            const QColor tone =
+                lighterTone(seriesColour(static_cast<int>(o), settings_.drawingColour));
+            canvas_.setPenColor(tone);
+            canvas_.setPenStyle(seriesPenStyle(static_cast<int>(o)));
+            takeScale(static_cast<int>(o));
+            const TRealArray& values = run.timegrvalue[o];
+            std::optional<Point> p;
+            for (std::size_t u = 0; u < values.size(); ++u) {
+                if (hooks_) hooks_->beforePoint();
+                p = point(static_cast<std::int64_t>(u), values[u]);
+                if (!p) return false;
+                if (u == 0)
+                    canvas_.moveTo(p->x, p->y);
+                else
+                    canvas_.lineTo(p->x, p->y);
+            }
+            if (!p) return false;
+            canvas_.setFontColor(tone);
+            canvas_.textOut(p->x + 3, p->y - 8, QString::fromStdString(run.value));
+        }
+        return true;
+    }
+
+    bool writeVariedLegend() {
+        const std::optional<int> top =
+            legendTop(static_cast<std::int64_t>(data_.timegrvalue.size()), points_);
+        if (!top) return false;
+        canvas_.setFontColor(settings_.fontColour);
+        canvas_.textOut(h_ + 330, *top, QString::fromStdString(data_.variedLegend));
+        return true;
+    }
+
+    bool drawSeries(int o) {
         colour_ = seriesColour(o, settings_.drawingColour);
         canvas_.setPenColor(colour_);
         canvas_.setPenStyle(seriesPenStyle(o));
         const TRealArray& values = data_.timegrvalue[static_cast<std::size_t>(o)];
         const std::optional<SeriesRange> own = seriesRange(values);
         if (!own) return false;
-        top_ = settings_.radioscale ? own->max : common.max;
-        bottom_ = settings_.radioscale ? own->min : common.min;
+        takeScale(o);
         for (std::size_t u = 0; u < values.size(); ++u) {
             if (hooks_) hooks_->beforePoint();
             const std::optional<Point> p = point(static_cast<std::int64_t>(u), values[u]);
@@ -163,6 +230,7 @@ class TimeGraphDrawer {
     std::int64_t n_ = 0;
     double top_ = 0;
     double bottom_ = 0;
+    std::vector<SeriesRange> scales_;
     QColor colour_;
     Point last_;
 };

@@ -77,8 +77,11 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     // What the graph command hands over: the window starts afresh, untitled, with a new empty
     // picture, and then takes its own copies of the series.
     void startAfresh(int legendWidth);
+    // `earlier`: runs of an analysis kept beneath the current one, with the legend's line
+    // naming the varied parameter.
     void takeTimeGraph(const ArrayOfStr& names, const AofTRealArray& values,
-                       const TRealArray& runstep);
+                       const TRealArray& runstep, std::vector<EarlierRun> earlier = {},
+                       std::string variedLegend = {});
     void takePhaseGraph(const std::string& yName, const TRealArray& y, const std::string& xName,
                         const TRealArray& x, const TRealArray& runstep, const TRealArray& time);
 

@@ -128,12 +128,15 @@ void tsimbitmapform::startAfresh(int legendWidth) {
 
 // The offsets stay the window's own; everything else is replaced by the copies.
 void tsimbitmapform::takeTimeGraph(const ArrayOfStr& names, const AofTRealArray& values,
-                                   const TRealArray& runstep) {
+                                   const TRealArray& runstep, std::vector<EarlierRun> earlier,
+                                   std::string variedLegend) {
     GraphData fresh;
     fresh.phaseortime = std::string(kTimeKind);
     fresh.timegrname = names;
     fresh.timegrvalue = values;
     fresh.runstepvalue = runstep;
+    fresh.earlierRuns = std::move(earlier);
+    fresh.variedLegend = std::move(variedLegend);
     takeData(std::move(fresh));
 }
 

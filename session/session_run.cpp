@@ -63,16 +63,17 @@ bool loadtextmodellines(Session& session, const std::vector<std::string>& lines)
     return reportLoad(session, loadModelLines(session.model, lines, session.decimalSeparator));
 }
 
-bool tinhtoanmohinh(Session& session, const RunOptions& options) {
+void startRun(Session& session) {
     Host& host = session.reporter();
     session.failurePlace = {};
     session.busy.SFBusy = true;
     host.setWorking(true);
     host.setStatusText(3, session.terms.StatusBar3DangTinhToan);
     host.processEvents();
+}
 
-    HostProgress progress(host);
-    const RunOutcome outcome = runModel(session.model, options, progress);
+bool endRun(Session& session, const RunOutcome& outcome) {
+    Host& host = session.reporter();
     if (outcome.failure) {
         showFailure(session, *outcome.failure, outcome.place);
         afterFailure(session);
@@ -82,6 +83,12 @@ bool tinhtoanmohinh(Session& session, const RunOptions& options) {
     session.busy.SFBusy = false;
     host.setWorking(false);
     return outcome.ok();
+}
+
+bool tinhtoanmohinh(Session& session, const RunOptions& options) {
+    startRun(session);
+    HostProgress progress(session.reporter());
+    return endRun(session, runModel(session.model, options, progress));
 }
 
 bool runDiagram(Session& session, const Diagram& d, const TimeFrameTexts& frame) {

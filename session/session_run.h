@@ -24,6 +24,12 @@ bool loadtextmodellines(Session& session, const std::vector<std::string>& lines)
 // in the arrays.
 bool tinhtoanmohinh(Session& session, const RunOptions& options = {});
 
+// What a run shows around it, for a run computed elsewhere (on another thread): startRun
+// before waiting for it, endRun with its outcome, which reports a failure as
+// tinhtoanmohinh does and answers whether the run succeeded.
+void startRun(Session& session);
+bool endRun(Session& session, const RunOutcome& outcome);
+
 // Fills a fresh model from a diagram and, only when that succeeded, puts it in place of
 // the session's model and runs it. A refusal leaves the session's model as it was.
 bool runDiagram(Session& session, const Diagram& d, const TimeFrameTexts& frame);

@@ -10,9 +10,10 @@ namespace {
 
 // Every option the command line takes.
 const char* const kOptions[] = {
-    "--table",  "--csv",   "--xlsx", "--lang",       "--decimal-separator",
-    "--start",  "--end",   "--step", "--export-ptm", "--graph",
-    "--series", "--phase", "--size", "--help",       "-h"};
+    "--table",  "--csv",   "--xlsx",  "--lang",       "--decimal-separator",
+    "--start",  "--end",   "--step",  "--export-ptm", "--graph",
+    "--series", "--phase", "--size",  "--help",       "-h",
+    "--sweep",  "--jobs",  "--shard", "--merge"};
 
 class TavoRunHelpTest : public TavoRunFixture {};
 

@@ -79,7 +79,7 @@ TEST(RunTest, SensitivityValueAppliesFromStepOne) {
     RecordedEngine r;
     loadtextmodellines(r.session, modelLines("0 2 1", {"k=1"}, {"x=k*10"}, {"s=5", "ds=0"}));
     RunOptions options;
-    options.override = ValueOverride{"k", 2};
+    options.overrides = {ValueOverride{"k", 2}};
     ASSERT_TRUE(tinhtoanmohinh(r.session, options));
     EXPECT_EQ(r.session.model.varparamvalue[1][0], 10);
     EXPECT_EQ(r.session.model.varparamvalue[1][1], 20);
@@ -201,7 +201,7 @@ TEST(RunTest, TwoModelsRunOnTwoThreadsAsTheyRunAlone) {
         Result result;
         if (!loadModelLines(model, job.lines, ".").ok()) return result;
         RunOptions options;
-        options.override = job.override;
+        if (job.override) options.overrides.push_back(*job.override);
         NoProgress progress;
         result.ok = runModel(model, options, progress).ok();
         result.states = model.statevalue;

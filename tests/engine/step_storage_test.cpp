@@ -179,7 +179,7 @@ constexpr StepStorage kInArrays{false, 0};
 RunOptions storing(StepStorage storage, std::optional<ValueOverride> given = {}) {
     RunOptions options;
     options.storage = storage;
-    options.override = std::move(given);
+    if (given) options.overrides.push_back(std::move(*given));
     return options;
 }
 

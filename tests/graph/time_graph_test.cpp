@@ -342,3 +342,37 @@ TEST(TimeGraph, RedrawLegendWidthFollowsTheFont) {
 
 }  // namespace
 }  // namespace tavo::graph
+
+namespace tavo::graph {
+namespace {
+
+// A sweep's runs kept on the graph: the earlier ones in a lighter tone of the series' colour,
+// each with its value at the end of its curve, the current one on top, all on one scale.
+TEST(TimeGraph, EarlierRunsStayBeneathTheCurrentOneInALighterTone) {
+    // The current run rises from 0 to 10; the earlier ones stayed at 2 and at 8.
+    GraphData data = timeData({"x"}, {ramp(10, 10)});
+    data.earlierRuns = {{"2", {TRealArray(11, 2.0)}}, {"8", {TRealArray(11, 8.0)}}};
+    data.variedLegend = "Varied: a";
+    const Drawing d = drawTime(data, drawingIn(kBlue));
+    ASSERT_EQ(d.outcome, DrawOutcome::Drawn);
+    const QColor lighterBlue(153, 153, 255);
+    const int from = kPlotLeft + 2;
+    const int to = *timeX(8, 10, 0);
+    // One lighter curve per earlier run at its height (the current run crosses each once).
+    for (const double value : {2.0, 8.0}) {
+        const int y = *timeY(value, 10, 0, 0);
+        EXPECT_GE(countColour(d.picture, QRect(from, y, to - from, 1), lighterBlue), to - from - 3)
+            << value;
+        // Its value at the end of its curve, beside the plot.
+        EXPECT_TRUE(hasColour(d.picture, QRect(*timeX(10, 10, 0) + 3, y - 12, 12, 20), lighterBlue))
+            << value;
+    }
+    // The current run on top, where it crosses them.
+    for (const int u : {2, 8})
+        EXPECT_EQ(colourAt(d.picture, *timeX(u, 10, 0), *timeY(u, 10, 0, 0)), kBlue) << u;
+    // The legend names the varied parameter below the series' lines.
+    EXPECT_TRUE(hasColour(d.picture, QRect(330, *legendTop(1, 12), 80, 16), kBlack));
+}
+
+}  // namespace
+}  // namespace tavo::graph

@@ -191,6 +191,51 @@ class GraphCommandTest : public QObject {
         QVERIFY(!f.frame.working);
     }
 
+    // Runs computed ahead on every core and runs computed one at a time in the model (for a
+    // model too large to copy) draw the same graphs.
+    void runsAheadAndRunsInPlaceDrawTheSame() {
+        QImage pictures[2];
+        for (const bool inPlace : {false, true}) {
+            CommandFixture f(growthModel());
+            if (inPlace) f.command.mostBytesAhead = 0;
+            f.draw(analysisOf(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("3"),
+                              QStringLiteral("0.5"), timeGraphOf({"s"})));
+            QCOMPARE(f.frame.drawnWith, (std::vector<double>{1, 1.5, 2, 2.5, 3}));
+            QVERIFY(f.messages().empty());
+            pictures[inPlace] = f.window()->state.picture;
+            QVERIFY(f.analysisFlagsClear());
+        }
+        QCOMPARE(pictures[1], pictures[0]);
+    }
+
+    // "Keep earlier runs": every run stays on the time graph beneath the current one, and
+    // the legend names the varied parameter; without it only the last run is drawn.
+    void keptRunsStayOnTheTimeGraph() {
+        for (const bool keep : {true, false}) {
+            CommandFixture f(growthModel(), "English");
+            f.draw([keep](TGraphForm& d) {
+                analysisOf(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("3"),
+                           QStringLiteral("1"), timeGraphOf({"s"}))(d);
+                d.KeepEarlierRuns->setChecked(keep);
+            });
+            QCOMPARE(f.frame.drawnWith, (std::vector<double>{1, 2, 3}));
+            const tavo::GraphData& data = f.window()->state.data;
+            if (!keep) {
+                QVERIFY(data.earlierRuns.empty());
+                QVERIFY(data.variedLegend.empty());
+                continue;
+            }
+            QCOMPARE(data.earlierRuns.size(), std::size_t(2));
+            QCOMPARE(data.earlierRuns[0].value, std::string("1"));
+            QCOMPARE(data.earlierRuns[1].value, std::string("2"));
+            QVERIFY(data.earlierRuns[0].timegrvalue != data.timegrvalue);
+            QCOMPARE(data.variedLegend, std::string("Varied: a"));
+            QCOMPARE(f.window()->state.picture,
+                     rendered(data, 200, captioned(QStringLiteral("a=3"))));
+            QVERIFY(f.analysisFlagsClear());
+        }
+    }
+
     void aStateHasItsInitialValueVaried() {
         CommandFixture f(growthModel());
         f.draw(analysisOf(QStringLiteral("s"), QStringLiteral("10"), QStringLiteral("20"),

@@ -61,6 +61,23 @@ class TavoRunGraphTest : public QObject {
         QCOMPARE(readPicture(path), f.window()->state.picture);
     }
 
+    // A sweep's graph is the picture of the analysis that keeps its earlier runs.
+    void aSweepsGraphIsTheAnalysisWithItsEarlierRuns() {
+        CommandFixture f(exampleModelLines(), "English");
+        f.draw([](TGraphForm& d) {
+            analysisOf(QStringLiteral("r"), QStringLiteral("0.1"), QStringLiteral("0.35"),
+                       QStringLiteral("0.1"), timeGraphOf({"pop"}))(d);
+            d.KeepEarlierRuns->setChecked(true);
+        });
+        QCOMPARE(f.window()->state.data.earlierRuns.size(), std::size_t(2));
+        const QString path = dir.filePath(QStringLiteral("sweep.png"));
+        const RunOutcome run = tavoRun({model, QStringLiteral("--sweep"),
+                                        QStringLiteral("r=0.1:0.35:0.1"), QStringLiteral("--graph"),
+                                        path, QStringLiteral("--series"), QStringLiteral("pop")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(readPicture(path), f.window()->state.picture);
+    }
+
     void thePhaseGraphHasTheWindowsPixels() {
         CommandFixture f;
         f.draw(phaseGraphOf(QStringLiteral("time"), QStringLiteral("pop")));

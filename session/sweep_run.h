@@ -1,0 +1,58 @@
+#pragma once
+// A sweep's runs and their long table: every run starts from a copy of the loaded model, as
+// a plain run of that model does, with the swept names given the run's values from step 1
+// on; its rows are the run table's cells, written as the run table writes them.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/failure_place.h"
+#include "engine/model.h"
+#include "engine/sweep.h"
+#include "engine/texts.h"
+
+namespace tavo {
+
+// What the table's cells are written with; and what of each run is kept besides.
+struct SweepTableStyle {
+    const SimunitTerms& terms;
+    std::string decimalSeparator;
+    bool writeRows = true;
+    // Series a run keeps for a graph of the sweep, taken from its model; none when empty.
+    std::function<AofTRealArray(const SimulationModel&)> keepSeries;
+};
+
+// "run,NAME[,NAME2...],step,time," and the names of the run table's element columns, with
+// its line end; the model need not have run.
+std::string sweepHeader(const SimulationModel& model, const SweepGrid& grid,
+                        const SweepTableStyle& style);
+
+// A swept value as the table writes it: the general format with 15 digits.
+std::string sweepValueText(double value, std::string_view decimalSeparator);
+
+struct SweepRun {
+    std::uint64_t run = 0;
+    std::vector<double> values;
+    std::optional<Message> failure;  // the run failed: no rows
+    FailurePlace place;
+    // One line per step from 0: the run's index, its values, the step, the time and the
+    // cells of the run table's element columns.
+    std::string rows;
+    AofTRealArray series;  // those the style asks to keep
+};
+
+// Runs one run of the grid on a copy of `loaded` and writes its rows.
+SweepRun computeSweepRun(const SimulationModel& loaded, const SweepGrid& grid, std::uint64_t run,
+                         const SweepTableStyle& style);
+
+// Runs the range's runs on `jobs` threads and hands each to `done` on the calling thread in
+// the order of their indices. At most 2 x jobs + 1 runs are in memory at once: those being
+// computed (the model's values), and those finished (their rows) that wait for their turn or
+// are being handed on.
+void runSweep(const SimulationModel& loaded, const SweepGrid& grid, RunRange range, unsigned jobs,
+              const SweepTableStyle& style, const std::function<void(SweepRun&)>& done);
+
+}  // namespace tavo
