@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "graph_command.h"
 #include "main_host.h"
 #include "qtprompts.h"
+#include "remembered_settings.h"
 #include "start_pane.h"
 #include "tdefinefileio.h"
 #include "tsysinfo.h"
@@ -65,17 +65,17 @@ QStringList tsimform::defaultArguments() {
 void tsimform::formcreate() {
     engine_.setLanguage(std::string(tavo::kVietnamese));
     LanguageButton->setText(QStringLiteral("E"));
+    canvasFont_ = QFont(QStringLiteral("Times New Roman"));
+    canvasFont_.setPixelSize(16);
     commandline();
     createDialogs();
+    // The language, size and place and canvas font the last session left replace the
+    // ones above; the first start keeps them.
+    restoreRememberedSettings();
     switchLanguageTexts();
-    // The size a window manager would give the maximised window, for screens without one.
-    if (const QScreen* screen = this->screen()) resize(screen->availableGeometry().size());
-    setWindowState(windowState() | Qt::WindowMaximized);
     engine_.settings.run = false;
     engine_.flags.sensisimulating = false;
     engine_.flags.sensipause = false;
-    canvasFont_ = QFont(QStringLiteral("Times New Roman"));
-    canvasFont_.setPixelSize(16);
     buttonvisible(QString());
     setCursor(handCursor());
     QMetaObject::invokeMethod(this, &tsimform::doaboutrequest, Qt::QueuedConnection);
@@ -110,7 +110,8 @@ void tsimform::createDialogs() {
 
 void tsimform::commandline() {
     RootPath = QCoreApplication::applicationDirPath();
-    document_ = arguments_.size() > 1 ? arguments_.at(1) : QString();
+    // A desktop that opens several documents with the program names them all.
+    documents_ = arguments_.mid(1);
 }
 
 void tsimform::closeEvent(QCloseEvent* event) {
@@ -129,6 +130,7 @@ void tsimform::closeEvent(QCloseEvent* event) {
         return;
     }
     if (engine_.settings.run) tavo::finalizearrays(engine_.model);
+    rememberWindowGeometry(saveGeometry());
     event->accept();
 }
 

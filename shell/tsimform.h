@@ -13,6 +13,7 @@
 #include "engine.h"
 #include "file_folders.h"
 #include "mainframe.h"
+#include "qt_dialog_language.h"
 #include "texts.h"
 #include "windowfactory.h"
 #include "working_clock.h"
@@ -158,6 +159,8 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void doclosechildrequest();
     void doaboutrequest();
     void dowebrequest();
+    // Recent files
+    void RecentClear1Click();
 
   private:
     friend class MainHost;
@@ -174,6 +177,15 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     // Child windows
     void postCloseChildRequest();
     void updateStartPane();
+
+    // What the last session left: the language, the window's size and place, the canvas
+    // font and the recent files.
+    void restoreRememberedSettings();
+    void buildRecentMenu();
+    void updateRecentMenu();
+    void openRecent(const QString& path);
+    // The file of the child's document goes first in the recent files, when it has one.
+    void rememberDocumentOf(const ui::ChildWindow* child);
 
     // Documents
     ui::ChildWindow* makeChild(ui::ChildKind kind);
@@ -215,7 +227,9 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     std::unique_ptr<QPrinter> printer_;
     QStringList arguments_;
     QString RootPath;
-    QString document_;
+    QStringList documents_;  // named on the command line
+    QtDialogLanguage qtDialogLanguage_;
+    bool canvasFontChosen_ = false;
     QString openFileName_;  // the open dialog keeps its last name
     WorkingClock clock_;
     QColor drawingColor_ = Qt::black;
@@ -242,6 +256,8 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     QAction *Cascade2, *Tile2, *Arrangeicons2, *dangbieutuong, *dangcuaso, *Next2, *Previous1,
         *Close2, *Closeall2, *Exit2;
     QAction *Mtp1, *Lutp1, *Luvotp1, *Chnhmyin1, *In1;
+    QMenu* Recent1;
+    QAction* RecentClear1;
     QAction *NewTextWindow, *NewOpenTextWindow, *NewGraphWindow, *NewOpenGraphWindow,
         *NewDiagramWindow, *NewOpenDiagramWindow, *NewTableWindow, *NewOpenTableWindow,
         *exporttotext, *Exporttoexcel, *saotoanbo;

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "prompts.h"
+#include "remembered_settings.h"
 #include "size_spin_edit.h"
 #include "toolbar_keys.h"
 #include "tsimform.h"
@@ -103,6 +104,8 @@ int tsimform::spinValue(int which) const {
 void tsimform::setCanvasFont(const QFont& font, const QColor& color) {
     canvasFont_ = font;
     canvasFontColor_ = color;
+    canvasFontChosen_ = true;
+    rememberCanvasFont(font, color);
 }
 
 void tsimform::setSpinHints(const QString& vertical, const QString& horizontal) {

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "menu_texts.h"
+#include "remembered_settings.h"
 #include "tsimform.h"
 
 namespace tavo::shell {
@@ -16,12 +17,14 @@ void tsimform::LanguageButtonClick() {
     const bool toVietnamese = !tavo::isVietnamese(engine_.language);
     engine_.language = std::string(toVietnamese ? tavo::kVietnamese : tavo::kEnglish);
     LanguageButton->setText(toVietnamese ? QStringLiteral("E") : QStringLiteral("V"));
+    rememberLanguage(language());
     switchLanguageTexts();
     if (ui::ChildWindow* child = activeChild()) child->languageChanged();
 }
 
 void tsimform::switchLanguageTexts() {
     const QString lang = language();
+    qtDialogLanguage_.follow(lang);
     TrinhDonVE();
     tavo::ThongBaoVEsimunit(engine_.messages, engine_.language);
     ui::ThongBaoVEEditorUnit(texts_.editor, lang);

@@ -95,6 +95,7 @@ class WholeRoadTest : public QObject {
 
   private:
     std::unique_ptr<shell::tsimform> start(QStringList arguments = {QStringLiteral("tavo")}) {
+        tavo::testing::forgetSettings();
         auto form = std::make_unique<shell::tsimform>(factory, &prompts, arguments);
         form->setExitHandler([] { QFAIL("the program tried to end"); });
         prompts.dialogScripts.push_back([](QDialog& about) {

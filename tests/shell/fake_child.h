@@ -44,6 +44,7 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     void Open(const QString& path) override {
         calls << QStringLiteral("open ") + path;
         if (openFails) frame_.setCreateOpenError(true);
+        if (takesPath && !openFails) documentFile = path;
     }
     void save() override { calls << QStringLiteral("save"); }
     void saveAs() override { calls << QStringLiteral("saveAs"); }
@@ -60,6 +61,12 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     void copy() override { calls << QStringLiteral("copy"); }
     void print() override { calls << QStringLiteral("print"); }
     QFont currentFont() const override { return font(); }
+    void applyFont(const QFont& chosen) override {
+        calls << QStringLiteral("font ") + chosen.toString();
+    }
+    void applyColor(const QColor& color) override {
+        calls << QStringLiteral("color ") + color.name();
+    }
     void copyAll() override { calls << QStringLiteral("copyAll"); }
     void exportText() override { calls << QStringLiteral("exportText"); }
     int spinChanged(int which, int value) override {
@@ -72,6 +79,7 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     QString documentFile = QStringLiteral("Không tên");
     bool mayGoOn = true;     // the answer of CheckSaveFile and of the close query
     bool openFails = false;  // Open sets createopenerror
+    bool takesPath = false;  // a successful Open makes the file the document's
     std::function<void()> onCloseQuery;
 
   protected:
@@ -96,6 +104,7 @@ class FakeFactory : public ui::WindowFactory {
         if (std::find(unknown.begin(), unknown.end(), kind) != unknown.end()) return nullptr;
         auto* child = new FakeChild(kind, frame);
         child->openFails = nextOpenFails;
+        child->takesPath = childrenTakePaths;
         made.push_back(child);
         return child;
     }
@@ -103,6 +112,7 @@ class FakeFactory : public ui::WindowFactory {
     std::vector<QPointer<FakeChild>> made;
     std::vector<ui::ChildKind> unknown;
     bool nextOpenFails = false;
+    bool childrenTakePaths = false;
 };
 
 }  // namespace tavo::shell::testing

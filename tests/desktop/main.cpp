@@ -1,0 +1,7 @@
+#include "qt_suites.h"
+#include "suites.h"
+
+int main(int argc, char** argv) {
+    return tavo::testing::runSuites(argc, argv,
+                                    {makeQtDialogsTest, makeRememberedTest, makeRecentFilesTest});
+}
