@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "tsimform.h"
-#include "window_factory.h"
+#include "app/window_factory.h"
+#include "shell/tsimform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
 
     tavo::app::ProgramWindowFactory factory;
     tavo::shell::tsimform form(factory);
-    form.engine().decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    form.session().decimalSeparator = QLocale::system().decimalPoint().toStdString();
     form.show();
     return app.exec();
 }

@@ -1,13 +1,13 @@
-#include "window_factory.h"
+#include "app/window_factory.h"
 
 #include <QWidget>
 
-#include "diagram_commands.h"
-#include "diagramwindow.h"
-#include "editform.h"
-#include "mainframe.h"
-#include "resultsform.h"
-#include "tsimbitmapform.h"
+#include "diagramcommands/diagram_commands.h"
+#include "diagramwindow/diagramwindow.h"
+#include "graph/tsimbitmapform.h"
+#include "results/resultsform.h"
+#include "textmodel/editform.h"
+#include "ui/mainframe.h"
 
 namespace tavo::app {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The child windows the program can make, kind by kind.
-#include "windowfactory.h"
+#include "ui/windowfactory.h"
 
 namespace tavo::app {
 

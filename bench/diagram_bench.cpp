@@ -7,13 +7,13 @@
 #include <QScreen>
 
 #include "../tests/support/fake_frame.h"
-#include "diagram_painter.h"
-#include "diagramwindow.h"
-#include "geometry.h"
-#include "links.h"
-#include "paint_box.h"
-#include "pen_canvas.h"
-#include "routing.h"
+#include "diagram/geometry.h"
+#include "diagram/links.h"
+#include "diagram/routing.h"
+#include "diagramwindow/diagram_painter.h"
+#include "diagramwindow/diagramwindow.h"
+#include "diagramwindow/paint_box.h"
+#include "ui/pen_canvas.h"
 
 namespace {
 

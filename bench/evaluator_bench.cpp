@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "compiled_evaluator.h"
-#include "evaluator.h"
-#include "fast_numbers.h"
-#include "model.h"
-#include "numbers.h"
+#include "engine/compiled_evaluator.h"
+#include "engine/evaluator.h"
+#include "engine/fast_numbers.h"
+#include "engine/model.h"
+#include "engine/numbers.h"
 
 namespace {
 

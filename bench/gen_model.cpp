@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "logistic_model.h"
-#include "ptm_file.h"
+#include "bench/logistic_model.h"
+#include "engine/ptm_file.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 3 || argc > 4) {

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "../tests/support/fake_frame.h"
-#include "phase_graph.h"
-#include "stm_file.h"
-#include "time_graph.h"
-#include "tsimbitmapform.h"
+#include "graph/phase_graph.h"
+#include "graph/stm_file.h"
+#include "graph/time_graph.h"
+#include "graph/tsimbitmapform.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void phaseGraphRenderer(benchmark::State& state) {
 // milliseconds.
 void windowGraph(benchmark::State& state, const GraphData& data) {
     testing::FakeFrame frame;
-    frame.engine().host = nullptr;
+    frame.session().host = nullptr;
     frame.setPhaseortime(QString::fromStdString(data.phaseortime));
     tsimbitmapform window(frame);
     if (data.phaseortime == "time")

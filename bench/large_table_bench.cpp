@@ -12,12 +12,13 @@
 #include <memory>
 
 #include "../tests/support/fake_frame.h"
-#include "loader.h"
-#include "logistic_model.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "run.h"
-#include "storedata.h"
+#include "bench/logistic_model.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "results/storedata.h"
+#include "session/session_run.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ constexpr int kCols = 2 * kStocks + kStocks + 2 * kStocks + 2;
 class LargeRunFrame : public tavo::testing::FakeFrame {
   public:
     LargeRunFrame() {
-        engine().host = nullptr;
-        engine().settings.saveresults = false;
-        tavo::loadtextmodellines(engine(), logisticModel(kStocks, kSteps));
-        tavo::tinhtoanmohinh(engine());
+        session().host = nullptr;
+        session().settings.saveresults = false;
+        tavo::loadtextmodellines(session(), logisticModel(kStocks, kSteps));
+        tavo::tinhtoanmohinh(session());
     }
     void addChild(tavo::ui::ChildWindow* child) override {
         FakeFrame::addChild(child);
@@ -57,7 +58,7 @@ FormPtr filledForm() {
 }
 
 void largeRunOnly(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(frame().engine().model.ntime);
+    for (auto _ : state) benchmark::DoNotOptimize(frame().session().model.ntime);
 }
 
 void largeFill(benchmark::State& state) {

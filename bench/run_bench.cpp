@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fast_numbers.h"
-#include "loader.h"
-#include "logistic_model.h"
-#include "run.h"
+#include "bench/logistic_model.h"
+#include "engine/fast_numbers.h"
+#include "engine/loader.h"
+#include "engine/run.h"
 
 namespace {
 
@@ -71,27 +71,29 @@ struct HandLoop {
     std::vector<std::vector<double>> pop, growth, rate;
 };
 
-void loadModel(tavo::Engine& engine, int stocks) {
-    tavo::loadtextmodellines(engine, logisticModel(stocks, kSteps));
+void loadModel(tavo::SimulationModel& model, int stocks) {
+    tavo::loadModelLines(model, logisticModel(stocks, kSteps), ".");
+}
+
+tavo::RunOutcome run(tavo::SimulationModel& model) {
+    tavo::NoProgress progress;
+    return tavo::runModel(model, {}, progress);
 }
 
 // The run alone, without loading the model.
 void wholeRun(benchmark::State& state) {
     const int stocks = static_cast<int>(state.range(0));
-    tavo::Engine engine;
-    tavo::SilentHost host;
-    engine.host = &host;
+    tavo::SimulationModel model;
     double evaluations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        loadModel(engine, stocks);
+        loadModel(model, stocks);
         state.ResumeTiming();
-        tavo::tinhtoanmohinh(engine);
-        if (engine.flags.exitRUN) {
-            state.SkipWithError(host.lastMessage.c_str());
+        if (!run(model).ok()) {
+            state.SkipWithError("the run failed");
             break;
         }
-        evaluations += evaluationsOf(engine.model);
+        evaluations += evaluationsOf(model);
     }
     state.counters["evaluations/s"] = benchmark::Counter(evaluations, benchmark::Counter::kIsRate);
 }
@@ -100,22 +102,20 @@ void wholeRun(benchmark::State& state) {
 // machine; the fastest of each in processor time, and how many times slower the run is.
 void runAgainstHandLoop(benchmark::State& state) {
     const int stocks = static_cast<int>(state.range(0));
-    tavo::Engine engine;
-    tavo::SilentHost host;
-    engine.host = &host;
+    tavo::SimulationModel model;
     HandLoop hand(stocks);
     double fastestRun = 1e300, fastestHand = 1e300;
     for (auto _ : state) {
-        loadModel(engine, stocks);
+        loadModel(model, stocks);
         double start = threadSeconds();
-        tavo::tinhtoanmohinh(engine);
+        run(model);
         fastestRun = std::min(fastestRun, threadSeconds() - start);
         start = threadSeconds();
         hand.run();
         fastestHand = std::min(fastestHand, threadSeconds() - start);
         benchmark::DoNotOptimize(hand.growth.back().back());
     }
-    const tavo::SimulationModel& m = engine.model;
+    const tavo::SimulationModel& m = model;
     for (std::size_t i = 0; i < hand.n; ++i) {
         if (std::bit_cast<std::uint64_t>(m.statevalue[i + 1][kSteps]) !=
             std::bit_cast<std::uint64_t>(hand.pop[i][kSteps]))

@@ -5,11 +5,12 @@
 #include <QTemporaryDir>
 
 #include "../tests/support/fake_frame.h"
-#include "loader.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "run.h"
-#include "storedata.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "results/storedata.h"
+#include "session/session_run.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ std::vector<std::string> twentyColumnModel() {
 class ShowingFrame : public tavo::testing::FakeFrame {
   public:
     ShowingFrame() {
-        engine().host = nullptr;
-        engine().settings.saveresults = false;
-        tavo::loadtextmodellines(engine(), twentyColumnModel());
-        tavo::tinhtoanmohinh(engine());
+        session().host = nullptr;
+        session().settings.saveresults = false;
+        tavo::loadtextmodellines(session(), twentyColumnModel());
+        tavo::tinhtoanmohinh(session());
     }
     void addChild(tavo::ui::ChildWindow* child) override {
         FakeFrame::addChild(child);

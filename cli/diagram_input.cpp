@@ -1,14 +1,14 @@
-#include "diagram_input.h"
+#include "cli/diagram_input.h"
 
 #include <iostream>
 
-#include "check.h"
-#include "diagram_run.h"
-#include "export.h"
-#include "file_bridge.h"
-#include "file_output.h"
-#include "run.h"
-#include "vec_file.h"
+#include "cli/file_output.h"
+#include "diagram/check.h"
+#include "diagram/diagram_run.h"
+#include "diagram/export.h"
+#include "diagram/vec_file.h"
+#include "session/session_run.h"
+#include "ui/file_bridge.h"
 
 namespace {
 
@@ -23,12 +23,12 @@ bool passesCheck(tavo::Diagram& d, const tavo::DiagramMessages& texts) {
 
 }  // namespace
 
-DiagramOutcome runDiagramFile(tavo::Engine& engine, const Options& options,
+DiagramOutcome runDiagramFile(tavo::Session& session, const Options& options,
                               const QByteArray& bytes) {
-    const tavo::DiagramMessages texts = tavo::diagramMessages(engine.language);
-    tavo::VecReadResult read = tavo::readVec(tavo::ui::byteSpan(bytes), engine.decimalSeparator);
+    const tavo::DiagramMessages texts = tavo::diagramMessages(session.language);
+    tavo::VecReadResult read = tavo::readVec(tavo::ui::byteSpan(bytes), session.decimalSeparator);
     if (!read.ok()) {
-        tavo::hostOf(engine).showMessage(texts.LoiMoTep);
+        session.reporter().showMessage(texts.LoiMoTep);
         return DiagramOutcome::Failed;
     }
     tavo::Diagram& diagram = *read.diagram;
@@ -37,13 +37,12 @@ DiagramOutcome runDiagramFile(tavo::Engine& engine, const Options& options,
     // The run comes first, so that a refused run leaves no exported file behind.
     const tavo::TimeFrameTexts frame{*options.start, *options.end, *options.step};
     if (options.wantsResults()) {
-        tavo::runDiagram(engine, diagram, frame);
-        if (engine.flags.exitRUN) return DiagramOutcome::Failed;
+        if (!tavo::runDiagram(session, diagram, frame)) return DiagramOutcome::Failed;
     }
     if (options.exportPtm) {
-        const tavo::Bytes ptm = tavo::exportPtm(diagram, frame, engine.decimalSeparator);
+        const tavo::Bytes ptm = tavo::exportPtm(diagram, frame, session.decimalSeparator);
         if (!writeOutput(*options.exportPtm, std::string(ptm.begin(), ptm.end()),
-                         tavo::isVietnamese(engine.language)))
+                         tavo::isVietnamese(session.language)))
             return DiagramOutcome::Failed;
     }
     return options.wantsResults() ? DiagramOutcome::Ran : DiagramOutcome::Exported;

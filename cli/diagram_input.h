@@ -2,8 +2,8 @@
 // A diagram as tavo-run's model: read, checked, exported when asked, and run.
 #include <QByteArray>
 
-#include "engine.h"
-#include "options.h"
+#include "cli/options.h"
+#include "session/session.h"
 
 enum class DiagramOutcome {
     Failed,    // its message is on standard error
@@ -11,5 +11,5 @@ enum class DiagramOutcome {
     Ran,       // the engine holds the run's results
 };
 
-DiagramOutcome runDiagramFile(tavo::Engine& engine, const Options& options,
+DiagramOutcome runDiagramFile(tavo::Session& session, const Options& options,
                               const QByteArray& bytes);

@@ -1,4 +1,4 @@
-#include "file_output.h"
+#include "cli/file_output.h"
 
 #include <QString>
 #include <iostream>

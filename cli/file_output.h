@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "file_bridge.h"
+#include "ui/file_bridge.h"
 
 // A long output, handed on piece by piece by `produce`.
 bool writeStreamed(const std::string& path, bool vietnamese,

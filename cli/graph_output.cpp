@@ -1,15 +1,15 @@
-#include "graph_output.h"
+#include "cli/graph_output.h"
 
 #include <QByteArray>
 #include <iostream>
 
-#include "file_output.h"
-#include "graph_geometry.h"
-#include "graph_series.h"
-#include "picture_file.h"
-#include "render_graph.h"
-#include "stm_file.h"
-#include "text_utils.h"
+#include "cli/file_output.h"
+#include "engine/text_utils.h"
+#include "graph/graph_geometry.h"
+#include "graph/graph_series.h"
+#include "graph/picture_file.h"
+#include "graph/render_graph.h"
+#include "graph/stm_file.h"
 
 namespace {
 
@@ -39,17 +39,17 @@ std::vector<std::string> drawableNames(const SimulationModel& m, bool phase) {
     return names;
 }
 
-void unknownName(const Engine& engine, const std::string& name, bool phase) {
-    const bool vi = isVietnamese(engine.language);
+void unknownName(const Session& session, const std::string& name, bool phase) {
+    const bool vi = isVietnamese(session.language);
     std::cerr << (vi ? "Không có chuỗi giá trị tên " : "No series is named ") << '"' << name
               << "\".\n"
               << (vi ? "Các tên có thể vẽ: " : "Names that can be drawn: ");
-    const std::vector<std::string> names = drawableNames(engine.model, phase);
+    const std::vector<std::string> names = drawableNames(session.model, phase);
     for (std::size_t i = 0; i < names.size(); ++i) std::cerr << (i ? ", " : "") << names[i];
     std::cerr << '\n';
 }
 
-std::optional<GraphData> gatherSeries(const Engine& engine, const GraphRequest& request) {
+std::optional<GraphData> gatherSeries(const Session& session, const GraphRequest& request) {
     GraphData data;
     if (request.phase) {
         data.phaseortime = std::string(kPhaseKind);
@@ -57,9 +57,9 @@ std::optional<GraphData> gatherSeries(const Engine& engine, const GraphRequest& 
         data.param2name = lowerAscii(request.phase->second);
         for (const std::string* name : {&data.param1name, &data.param2name}) {
             std::optional<TRealArray> values =
-                findSeries(engine.model, *name, SeriesChoice::PhaseGraph);
+                findSeries(session.model, *name, SeriesChoice::PhaseGraph);
             if (!values) {
-                unknownName(engine, *name, true);
+                unknownName(session, *name, true);
                 return std::nullopt;
             }
             (name == &data.param1name ? data.param1value : data.param2value) = std::move(*values);
@@ -68,9 +68,9 @@ std::optional<GraphData> gatherSeries(const Engine& engine, const GraphRequest& 
     }
     data.phaseortime = std::string(kTimeKind);
     for (const std::string& name : request.series) {
-        std::optional<TRealArray> values = findSeries(engine.model, name, SeriesChoice::TimeGraph);
+        std::optional<TRealArray> values = findSeries(session.model, name, SeriesChoice::TimeGraph);
         if (!values) {
-            unknownName(engine, name, false);
+            unknownName(session, name, false);
             return std::nullopt;
         }
         data.timegrname.push_back(name);
@@ -80,7 +80,7 @@ std::optional<GraphData> gatherSeries(const Engine& engine, const GraphRequest& 
 }
 
 // The offsets that give the asked picture size; the window's default size without one.
-bool applySize(const Engine& engine, const GraphRequest& request, int legendWidth,
+bool applySize(const Session& session, const GraphRequest& request, int legendWidth,
                GraphData& data) {
     if (!request.size) return true;
     const std::int64_t h = std::int64_t{request.size->first} - pictureWidth(legendWidth, 0);
@@ -91,15 +91,15 @@ bool applySize(const Engine& engine, const GraphRequest& request, int legendWidt
         data.lastspinh = static_cast<std::int32_t>(h);
         return true;
     }
-    const bool vi = isVietnamese(engine.language);
+    const bool vi = isVietnamese(session.language);
     std::cerr << (vi ? "Không vẽ được đồ thị với kích thước này; kích thước mặc định là "
                      : "A graph cannot be drawn at this size; the default size is ")
               << pictureWidth(legendWidth, 0) << 'x' << pictureHeight(0) << '\n';
     return false;
 }
 
-void drawingFailed(const Engine& engine, bool phase, DrawOutcome outcome) {
-    const bool vi = isVietnamese(engine.language);
+void drawingFailed(const Session& session, bool phase, DrawOutcome outcome) {
+    const bool vi = isVietnamese(session.language);
     if (outcome == DrawOutcome::ConstantSeries)
         std::cerr << (vi ? "Không thể vẽ đồ thị pha vì một yếu tố không đổi!"
                          : "Can not draw graph when one component is constant!");
@@ -112,19 +112,19 @@ void drawingFailed(const Engine& engine, bool phase, DrawOutcome outcome) {
 
 }  // namespace
 
-GraphOutcome writeGraph(const Engine& engine, const GraphRequest& request) {
-    std::optional<GraphData> data = gatherSeries(engine, request);
+GraphOutcome writeGraph(const Session& session, const GraphRequest& request) {
+    std::optional<GraphData> data = gatherSeries(session, request);
     if (!data) return GraphOutcome::BadArguments;
     const bool phase = request.phase.has_value();
     const int legendWidth = phase ? 0 : kFirstLegendWidth;
-    if (!applySize(engine, request, legendWidth, *data)) return GraphOutcome::BadArguments;
+    if (!applySize(session, request, legendWidth, *data)) return GraphOutcome::BadArguments;
     const RenderedGraph graph = renderGraph(*data, DrawSettings{}, legendWidth);
     if (graph.outcome != DrawOutcome::Drawn) {
-        drawingFailed(engine, phase, graph.outcome);
+        drawingFailed(session, phase, graph.outcome);
         return GraphOutcome::Failed;
     }
     const std::optional<QByteArray> bytes = pictureBytes(graph.picture, formatOf(request.output));
-    const bool vi = isVietnamese(engine.language);
+    const bool vi = isVietnamese(session.language);
     if (!bytes) {
         std::cerr << (vi ? "Lỗi lưu tệp!" : "Error saving file!") << '\n';
         return GraphOutcome::Failed;

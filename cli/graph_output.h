@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine.h"
+#include "session/session.h"
 
 struct GraphRequest {
     std::string output;  // ".png" or ".bmp", or "-" for PNG on standard output
@@ -19,4 +19,4 @@ enum class GraphOutcome { Written, Failed, BadArguments };
 
 // Draws the graph of a run model and writes it; on failure prints why on standard error, in
 // the engine's language.
-GraphOutcome writeGraph(const tavo::Engine& engine, const GraphRequest& request);
+GraphOutcome writeGraph(const tavo::Session& session, const GraphRequest& request);

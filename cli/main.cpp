@@ -5,20 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "diagram_input.h"
-#include "file_bridge.h"
-#include "file_output.h"
-#include "layout.h"
-#include "loader.h"
-#include "options.h"
-#include "ptm_file.h"
-#include "run.h"
-#include "workbook.h"
+#include "cli/diagram_input.h"
+#include "cli/file_output.h"
+#include "cli/options.h"
+#include "engine/layout.h"
+#include "engine/ptm_file.h"
+#include "session/session_run.h"
+#include "ui/file_bridge.h"
+#include "workbook/workbook.h"
 
 #ifdef TAVO_RUN_GRAPHS
 #include <QGuiApplication>
 
-#include "graph_output.h"
+#include "cli/graph_output.h"
 #endif
 
 namespace {
@@ -30,21 +29,18 @@ class ConsoleHost : public tavo::SilentHost {
 };
 
 // Loads and runs a text model; false when either failed (the message has been shown).
-bool runTextModel(tavo::Engine& engine, const Options& options, const QByteArray& bytes) {
-    if (options.isPlainText()) {
-        tavo::loadtextmodellines(
-            engine, tavo::splitTextLines(std::string_view(bytes.constData(),
-                                                          static_cast<std::size_t>(bytes.size()))));
-    } else {
-        tavo::loadtextmodel(engine, tavo::ui::byteSpan(bytes));
-    }
-    if (engine.flags.exitRUN) return false;
-    tavo::tinhtoanmohinh(engine);
-    return !engine.flags.exitRUN;
+bool runTextModel(tavo::Session& session, const Options& options, const QByteArray& bytes) {
+    const bool loaded =
+        options.isPlainText()
+            ? tavo::loadtextmodellines(
+                  session, tavo::splitTextLines(std::string_view(
+                               bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+            : tavo::loadtextmodel(session, tavo::ui::byteSpan(bytes));
+    return loaded && tavo::tinhtoanmohinh(session);
 }
 
 // 0 when the graph was written, otherwise the exit status (the message has been shown).
-int drawGraph(const tavo::Engine& engine, const Options& options) {
+int drawGraph(const tavo::Session& session, const Options& options) {
 #ifdef TAVO_RUN_GRAPHS
     // Drawing needs a GUI application for its fonts; without a display it runs offscreen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -66,7 +62,7 @@ int drawGraph(const tavo::Engine& engine, const Options& options) {
     else
         request.phase = std::pair{names.at(0), names.at(1)};
     if (options.size) request.size = parseSize(*options.size);
-    switch (writeGraph(engine, request)) {
+    switch (writeGraph(session, request)) {
         case GraphOutcome::Written:
             return 0;
         case GraphOutcome::Failed:
@@ -76,18 +72,18 @@ int drawGraph(const tavo::Engine& engine, const Options& options) {
     }
     return 2;
 #else
-    (void)engine;
+    (void)session;
     (void)options;
     return 2;
 #endif
 }
 
-bool writeResults(const tavo::Engine& engine, const Options& options) {
+bool writeResults(const tavo::Session& session, const Options& options) {
     if (!options.wantsTable()) return true;
     // The table and the CSV are written row by row from the model's values; only the
     // workbook is made from the whole table of texts.
-    const tavo::ResultLayout layout(engine.model, engine.terms, engine.decimalSeparator);
-    const bool vietnamese = tavo::isVietnamese(engine.language);
+    const tavo::ResultLayout layout(session.model, session.terms, session.decimalSeparator);
+    const bool vietnamese = tavo::isVietnamese(session.language);
     if (options.table &&
         !writeStreamed(*options.table, vietnamese, [&](const tavo::ui::PieceSink& sink) {
             tavo::writeTableRows(layout, sink);
@@ -99,7 +95,8 @@ bool writeResults(const tavo::Engine& engine, const Options& options) {
         return false;
     if (options.xlsx) {
         const tavo::Table table = layout.table();
-        const std::optional<tavo::Bytes> book = tavo::workbookBytes(table, engine.decimalSeparator);
+        const std::optional<tavo::Bytes> book =
+            tavo::workbookBytes(table, session.decimalSeparator);
         if (!book ||
             !writeOutput(*options.xlsx, std::string(book->begin(), book->end()), vietnamese))
             return false;
@@ -110,35 +107,39 @@ bool writeResults(const tavo::Engine& engine, const Options& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (asksForHelp(argc, argv)) {
+        std::cout << helpText();
+        return 0;
+    }
     const auto options = parseOptions(argc, argv);
     if (!options) {
         std::cerr << kUsage;
         return 2;
     }
     ConsoleHost host;
-    tavo::Engine engine;
-    engine.setLanguage(options->language);
-    engine.decimalSeparator = options->separator;
-    engine.host = &host;
+    tavo::Session session;
+    session.setLanguage(options->language);
+    session.decimalSeparator = options->separator;
+    session.host = &host;
 
     const std::optional<QByteArray> bytes =
         tavo::ui::readWholeFile(QString::fromLocal8Bit(options->model));
     if (!bytes) {
-        host.showMessage(engine.messages.KhongDocDuocTepMoHinh);
+        host.showMessage(session.messages.KhongDocDuocTepMoHinh);
         return 1;
     }
     if (options->isDiagram()) {
-        const DiagramOutcome outcome = runDiagramFile(engine, *options, *bytes);
+        const DiagramOutcome outcome = runDiagramFile(session, *options, *bytes);
         if (outcome == DiagramOutcome::Failed) return 1;
         if (outcome == DiagramOutcome::Exported) return 0;
-    } else if (!runTextModel(engine, *options, *bytes)) {
+    } else if (!runTextModel(session, *options, *bytes)) {
         return 1;
     }
     if (!options->wantsResults()) return 0;
     // The graph first: a name that is not drawable is a bad argument, and nothing is written.
     if (options->graph) {
-        const int drawn = drawGraph(engine, *options);
+        const int drawn = drawGraph(session, *options);
         if (drawn != 0) return drawn;
     }
-    return writeResults(engine, *options) ? 0 : 1;
+    return writeResults(session, *options) ? 0 : 1;
 }

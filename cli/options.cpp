@@ -1,9 +1,9 @@
-#include "options.h"
+#include "cli/options.h"
 
 #include <charconv>
 #include <map>
 
-#include "text_utils.h"
+#include "engine/text_utils.h"
 
 const char* const kUsage =
     "usage: tavo-run MODEL [--table OUT.tbl] [--csv OUT.csv] [--xlsx OUT.xlsx] [--lang vi|en]\n"
@@ -12,6 +12,46 @@ const char* const kUsage =
     "                [--table OUT.tbl] [--csv OUT.csv] [--xlsx OUT.xlsx] [--lang vi|en]\n"
     "                [--decimal-separator C]\n"
     "       either with [--graph OUT.png|OUT.bmp (--series A,B,... | --phase Y,X) [--size WxH]]\n";
+
+const char* const kOptionsHelp =
+    "\n"
+    "  MODEL                  a .ptm text model, or a plain text model whose name ends in .txt\n"
+    "                         (UTF-8, LF or CR LF line ends)\n"
+    "  DIAGRAM.vec            a simulation diagram; it is checked first, as the diagram\n"
+    "                         window's check does, and a diagram with findings is refused\n"
+    "  --start S              the diagram's start time, typed as in its time frame dialog\n"
+    "  --end E                the diagram's end time\n"
+    "  --step D               the diagram's time step (all three are required for a diagram\n"
+    "                         and refused for a text model)\n"
+    "  --export-ptm OUT.ptm   writes the text model that the diagram window's export writes;\n"
+    "                         alone it runs nothing, with an output it is written after the run\n"
+    "  --table OUT.tbl        writes the results as a TAVO table file\n"
+    "  --csv OUT.csv          writes the same cells as CSV (UTF-8)\n"
+    "  --xlsx OUT.xlsx        writes the same cells as a spreadsheet workbook\n"
+    "  --graph OUT.png|OUT.bmp\n"
+    "                         draws a graph of the run as the graph window draws it\n"
+    "  --series A,B,...       the series of a time graph, in this order\n"
+    "  --phase Y,X            the phase graph of Y against X\n"
+    "  --size WxH             the picture's size in pixels (default 800x400 for a time graph,\n"
+    "                         600x400 for a phase graph)\n"
+    "  --lang vi|en           the language of the table's labels and of the messages\n"
+    "                         (default en)\n"
+    "  --decimal-separator C  the character of numbers written, and of the time frame and\n"
+    "                         the listed points read (default .); formulas always use .\n"
+    "  -h, --help             prints this help and exits\n"
+    "\n"
+    "An output named - goes to standard output. Outputs replace their files atomically.\n"
+    "Exit status: 0 done; 1 the model could not be read, loaded or run, the diagram has\n"
+    "findings, or an output could not be written (the message goes to standard error);\n"
+    "2 bad arguments.\n";
+
+std::string helpText() {
+    return std::string(
+               "tavo-run: runs a TAVO text model or simulation diagram without a window and\n"
+               "writes the results table that the run command would show, and graphs of the run.\n"
+               "\n") +
+           kUsage + kOptionsHelp;
+}
 
 namespace {
 
@@ -99,6 +139,14 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text) {
     const std::optional<int> high = whole(std::string_view(text).substr(x + 1));
     if (!wide || !high) return std::nullopt;
     return std::pair{*wide, *high};
+}
+
+bool asksForHelp(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
 }
 
 bool Options::isDiagram() const {

@@ -6,6 +6,10 @@
 #include <vector>
 
 extern const char* const kUsage;
+// Every option explained, after the usage in the help.
+extern const char* const kOptionsHelp;
+// What --help prints: what the program does, the usage and every option.
+std::string helpText();
 
 struct Options {
     std::string model;
@@ -36,6 +40,9 @@ struct Options {
 std::optional<std::vector<std::string>> splitNames(const std::string& text);
 // "WxH" with two positive whole numbers.
 std::optional<std::pair<int, int>> parseSize(const std::string& text);
+
+// Whether the arguments ask for the help (--help or -h anywhere).
+bool asksForHelp(int argc, char* argv[]);
 
 // Nothing for arguments that do not make a command: an unknown option, a missing value, no
 // model or two, a diagram without its whole time frame, a text model with one.

@@ -1,25 +1,8 @@
-# The installed layout: the programs in bin/, their data in share/tavo/ (translations,
-# help pages, examples), where the program looks for it beside its bin folder
-# (ui/program_data.h); the menu entry, the document types and the icons where desktops
-# look for them (desktop/); the manual page of tavo-run.
-#
-# The help pages (help/en, help/vi and what they share), the examples and the manual page
-# are installed when their folders are there; each is optional so that a tree without
-# them still installs.
-set(help ${PROJECT_SOURCE_DIR}/help)
-if(EXISTS ${help}/en OR EXISTS ${help}/vi)
-  install(DIRECTORY ${help}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tavo/help
-    FILES_MATCHING
-    PATTERN "*.html" PATTERN "*.css" PATTERN "*.png" PATTERN "*.svg" PATTERN "*.jpg")
-endif()
-
-set(examples ${PROJECT_SOURCE_DIR}/examples)
-if(EXISTS ${examples})
-  install(DIRECTORY ${examples}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tavo/examples
-    FILES_MATCHING
-    PATTERN "*.ptm" PATTERN "*.vec" PATTERN "*.tbl" PATTERN "*.stm" PATTERN "*.bmp")
-endif()
-
+# The installed layout: the programs in bin/, their data in share/tavo/ (the translation
+# of Qt's dialogs, translations/; the examples, examples/), where the program looks for it
+# beside its bin folder (ui/program_data.h); the menu entry, the document types and the
+# icons where desktops look for them (desktop/); the manual page of tavo-run. The help
+# pages are compiled into the program (helpwindow/).
 # Debian keeps manual pages compressed; gzip -n leaves no time stamp, so the package is
 # the same from one build to the next.
 set(manual ${PROJECT_SOURCE_DIR}/man/tavo-run.1)

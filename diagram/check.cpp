@@ -1,7 +1,7 @@
-#include "check.h"
+#include "diagram/check.h"
 
-#include "run.h"
-#include "text_utils.h"
+#include "engine/run.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "diagram.h"
-#include "diagram_texts.h"
+#include "diagram/diagram.h"
+#include "diagram/diagram_texts.h"
 
 namespace tavo {
 

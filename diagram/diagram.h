@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "elements.h"
+#include "diagram/elements.h"
 
 namespace tavo {
 

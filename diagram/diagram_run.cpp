@@ -1,4 +1,4 @@
-#include "diagram_run.h"
+#include "diagram/diagram_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "export.h"
-#include "listed.h"
-#include "numbers.h"
-#include "run.h"
+#include "diagram/export.h"
+#include "engine/listed.h"
+#include "engine/numbers.h"
+#include "engine/run.h"
 
 namespace tavo {
 
@@ -215,19 +215,6 @@ std::string diagramRunMessage(const DiagramModel& filled, const DiagramMessages&
             return t.LoiChiaCho0YeuToLietKe + filled.Name;
     }
     return {};
-}
-
-void runDiagram(Engine& engine, const Diagram& d, const TimeFrameTexts& frame) {
-    engine.failurePlace = {};
-    DiagramModel filled = fillDiagramModel(d, frame, engine.decimalSeparator);
-    if (!filled.ok()) {
-        hostOf(engine).showMessage(diagramRunMessage(filled, diagramMessages(engine.language)));
-        engine.flags.exitRUN = true;
-        return;
-    }
-    engine.model = std::move(filled.model);
-    engine.flags.exitRUN = false;
-    tinhtoanmohinh(engine);
 }
 
 }  // namespace tavo

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "diagram.h"
-#include "diagram_texts.h"
-#include "engine.h"
-#include "time_frame.h"
+#include "diagram/diagram.h"
+#include "diagram/diagram_texts.h"
+#include "diagram/time_frame.h"
+#include "engine/model.h"
 
 namespace tavo {
 
@@ -33,11 +33,5 @@ DiagramModel fillDiagramModel(const Diagram& d, const TimeFrameTexts& frame,
 
 // The message of a refusal in the language of `texts`; empty when nothing was refused.
 std::string diagramRunMessage(const DiagramModel& filled, const DiagramMessages& texts);
-
-// Fills a fresh model and, only when that succeeded, puts it in place of the engine's model
-// and runs it. A refusal is shown through the host, sets exitRUN and leaves the engine's
-// model and its results as they were. Storing the results and enabling the graph command
-// are the caller's, when exitRUN is clear afterwards.
-void runDiagram(Engine& engine, const Diagram& d, const TimeFrameTexts& frame);
 
 }  // namespace tavo

@@ -1,6 +1,6 @@
-#include "diagram_texts.h"
+#include "diagram/diagram_texts.h"
 
-#include "texts.h"
+#include "engine/texts.h"
 
 namespace tavo {
 

@@ -1,8 +1,8 @@
-#include "editing.h"
+#include "diagram/editing.h"
 
-#include "exact_math.h"
-#include "hit_tests.h"
-#include "moves.h"
+#include "diagram/exact_math.h"
+#include "diagram/hit_tests.h"
+#include "diagram/moves.h"
 
 namespace tavo {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "diagram.h"
-#include "geometry.h"
-#include "links.h"
+#include "diagram/diagram.h"
+#include "diagram/geometry.h"
+#include "diagram/links.h"
 
 namespace tavo {
 

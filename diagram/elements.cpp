@@ -1,4 +1,4 @@
-#include "elements.h"
+#include "diagram/elements.h"
 
 namespace tavo {
 

@@ -1,4 +1,4 @@
-#include "exact_math.h"
+#include "diagram/exact_math.h"
 
 #include <cmath>
 #include <limits>

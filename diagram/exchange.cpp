@@ -1,7 +1,7 @@
-#include "exchange.h"
+#include "diagram/exchange.h"
 
-#include "names.h"
-#include "text_utils.h"
+#include "diagram/names.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "diagram.h"
+#include "diagram/diagram.h"
 
 namespace tavo {
 

@@ -1,9 +1,9 @@
-#include "export.h"
+#include "diagram/export.h"
 
 #include <algorithm>
 
-#include "numbers.h"
-#include "ptm_file.h"
+#include "engine/numbers.h"
+#include "engine/ptm_file.h"
 
 namespace tavo {
 

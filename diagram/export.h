@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "diagram.h"
-#include "stream.h"
-#include "time_frame.h"
+#include "diagram/diagram.h"
+#include "diagram/time_frame.h"
+#include "engine/stream.h"
 
 namespace tavo {
 

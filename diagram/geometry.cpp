@@ -1,8 +1,8 @@
-#include "geometry.h"
+#include "diagram/geometry.h"
 
 #include <cmath>
 
-#include "exact_math.h"
+#include "diagram/exact_math.h"
 
 namespace tavo {
 

@@ -3,7 +3,7 @@
 // quadrants and where the ray from an element's centre towards a point leaves its outline.
 #include <cstdint>
 
-#include "diagram.h"
+#include "diagram/diagram.h"
 
 namespace tavo {
 

@@ -1,4 +1,4 @@
-#include "hit_tests.h"
+#include "diagram/hit_tests.h"
 
 namespace tavo {
 

@@ -2,7 +2,7 @@
 // What a mouse position hits: the first match in list order, or -1.
 #include <cstdint>
 
-#include "diagram.h"
+#include "diagram/diagram.h"
 
 namespace tavo {
 

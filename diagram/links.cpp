@@ -1,4 +1,4 @@
-#include "links.h"
+#include "diagram/links.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "diagram.h"
+#include "diagram/diagram.h"
 
 namespace tavo {
 

@@ -1,6 +1,6 @@
-#include "moves.h"
+#include "diagram/moves.h"
 
-#include "exact_math.h"
+#include "diagram/exact_math.h"
 
 namespace tavo {
 

@@ -3,7 +3,7 @@
 // records, at which a move stops.
 #include <cstdint>
 
-#include "diagram.h"
+#include "diagram/diagram.h"
 
 namespace tavo {
 

@@ -1,6 +1,6 @@
-#include "names.h"
+#include "diagram/names.h"
 
-#include "text_utils.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

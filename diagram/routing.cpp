@@ -1,9 +1,9 @@
-#include "routing.h"
+#include "diagram/routing.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "exact_math.h"
+#include "diagram/exact_math.h"
 
 namespace tavo {
 

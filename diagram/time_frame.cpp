@@ -1,9 +1,9 @@
-#include "time_frame.h"
+#include "diagram/time_frame.h"
 
 #include <optional>
 
-#include "model.h"
-#include "numbers.h"
+#include "engine/model.h"
+#include "engine/numbers.h"
 
 namespace tavo {
 

@@ -1,12 +1,12 @@
-#include "vec_file.h"
+#include "diagram/vec_file.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "numbers.h"
-#include "text_utils.h"
+#include "engine/numbers.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

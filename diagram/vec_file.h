@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "diagram.h"
-#include "stream.h"
+#include "diagram/diagram.h"
+#include "engine/stream.h"
 
 namespace tavo {
 

@@ -1,16 +1,17 @@
-#include "diagram_commands.h"
+#include "diagramcommands/diagram_commands.h"
 
-#include "check.h"
-#include "diagramwindow.h"
-#include "element_dialogs.h"
-#include "mainframe.h"
-#include "tconstform.h"
-#include "tdauvaoform.h"
-#include "texts.h"
-#include "tlistfunctionform.h"
-#include "tsettime.h"
-#include "tstateform.h"
-#include "tvarform.h"
+#include "diagram/check.h"
+#include "diagramcommands/tdauvaoform.h"
+#include "diagramcommands/tsettime.h"
+#include "diagramwindow/diagramwindow.h"
+#include "editors/element_dialogs.h"
+#include "editors/tconstform.h"
+#include "editors/tlistfunctionform.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "ui/help_button.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramcommands {
 
@@ -52,9 +53,11 @@ TDauVaoForm* DiagramCommands::CheckButtonClick(TDiagramWindow& window) {
     const CheckResult result = checkDiagram(window.diagram);
     window.diagram.SchemaGood = result.SchemaGood;
     QStringList lines;
-    for (const std::string& line : checkLines(result, diagramMessages(frame_.engine().language)))
+    for (const std::string& line : checkLines(result, diagramMessages(frame_.session().language)))
         lines.push_back(QString::fromStdString(line));
-    return new TDauVaoForm(frame_.texts().diagram.DauVaoFormCaption, lines, &window);
+    auto* form = new TDauVaoForm(frame_.texts().diagram.DauVaoFormCaption, lines, &window);
+    ui::helpKey(*form, frame_, QStringLiteral("TDauVaoForm"));
+    return form;
 }
 
 }  // namespace tavo::diagramcommands

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "exchange.h"
+#include "diagram/exchange.h"
 
 namespace tavo::ui {
 class MainFrame;
@@ -72,7 +72,7 @@ class DiagramCommands : public QObject {
     bool showUntilWritten(diagramwindow::TDiagramWindow& window, int ESTT,
                           const ShownDialog& dialog);
     QString clashDetail(const Diagram& d, const std::vector<std::int32_t>& clashing);
-    void storeUnsaved();
+    bool storeUnsaved();
 
     ui::MainFrame& frame_;
     std::unique_ptr<editors::ElementDialogs> elementDialogs_;

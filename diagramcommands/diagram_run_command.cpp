@@ -1,14 +1,14 @@
 // The run from a checked diagram: its time frame, the model filled and run by the diagram
 // core, the results in a new table window, then the graph command.
-#include "diagram_commands.h"
-#include "diagram_run.h"
-#include "diagramwindow.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "run.h"
-#include "storedata.h"
-#include "texts.h"
-#include "tsettime.h"
+#include "diagram/diagram_run.h"
+#include "diagramcommands/diagram_commands.h"
+#include "diagramcommands/tsettime.h"
+#include "diagramwindow/diagramwindow.h"
+#include "results/storedata.h"
+#include "session/session_run.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramcommands {
 
@@ -20,26 +20,23 @@ void DiagramCommands::RunDiagramClick(diagramwindow::TDiagramWindow& window) {
     const std::optional<TimeFrameTexts> times = setTime_->ask();
     if (!times) return;
 
-    Engine& engine = frame_.engine();
-    engine.flags.exitRUN = false;
-    // A refusal is shown by the core and leaves the former model and results in place.
-    runDiagram(engine, window.diagram, *times);
-    if (!engine.flags.exitRUN) storeUnsaved();
-    if (!engine.flags.exitRUN) {
-        engine.settings.run = true;
-        hostOf(engine).setGraphCommandEnabled(true);
-    }
+    Session& session = frame_.session();
+    // A refusal is shown and leaves the former model and results in place.
+    if (!runDiagram(session, window.diagram, *times) || !storeUnsaved()) return;
+    session.settings.run = true;
+    session.reporter().setGraphCommandEnabled(true);
 }
 
 // The table file named in the run command's dialog belongs to the text model run there:
 // the diagram's table is shown unsaved, for the user to save where it belongs, rather than
 // written silently over that file (or, before any run command, under an empty name).
-void DiagramCommands::storeUnsaved() {
-    RunSettings& settings = frame_.engine().settings;
+bool DiagramCommands::storeUnsaved() {
+    RunSettings& settings = frame_.session().settings;
     const bool saveresults = settings.saveresults;
     settings.saveresults = false;
-    results::storedata(frame_);
+    const bool stored = results::storedata(frame_) != nullptr;
     settings.saveresults = saveresults;
+    return stored;
 }
 
 }  // namespace tavo::diagramcommands

@@ -3,17 +3,17 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "diagram_commands.h"
-#include "diagramwindow.h"
-#include "element_dialogs.h"
-#include "formula_lists.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "tconstform.h"
-#include "texts.h"
-#include "tlistfunctionform.h"
-#include "tstateform.h"
-#include "tvarform.h"
+#include "diagramcommands/diagram_commands.h"
+#include "diagramwindow/diagramwindow.h"
+#include "editors/element_dialogs.h"
+#include "editors/formula_lists.h"
+#include "editors/tconstform.h"
+#include "editors/tlistfunctionform.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramcommands {
 

@@ -1,14 +1,14 @@
 // The export of a checked diagram to a text model file.
-#include "diagram_commands.h"
-#include "diagramwindow.h"
-#include "export.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "save_rules.h"
-#include "texts.h"
-#include "tsettime.h"
+#include "diagram/export.h"
+#include "diagramcommands/diagram_commands.h"
+#include "diagramcommands/tsettime.h"
+#include "diagramwindow/diagramwindow.h"
+#include "diagramwindow/save_rules.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramcommands {
 
@@ -37,7 +37,7 @@ void DiagramCommands::ExportModelClick(diagramwindow::TDiagramWindow& window) {
     const std::optional<TimeFrameTexts> times = setTime_->ask();
     if (!times) return;
 
-    const Bytes bytes = exportPtm(window.diagram, *times, frame_.engine().decimalSeparator);
+    const Bytes bytes = exportPtm(window.diagram, *times, frame_.session().decimalSeparator);
     QString error;
     if (!ui::writeFileAtomically(path, bytes, &error)) {
         prompts.messageWithDetail(t.LoiLuuTep, path + QStringLiteral(": ") + error);

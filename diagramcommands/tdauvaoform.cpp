@@ -1,4 +1,4 @@
-#include "tdauvaoform.h"
+#include "diagramcommands/tdauvaoform.h"
 
 #include <QGuiApplication>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "tsettime.h"
+#include "diagramcommands/tsettime.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -9,9 +9,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "mainframe.h"
-#include "prompts.h"
-#include "texts.h"
+#include "ui/help_button.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramcommands {
 
@@ -57,6 +58,7 @@ TSetTime::TSetTime(ui::MainFrame& frame, QWidget* parent) : QDialog(parent), fra
         fields->addWidget(rows[column].second, 1, column);
     }
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TSetTime")));
     buttons->addStretch();
     buttons->addWidget(OKBttn);
     buttons->addWidget(CancelBttn);

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "time_frame.h"
+#include "diagram/time_frame.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "canvas_picture.h"
+#include "diagramwindow/canvas_picture.h"
 
 #include <QBuffer>
 #include <QImageWriter>

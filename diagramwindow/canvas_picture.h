@@ -4,7 +4,7 @@
 #include <QImage>
 #include <optional>
 
-#include "save_rules.h"
+#include "diagramwindow/save_rules.h"
 
 namespace tavo::diagramwindow {
 

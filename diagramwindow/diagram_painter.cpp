@@ -1,10 +1,10 @@
-#include "diagram_painter.h"
+#include "diagramwindow/diagram_painter.h"
 
 #include <QPoint>
 #include <algorithm>
 #include <array>
 
-#include "pen_canvas.h"
+#include "ui/pen_canvas.h"
 
 namespace tavo::diagramwindow {
 

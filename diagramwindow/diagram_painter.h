@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QSize>
 
-#include "diagram.h"
-#include "editing.h"
-#include "routing.h"
+#include "diagram/diagram.h"
+#include "diagram/editing.h"
+#include "diagram/routing.h"
 
 namespace tavo::ui {
 class PenCanvas;

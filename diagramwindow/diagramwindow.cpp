@@ -1,4 +1,4 @@
-#include "diagramwindow.h"
+#include "diagramwindow/diagramwindow.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -11,14 +11,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "diagram_painter.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "paint_box.h"
-#include "pen_canvas.h"
-#include "texts.h"
-#include "tool_icons.h"
-#include "window_printing.h"
+#include "diagramwindow/diagram_painter.h"
+#include "diagramwindow/paint_box.h"
+#include "diagramwindow/tool_icons.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/pen_canvas.h"
+#include "ui/texts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::diagramwindow {
 
@@ -76,7 +76,7 @@ TDiagramWindow::TDiagramWindow(ui::MainFrame& frame, QWidget* parent)
     connect(PaintBox1, &PaintBox::doubleClick, this, [this] { PaintBox1DblClick(); });
     resize(kClientSize);
 
-    PathName = QString::fromStdString(frame_.engine().terms.dfName);
+    PathName = QString::fromStdString(frame_.session().terms.dfName);
     setCaption();
     applyHints();
     PaintBox1Paint();

@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <optional>
 
-#include "childwindow.h"
-#include "diagram.h"
-#include "editing.h"
-#include "save_rules.h"
+#include "diagram/diagram.h"
+#include "diagram/editing.h"
+#include "diagramwindow/save_rules.h"
+#include "ui/childwindow.h"
 
 class QScrollArea;
 class QToolButton;

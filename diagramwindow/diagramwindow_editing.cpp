@@ -1,10 +1,10 @@
 // The tool buttons and the mouse on the paint area: the editing decisions are the core's,
 // the window shows what they ask for.
-#include "diagramwindow.h"
-#include "hit_tests.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "texts.h"
+#include "diagram/hit_tests.h"
+#include "diagramwindow/diagramwindow.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramwindow {
 
@@ -115,7 +115,7 @@ void TDiagramWindow::RunDiagramClick() {
 }
 
 void TDiagramWindow::PaintBox1MouseDown(QPoint at, bool shift) {
-    apply(tavo::PaintBox1MouseDown(diagram, edit, pointOf(at), shift, frame_.engine().flags.BFBusy,
+    apply(tavo::PaintBox1MouseDown(diagram, edit, pointOf(at), shift, frame_.session().busy.BFBusy,
                                    texts().NameOfElement.toStdString()));
 }
 
@@ -128,7 +128,7 @@ void TDiagramWindow::PaintBox1MouseUp(QPoint at) {
 }
 
 void TDiagramWindow::PaintBox1DblClick() {
-    if (frame_.engine().flags.BFBusy) return;
+    if (frame_.session().busy.BFBusy) return;
     emit elementDoubleClicked(GetElementXY(diagram, edit.Down.x, edit.Down.y));
 }
 

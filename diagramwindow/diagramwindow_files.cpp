@@ -1,14 +1,14 @@
 // The diagram window's files: the diagram as a .vec file, its canvas as a picture, and the
 // question to save before the window closes.
-#include "canvas_picture.h"
-#include "diagramwindow.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "open_failure.h"
-#include "prompts.h"
-#include "texts.h"
-#include "vec_file.h"
+#include "diagram/vec_file.h"
+#include "diagramwindow/canvas_picture.h"
+#include "diagramwindow/diagramwindow.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/open_failure.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::diagramwindow {
 
@@ -16,7 +16,7 @@ bool TDiagramWindow::open(const QString& path) {
     QString error;
     const std::optional<QByteArray> bytes = ui::readWholeFile(path, &error);
     VecReadResult read;
-    if (bytes) read = readVec(ui::byteSpan(*bytes), frame_.engine().decimalSeparator);
+    if (bytes) read = readVec(ui::byteSpan(*bytes), frame_.session().decimalSeparator);
     if (!read.ok()) {
         // The file is refused as a whole: the window keeps its diagram, name and flags.
         const ui::FileTexts& files = frame_.texts().files;
@@ -44,7 +44,7 @@ bool TDiagramWindow::open(const QString& path) {
 
 bool TDiagramWindow::save(const QString& path) {
     QString error;
-    if (!ui::writeFileAtomically(path, writeVec(diagram, frame_.engine().decimalSeparator),
+    if (!ui::writeFileAtomically(path, writeVec(diagram, frame_.session().decimalSeparator),
                                  &error)) {
         reportWriteError(path, error);
         return false;

@@ -1,6 +1,6 @@
-#include "save_rules.h"
+#include "diagramwindow/save_rules.h"
 
-#include "file_names.h"
+#include "ui/file_names.h"
 
 namespace tavo::diagramwindow {
 

@@ -1,4 +1,4 @@
-#include "tool_icons.h"
+#include "diagramwindow/tool_icons.h"
 
 #include <QFont>
 #include <QIconEngine>

@@ -1,4 +1,4 @@
-#include "column_dialogs.h"
+#include "editors/column_dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,10 +7,10 @@
 #include <QSpinBox>
 #include <limits>
 
-#include "dialog_looks.h"
-#include "mainframe.h"
-#include "object_names.h"
-#include "texts.h"
+#include "editors/dialog_looks.h"
+#include "editors/object_names.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
 
 namespace tavo::editors {
 

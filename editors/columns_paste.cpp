@@ -1,4 +1,4 @@
-#include "columns_paste.h"
+#include "editors/columns_paste.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // the character after a CR is always skipped.
 #include <QString>
 
-#include "point_columns.h"
+#include "editors/point_columns.h"
 
 namespace tavo::editors {
 

@@ -1,4 +1,4 @@
-#include "dialog_looks.h"
+#include "editors/dialog_looks.h"
 
 #include <QPainter>
 #include <QPalette>

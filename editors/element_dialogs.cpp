@@ -1,11 +1,11 @@
-#include "element_dialogs.h"
+#include "editors/element_dialogs.h"
 
-#include "mainframe.h"
-#include "prompts.h"
-#include "tconstform.h"
-#include "tlistfunctionform.h"
-#include "tstateform.h"
-#include "tvarform.h"
+#include "editors/tconstform.h"
+#include "editors/tlistfunctionform.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
 
 namespace tavo::editors {
 

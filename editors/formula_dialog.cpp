@@ -1,4 +1,4 @@
-#include "formula_dialog.h"
+#include "editors/formula_dialog.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -12,9 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_looks.h"
-#include "formula_lists.h"
-#include "mainframe.h"
+#include "editors/dialog_looks.h"
+#include "editors/formula_lists.h"
+#include "ui/help_button.h"
+#include "ui/mainframe.h"
 
 namespace tavo::editors {
 
@@ -148,6 +149,11 @@ void FormulaDialog::layOut() {
     bottom->addWidget(influenceOnList_, 1, 0);
     influenceOnList_->setFixedHeight(80);
     bottom->addWidget(okButton_, 1, 1, Qt::AlignBottom);
+    // The state element's dialog is the one with an initial value.
+    bottom->addWidget(
+        ui::helpButton(*this, frame_,
+                       initialBox_ ? QStringLiteral("TstateForm") : QStringLiteral("TVarForm")),
+        0, 1, Qt::AlignBottom);
     bottom->setColumnStretch(0, 1);
     okButton_->setMinimumWidth(100);
 

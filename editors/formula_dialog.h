@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "show_focus.h"
+#include "editors/show_focus.h"
 
 class QGroupBox;
 class QLabel;

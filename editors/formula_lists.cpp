@@ -1,4 +1,4 @@
-#include "formula_lists.h"
+#include "editors/formula_lists.h"
 
 namespace tavo::editors {
 

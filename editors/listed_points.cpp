@@ -1,8 +1,8 @@
-#include "listed_points.h"
+#include "editors/listed_points.h"
 
 #include <algorithm>
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 namespace tavo::editors {
 

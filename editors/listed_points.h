@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "point_columns.h"
+#include "editors/point_columns.h"
 
 namespace tavo::editors {
 

@@ -1,4 +1,4 @@
-#include "point_columns.h"
+#include "editors/point_columns.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "point_grid.h"
+#include "editors/point_grid.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>

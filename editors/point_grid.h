@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <QTableView>
 
-#include "point_columns.h"
+#include "editors/point_columns.h"
 
 namespace tavo::editors {
 

@@ -1,4 +1,4 @@
-#include "tconstform.h"
+#include "editors/tconstform.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,10 +6,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "dialog_looks.h"
-#include "mainframe.h"
-#include "object_names.h"
-#include "texts.h"
+#include "editors/dialog_looks.h"
+#include "editors/object_names.h"
+#include "ui/help_button.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
 
 namespace tavo::editors {
 
@@ -53,6 +54,7 @@ TConstForm::TConstForm(ui::MainFrame& frame, QWidget* parent) : QDialog(parent),
     layout->addWidget(TacDongLenLabel, 3, 0, 1, 4);
     layout->addWidget(TacDongLen, 4, 0, 1, 4);
     layout->addWidget(CloseButton, 5, 3);
+    layout->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TConstForm")), 5, 2);
     TenHang->setMinimumWidth(180);
     sothutu->setFixedWidth(70);
     TacDongLen->setFixedHeight(100);

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "show_focus.h"
+#include "editors/show_focus.h"
 
 class QLabel;
 class QLineEdit;

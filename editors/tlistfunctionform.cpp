@@ -1,4 +1,4 @@
-#include "tlistfunctionform.h"
+#include "editors/tlistfunctionform.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,14 +14,15 @@
 #include <QVBoxLayout>
 #include <new>
 
-#include "clickable_label.h"
-#include "column_dialogs.h"
-#include "dialog_looks.h"
-#include "mainframe.h"
-#include "object_names.h"
-#include "point_grid.h"
-#include "prompts.h"
-#include "texts.h"
+#include "editors/clickable_label.h"
+#include "editors/column_dialogs.h"
+#include "editors/dialog_looks.h"
+#include "editors/object_names.h"
+#include "editors/point_grid.h"
+#include "ui/help_button.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::editors {
 
@@ -156,6 +157,8 @@ void TListFunctionForm::layOut() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(GroupBox2, 1);
     bottom->addSpacing(24);
+    bottom->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TListFunctionForm")), 0,
+                      Qt::AlignBottom);
     bottom->addWidget(Button1, 0, Qt::AlignBottom);
     Button1->setMinimumWidth(100);
 
@@ -286,7 +289,7 @@ void TListFunctionForm::showColumns(PointColumns grid) {
 }
 
 const std::string& TListFunctionForm::decimalSeparator() const {
-    return frame_.engine().decimalSeparator;
+    return frame_.session().decimalSeparator;
 }
 
 }  // namespace tavo::editors

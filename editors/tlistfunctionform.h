@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "listed_points.h"
-#include "point_columns.h"
-#include "show_focus.h"
+#include "editors/listed_points.h"
+#include "editors/point_columns.h"
+#include "editors/show_focus.h"
 
 class QCheckBox;
 class QGroupBox;

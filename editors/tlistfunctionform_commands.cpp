@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "column_dialogs.h"
-#include "columns_paste.h"
-#include "mainframe.h"
-#include "point_grid.h"
-#include "prompts.h"
-#include "texts.h"
-#include "tlistfunctionform.h"
+#include "editors/column_dialogs.h"
+#include "editors/columns_paste.h"
+#include "editors/point_grid.h"
+#include "editors/tlistfunctionform.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::editors {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The state element dialog: element name, variable name, initial value and the formula of
 // the change rate, with the keypad, the function list and the influence lists.
-#include "formula_dialog.h"
+#include "editors/formula_dialog.h"
 
 namespace tavo::editors {
 

@@ -1,4 +1,4 @@
-#include "tvarform.h"
+#include "editors/tvarform.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "mainframe.h"
-#include "object_names.h"
-#include "texts.h"
+#include "editors/object_names.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
 
 namespace tavo::editors {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The intermediate element dialog: element name, variable name and formula, with the
 // keypad, the function list and the influence lists.
-#include "formula_dialog.h"
+#include "editors/formula_dialog.h"
 
 namespace tavo::editors {
 

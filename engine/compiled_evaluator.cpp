@@ -1,8 +1,8 @@
-#include "compiled_evaluator.h"
+#include "engine/compiled_evaluator.h"
 
 #include <utility>
 
-#include "formula_compiler.h"
+#include "engine/formula_compiler.h"
 
 namespace tavo {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "evaluator.h"
-#include "formula_program.h"
+#include "engine/evaluator.h"
+#include "engine/formula_program.h"
 
 namespace tavo {
 

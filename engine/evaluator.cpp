@@ -1,4 +1,4 @@
-#include "evaluator.h"
+#include "engine/evaluator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "formula_functions.h"
-#include "numbers.h"
-#include "text_utils.h"
+#include "engine/formula_functions.h"
+#include "engine/numbers.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "model.h"
-#include "texts.h"
+#include "engine/model.h"
+#include "engine/texts.h"
 
 namespace tavo {
 

@@ -1,7 +1,7 @@
-#include "failure_place.h"
+#include "engine/failure_place.h"
 
-#include "numbers.h"
-#include "text_utils.h"
+#include "engine/numbers.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

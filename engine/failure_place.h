@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "texts.h"
+#include "engine/texts.h"
 
 namespace tavo {
 

@@ -1,11 +1,11 @@
-#include "fast_numbers.h"
+#include "engine/fast_numbers.h"
 
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 namespace tavo {
 

@@ -1,4 +1,4 @@
-#include "formula_compiler.h"
+#include "engine/formula_compiler.h"
 
 #include <bit>
 #include <cstdint>
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "formula_functions.h"
-#include "numbers.h"
-#include "text_utils.h"
+#include "engine/formula_functions.h"
+#include "engine/numbers.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-#include "formula_program.h"
+#include "engine/formula_program.h"
 
 namespace tavo {
 

@@ -1,4 +1,4 @@
-#include "formula_functions.h"
+#include "engine/formula_functions.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "formula_program.h"
+#include "engine/formula_program.h"
 
 #include <cstring>
 
-#include "packed_steps.h"
+#include "engine/packed_steps.h"
 
 namespace tavo {
 

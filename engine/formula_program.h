@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "evaluator.h"
+#include "engine/evaluator.h"
 
 namespace tavo {
 

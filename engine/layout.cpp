@@ -1,8 +1,8 @@
-#include "layout.h"
+#include "engine/layout.h"
 
 #include <algorithm>
 
-#include "fast_numbers.h"
+#include "engine/fast_numbers.h"
 
 namespace tavo {
 

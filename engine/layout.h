@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model.h"
-#include "table_file.h"
-#include "texts.h"
+#include "engine/model.h"
+#include "engine/table_file.h"
+#include "engine/texts.h"
 
 namespace tavo {
 

@@ -1,6 +1,6 @@
-#include "listed.h"
+#include "engine/listed.h"
 
-#include "text_utils.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

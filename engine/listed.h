@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "model.h"
+#include "engine/model.h"
 
 namespace tavo {
 

@@ -1,14 +1,13 @@
-#include "loader.h"
+#include "engine/loader.h"
 
 #include <array>
 #include <optional>
 #include <utility>
 
-#include "listed.h"
-#include "numbers.h"
-#include "ptm_file.h"
-#include "run.h"
-#include "text_utils.h"
+#include "engine/listed.h"
+#include "engine/numbers.h"
+#include "engine/ptm_file.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 
@@ -17,11 +16,12 @@ namespace {
 constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
 
 struct LoadFailure {
-    explicit LoadFailure(std::string text, std::size_t line = kNoLine)
-        : message(std::move(text)), index(line) {}
-    std::string message;
+    explicit LoadFailure(Message key, std::size_t line = kNoLine, std::string after = {})
+        : message(key), index(line), tail(std::move(after)) {}
+    Message message;
     // The index of the line the failure is on, when it is on one.
     std::size_t index;
+    std::string tail;  // written after the message's text
 };
 
 constexpr std::string_view kConstants = "constant_elements";
@@ -90,10 +90,10 @@ std::vector<std::string> normalisedLines(const std::vector<std::string>& raw) {
 // that fails throws LoadFailure. Lines are indexed from 0 (the model's line 1 is index 0).
 class TextModelLoader {
   public:
-    TextModelLoader(Engine& engine, const std::vector<std::string>& written)
-        : engine_(engine),
-          model_(engine.model),
-          texts_(engine.messages),
+    TextModelLoader(SimulationModel& model, const std::vector<std::string>& written,
+                    std::string_view decimalSeparator)
+        : model_(model),
+          decimalSeparator_(decimalSeparator),
           lines_(normalisedLines(written)),
           section_(sectionsOf(lines_)) {}
 
@@ -113,7 +113,6 @@ class TextModelLoader {
         readIntermediates();
         readStates();
         model_.time[0] = model_.starttime;
-        engine_.flags.exitRUN = false;
     }
 
   private:
@@ -127,7 +126,7 @@ class TextModelLoader {
             if (!contains(takeUnits(std::string_view(line).substr(first + 1), 3), "+")) continue;
             const std::size_t second = line.find('/', first + 1);
             if (second == std::string::npos || line.find('/', second + 1) == std::string::npos)
-                throw LoadFailure{texts_.LoiKhaiBaoYeuToLietKe + line, i};
+                throw LoadFailure{Message::LoiKhaiBaoYeuToLietKe, i, line};
         }
     }
 
@@ -136,7 +135,7 @@ class TextModelLoader {
                                                                  "timestep"};
         for (std::size_t i = 0; i < kFrameWords.size(); ++i) {
             if (i >= lines_.size() || !contains(lines_[i], kFrameWords[i]))
-                throw LoadFailure{texts_.LoiKhungThoiGianTrongTepMoHinh,
+                throw LoadFailure{Message::LoiKhungThoiGianTrongTepMoHinh,
                                   i < lines_.size() ? i : kNoLine};
         }
     }
@@ -146,17 +145,17 @@ class TextModelLoader {
         for (std::string_view keyword : kKeywords) {
             bool found = false;
             for (const std::string& line : lines_) found = found || contains(line, keyword);
-            if (!found) throw LoadFailure{texts_.LoiKhungMoHinh};
+            if (!found) throw LoadFailure{Message::LoiKhungMoHinh};
         }
         if (lines_.size() < 4 || lines_[3] != kConstants)
-            throw LoadFailure{texts_.LoiKhungMoHinh, lines_.size() < 4 ? kNoLine : 3};
+            throw LoadFailure{Message::LoiKhungMoHinh, lines_.size() < 4 ? kNoLine : 3};
     }
 
     void checkDeclarationMarkers() const {
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const std::string& line = lines_[i];
             if (!hasKeyword(line) && !(contains(line, "[*") && contains(line, "*]")))
-                throw LoadFailure{texts_.LoiKhaiBaoYeuTo, i};
+                throw LoadFailure{Message::LoiKhaiBaoYeuTo, i};
         }
     }
 
@@ -166,8 +165,8 @@ class TextModelLoader {
         model_.endtime = frameValue(1);
         model_.timestep = frameValue(2);
         const GridSize grid = computeNtime(model_.starttime, model_.endtime, model_.timestep);
-        if (grid.error == GridError::DivisionByZero) throw LoadFailure{texts_.LoiTepMoHinh, 2};
-        if (grid.error != GridError::None) throw LoadFailure{texts_.LoiTepMoHinh};
+        if (grid.error == GridError::DivisionByZero) throw LoadFailure{Message::LoiTepMoHinh, 2};
+        if (grid.error != GridError::None) throw LoadFailure{Message::LoiTepMoHinh};
         return grid.ntime;
     }
 
@@ -179,7 +178,7 @@ class TextModelLoader {
         }
         counts[kStateSection] /= 2;
         for (std::size_t c : counts) {
-            if (c > 65535) throw LoadFailure{texts_.LoiTepMoHinh};
+            if (c > 65535) throw LoadFailure{Message::LoiTepMoHinh};
         }
         np_ = counts[kConstantSection];
         nLF_ = counts[kListedSection];
@@ -195,16 +194,17 @@ class TextModelLoader {
             {stateKeywordLine(), kStates}};
         for (const auto& [index, keyword] : keywordLines) {
             if (!lineIs(index, keyword))
-                throw LoadFailure{texts_.LoiKhaiBaoMoHinh, index < lines_.size() ? index : kNoLine};
+                throw LoadFailure{Message::LoiKhaiBaoMoHinh,
+                                  index < lines_.size() ? index : kNoLine};
         }
     }
 
     // A model needs a state, and must fit the bound on the values it may hold.
     void checkModelSize(std::uint32_t ntime) const {
-        if (ns_ == 0) throw LoadFailure{texts_.LoiTepMoHinh};
+        if (ns_ == 0) throw LoadFailure{Message::LoiTepMoHinh};
         const std::uint64_t series = 2 + nLF_ + nv_ + 2 * ns_;
         if ((static_cast<std::uint64_t>(ntime) + 1) * series > kMaxModelCells)
-            throw LoadFailure{texts_.LoiTepMoHinh};
+            throw LoadFailure{Message::LoiTepMoHinh};
     }
 
     void sizeModel(std::uint32_t ntime) {
@@ -232,21 +232,21 @@ class TextModelLoader {
     void readListed(std::size_t index, std::size_t k) {
         const std::string text = dropUnits(lines_.at(index), 3);
         const std::size_t mark = text.find("=/");
-        if (mark == std::string::npos) throw LoadFailure{texts_.LoiTepMoHinh, index};
+        if (mark == std::string::npos) throw LoadFailure{Message::LoiTepMoHinh, index};
         const std::size_t slash = mark + 1;
         model_.LFName[k] = text.substr(0, mark);
         model_.LFex[k] = text.substr(slash);
         const std::string_view afterSlash = std::string_view(text).substr(slash + 1);
         const std::size_t modeBytes = byteOffsetOfUnits(afterSlash, 3);
         model_.LFCalc[k] = std::string(afterSlash.substr(0, modeBytes));
-        if (utf16Length(model_.LFCalc[k]) != 3) throw LoadFailure{texts_.LoiTepMoHinh, index};
+        if (utf16Length(model_.LFCalc[k]) != 3) throw LoadFailure{Message::LoiTepMoHinh, index};
         std::string_view rest = afterSlash.substr(modeBytes);
-        if (!rest.empty() && rest[0] != '/') throw LoadFailure{texts_.LoiTepMoHinh, index};
+        if (!rest.empty() && rest[0] != '/') throw LoadFailure{Message::LoiTepMoHinh, index};
         TRealArray& times = model_.LF_T[k - 1];
         TRealArray& values = model_.LF_V[k - 1];
         while (!rest.empty()) {
             const std::size_t eq = rest.find('=');
-            if (eq == std::string_view::npos) throw LoadFailure{texts_.LoiTepMoHinh, index};
+            if (eq == std::string_view::npos) throw LoadFailure{Message::LoiTepMoHinh, index};
             const std::size_t next = rest.find('/', eq + 1);
             times.push_back(userNumber(rest.substr(1, eq - 1), index));
             values.push_back(userNumber(
@@ -269,7 +269,7 @@ class TextModelLoader {
                 }
             }
         } catch (const ListedDivisionByZero&) {
-            throw LoadFailure{texts_.LoiTepMoHinh, listedLine(k)};
+            throw LoadFailure{Message::LoiTepMoHinh, listedLine(k)};
         }
     }
 
@@ -297,14 +297,14 @@ class TextModelLoader {
     double frameValue(std::size_t index) const {
         const std::string& line = lines_[index];
         const std::size_t eq = line.find('=');
-        if (eq == std::string::npos) throw LoadFailure{texts_.LoiTepMoHinh, index};
+        if (eq == std::string::npos) throw LoadFailure{Message::LoiTepMoHinh, index};
         return userNumber(std::string_view(line).substr(eq + 1), index);
     }
 
     // A number of the line with that index.
     double userNumber(std::string_view text, std::size_t index) const {
-        const auto value = parseUserDecimal(text, engine_.decimalSeparator);
-        if (!value) throw LoadFailure{texts_.LoiTepMoHinh, index};
+        const auto value = parseUserDecimal(text, decimalSeparator_);
+        if (!value) throw LoadFailure{Message::LoiTepMoHinh, index};
         return *value;
     }
 
@@ -323,55 +323,57 @@ class TextModelLoader {
     std::size_t stateLine(std::size_t q) const { return stateKeywordLine() + 2 * q - 1; }
     std::size_t rateLine(std::size_t q) const { return stateKeywordLine() + 2 * q; }
 
-    Engine& engine_;
     SimulationModel& model_;
-    const SimunitMessages& texts_;
+    const std::string_view decimalSeparator_;
     const std::vector<std::string> lines_;
     const std::vector<int> section_;
     std::size_t np_ = 0, nLF_ = 0, nv_ = 0, ns_ = 0;
 };
 
-}  // namespace
-
-void failLoad(Engine& engine, const std::string& message, const FailurePlace& place) {
-    Host& host = hostOf(engine);
-    SimulationModel& m = engine.model;
-    engine.failurePlace = place;
-    host.showFailure(message, describePlace(place, engine.terms, engine.decimalSeparator));
-    host.setStatusText(3, engine.terms.StatusBar3Trong);
-    engine.flags.SFBusy = false;
-    host.setGraphCommandEnabled(false);
+void emptyModel(SimulationModel& m) {
     finalizearrays(m);
     m.np = m.nLF = m.nv = m.ns = 0;
-    host.setWorking(false);
-    engine.flags.exitRUN = true;
 }
 
-void loadtextmodellines(Engine& engine, const std::vector<std::string>& lines) {
-    engine.failurePlace = {};
+LoadOutcome failedLoad(SimulationModel& model, Message message, FailurePlace place = {},
+                       std::string tail = {}) {
+    emptyModel(model);
+    LoadOutcome outcome;
+    outcome.failure = message;
+    outcome.place = std::move(place);
+    outcome.tail = std::move(tail);
+    return outcome;
+}
+
+}  // namespace
+
+LoadOutcome loadModelLines(SimulationModel& model, const std::vector<std::string>& lines,
+                           std::string_view decimalSeparator) {
     try {
-        TextModelLoader(engine, lines).load();
+        TextModelLoader(model, lines, decimalSeparator).load();
     } catch (const LoadFailure& failure) {
-        failLoad(engine, failure.message,
-                 failure.index < lines.size() ? linePlace(failure.index, lines[failure.index])
-                                              : FailurePlace{});
+        return failedLoad(model, failure.message,
+                          failure.index < lines.size()
+                              ? linePlace(failure.index, lines[failure.index])
+                              : FailurePlace{},
+                          failure.tail);
     } catch (const std::exception&) {
-        failLoad(engine, engine.messages.LoiTepMoHinh);
+        return failedLoad(model, Message::LoiTepMoHinh);
     }
+    return {};
 }
 
-void loadtextmodel(Engine& engine, std::span<const std::uint8_t> file) {
+LoadOutcome loadModelFile(SimulationModel& model, std::span<const std::uint8_t> file,
+                          std::string_view decimalSeparator) {
     std::vector<std::string> lines;
     try {
         lines = readPtmLines(file);
     } catch (const EReadError&) {
-        failLoad(engine, engine.messages.LoiTepMoHinh);
-        return;
+        return failedLoad(model, Message::LoiTepMoHinh);
     } catch (const std::bad_alloc&) {
-        failLoad(engine, engine.messages.LoiTepMoHinh);
-        return;
+        return failedLoad(model, Message::LoiTepMoHinh);
     }
-    loadtextmodellines(engine, lines);
+    return loadModelLines(model, lines, decimalSeparator);
 }
 
 }  // namespace tavo

@@ -1,4 +1,4 @@
-#include "model_run.h"
+#include "engine/model_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "compiled_evaluator.h"
-#include "run.h"
-#include "step_program.h"
-#include "step_rows.h"
+#include "engine/compiled_evaluator.h"
+#include "engine/run.h"
+#include "engine/step_program.h"
+#include "engine/step_rows.h"
 
 namespace tavo {
 
@@ -52,12 +52,12 @@ struct RowLayout {
 // runstep is the step being computed; each element is evaluated where its index is at hand.
 class ModelRun {
   public:
-    explicit ModelRun(Engine& engine)
-        : engine_(engine),
-          model_(engine.model),
-          host_(hostOf(engine)),
-          evaluator_(engine.model),
-          targets_(storageTargets(engine.model)) {
+    ModelRun(SimulationModel& model, const RunOptions& options, RunProgress& progress)
+        : options_(options),
+          model_(model),
+          progress_(progress),
+          evaluator_(model),
+          targets_(storageTargets(model)) {
         for (std::size_t k = 1; k <= model_.np; ++k)
             constants_.push_back(evaluator_.prepare(model_.paramex[k]));
         for (std::size_t k = 1; k <= model_.ns; ++k)
@@ -66,7 +66,8 @@ class ModelRun {
             workingList_.push_back(evaluator_.prepare(formula));
     }
 
-    void computeSteps(std::uint32_t ntime, const StepStorage& storage) {
+    void computeSteps(std::uint32_t ntime) {
+        const StepStorage& storage = options_.storage;
         computeStep(0);
         if (ntime == 0) return;
         RowLayout layout;
@@ -82,7 +83,7 @@ class ModelRun {
 
   private:
     void computeStep(std::size_t step) {
-        host_.processEvents();
+        reportStep(step);
         setStepTime(step);
         if (step == 0) {
             computeConstants();
@@ -93,6 +94,10 @@ class ModelRun {
             integrateStates(step);
             computeWorkingList(step);
         }
+    }
+
+    void reportStep(std::size_t step) {
+        if (!progress_.step(static_cast<std::uint32_t>(step))) throw RunCancelled{};
     }
 
     void setStepTime(std::size_t step) {
@@ -129,13 +134,13 @@ class ModelRun {
     // After step 0 has been computed with the declared values, so that only the later
     // steps see the value of the sensitivity run.
     void applySensitivityValue() {
-        const RunFlags& flags = engine_.flags;
-        if (!flags.sensisimulating) return;
+        if (!options_.override) return;
+        const ValueOverride& given = *options_.override;
         for (std::size_t k = 1; k <= model_.np; ++k) {
-            if (model_.paramname[k] == flags.sensiname) model_.paramvalue[k] = flags.sensimin;
+            if (model_.paramname[k] == given.name) model_.paramvalue[k] = given.value;
         }
         for (std::size_t k = 1; k <= model_.ns; ++k) {
-            if (model_.statename[k] == flags.sensiname) model_.statevalue[k][0] = flags.sensimin;
+            if (model_.statename[k] == given.name) model_.statevalue[k][0] = given.value;
         }
     }
 
@@ -151,8 +156,7 @@ class ModelRun {
 
     // The state's new value is its rate's doing: the place names the rate's formula.
     RunFailure eulerFailure(std::size_t k) const {
-        return RunFailure{engine_.messages.LoiCongThuc,
-                          placeOf(model_.statename[k], model_.rateex[k])};
+        return RunFailure{Message::LoiCongThuc, placeOf(model_.statename[k], model_.rateex[k])};
     }
 
     // Rows need a program for every formula, and the rate of every state among the columns.
@@ -212,7 +216,7 @@ class ModelRun {
             rows.start(1);
             for (std::size_t step = 1; step <= ntime; ++step) {
                 written = 0;
-                host_.processEvents();
+                reportStep(step);
                 setStepTime(step);
                 double* const row = rows.current();
                 integrateRow(layout, rows.previous(), row, written);
@@ -245,20 +249,17 @@ class ModelRun {
 
     double evaluateFormula(CompiledEvaluator::Handle handle, const std::string& name,
                            const std::string& formula) {
-        engine_.flags.exitRUN = false;
         return valueOf(evaluator_.evaluate(handle), name, formula);
     }
 
     double evaluateByReference(std::size_t entry) {
-        engine_.flags.exitRUN = false;
         return valueOf(evaluator_.reference(workingList_[entry]), model_.varratename[entry],
                        model_.varrateex[entry]);
     }
 
     double valueOf(const EvalResult& result, const std::string& name,
                    const std::string& formula) const {
-        if (!result.ok)
-            throw RunFailure{messageText(engine_.messages, result.error), placeOf(name, formula)};
+        if (!result.ok) throw RunFailure{result.error, placeOf(name, formula)};
         return result.value;
     }
 
@@ -272,9 +273,9 @@ class ModelRun {
         return place;
     }
 
-    Engine& engine_;
+    const RunOptions& options_;
     SimulationModel& model_;
-    Host& host_;
+    RunProgress& progress_;
     CompiledEvaluator evaluator_;
     StorageTargets targets_;
     std::vector<CompiledEvaluator::Handle> constants_, initialStates_, workingList_;
@@ -282,8 +283,9 @@ class ModelRun {
 
 }  // namespace
 
-void computeSteps(Engine& engine, std::uint32_t ntime, const StepStorage& storage) {
-    ModelRun(engine).computeSteps(ntime, storage);
+void computeSteps(SimulationModel& model, std::uint32_t ntime, const RunOptions& options,
+                  RunProgress& progress) {
+    ModelRun(model, options, progress).computeSteps(ntime);
 }
 
 }  // namespace tavo

@@ -1,9 +1,9 @@
-#include "packed_steps.h"
+#include "engine/packed_steps.h"
 
 #include <cmath>
 
-#include "fast_numbers.h"
-#include "formula_functions.h"
+#include "engine/fast_numbers.h"
+#include "engine/formula_functions.h"
 
 namespace tavo {
 

@@ -3,7 +3,7 @@
 // formulas and by the program of a whole step.
 #include <cstdint>
 
-#include "formula_program.h"
+#include "engine/formula_program.h"
 
 namespace tavo {
 

@@ -1,6 +1,6 @@
-#include "ptm_file.h"
+#include "engine/ptm_file.h"
 
-#include "text_utils.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "stream.h"
+#include "engine/stream.h"
 
 namespace tavo {
 

@@ -1,8 +1,8 @@
-#include "run.h"
+#include "engine/run.h"
 
 #include <utility>
 
-#include "model_run.h"
+#include "engine/model_run.h"
 
 namespace tavo {
 
@@ -53,25 +53,8 @@ bool sizedFor(const SimulationModel& m, std::uint32_t ntime) {
            seriesOk(m.varparamvalue, m.nv) && seriesOk(m.LFValue, m.nLF);
 }
 
-void startRun(Engine& engine) {
-    engine.failurePlace = {};
-    Host& host = hostOf(engine);
-    engine.flags.SFBusy = true;
-    host.setWorking(true);
-    host.setStatusText(3, engine.terms.StatusBar3DangTinhToan);
-    host.processEvents();
-}
-
-void finishRun(Engine& engine) {
-    Host& host = hostOf(engine);
-    host.setStatusText(3, engine.terms.StatusBar3Trong);
-    engine.flags.SFBusy = false;
-    host.setWorking(false);
-}
-
 // The intermediates, then the rates, put in evaluation order.
-void buildWorkingList(Engine& engine) {
-    SimulationModel& m = engine.model;
+void buildWorkingList(SimulationModel& m) {
     m.varratename.clear();
     m.varrateex.clear();
     for (std::size_t k = 1; k <= m.nv && k < m.varparamname.size() && k < m.varparamex.size();
@@ -83,26 +66,19 @@ void buildWorkingList(Engine& engine) {
         m.varratename.push_back(m.ratename[k]);
         m.varrateex.push_back(m.rateex[k]);
     }
-    if (!orderWorkingList(m.varratename, m.varrateex))
-        throw RunFailure{engine.messages.LoiCongThuc};
+    if (!orderWorkingList(m.varratename, m.varrateex)) throw RunFailure{Message::LoiCongThuc};
 }
 
 // ntime of the time frame, which the arrays must already be sized for.
-std::uint32_t timeGridOf(const Engine& engine) {
-    const SimulationModel& m = engine.model;
+std::uint32_t timeGridOf(const SimulationModel& m) {
     const GridSize grid = computeNtime(m.starttime, m.endtime, m.timestep);
-    if (grid.error == GridError::DivisionByZero) throw RunFailure{engine.messages.LoiChiaCho0};
+    if (grid.error == GridError::DivisionByZero) throw RunFailure{Message::LoiChiaCho0};
     if (grid.error != GridError::None || !sizedFor(m, grid.ntime))
-        throw RunFailure{engine.messages.LoiCongThuc};
+        throw RunFailure{Message::LoiCongThuc};
     return grid.ntime;
 }
 
 }  // namespace
-
-Host& hostOf(Engine& engine) {
-    static SilentHost silent;
-    return engine.host ? *engine.host : silent;
-}
 
 bool formulausesname(std::string_view name, std::string_view formula) {
     if (name.empty()) return false;
@@ -135,39 +111,19 @@ bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas) {
     return true;
 }
 
-void abortrun(Engine& engine, const std::string& message, const FailurePlace& place) {
-    Host& host = hostOf(engine);
-    RunFlags& flags = engine.flags;
-    engine.failurePlace = place;
-    host.showFailure(message, describePlace(place, engine.terms, engine.decimalSeparator));
-    flags.exitRUN = true;
-    flags.SFBusy = false;
-    host.setGraphCommandEnabled(false);
-    if (flags.sensisimulating) {
-        flags.BFBusy = false;
-        flags.sensisimulating = false;
-        host.sensitivityAborted();
-    }
-    host.setWorking(false);
-    host.setStatusText(3, engine.terms.StatusBar3Trong);
-}
-
-void tinhtoanmohinh(Engine& engine) {
-    tinhtoanmohinh(engine, StepStorage{});
-}
-
-void tinhtoanmohinh(Engine& engine, const StepStorage& storage) {
-    startRun(engine);
+RunOutcome runModel(SimulationModel& model, const RunOptions& options, RunProgress& progress) {
+    RunOutcome outcome;
     try {
-        SimulationModel& m = engine.model;
-        buildWorkingList(engine);
-        m.ntime = timeGridOf(engine);
-        computeSteps(engine, m.ntime, storage);
+        buildWorkingList(model);
+        model.ntime = timeGridOf(model);
+        computeSteps(model, model.ntime, options, progress);
     } catch (const RunFailure& failure) {
-        abortrun(engine, failure.message, failure.place);
-        return;
+        outcome.failure = failure.message;
+        outcome.place = failure.place;
+    } catch (const RunCancelled&) {
+        outcome.cancelled = true;
     }
-    finishRun(engine);
+    return outcome;
 }
 
 }  // namespace tavo

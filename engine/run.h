@@ -1,9 +1,14 @@
 #pragma once
-// The simulation run: formulas in dependency order, states by forward Euler.
+// The simulation run as a function of its inputs: formulas in dependency order, states by
+// forward Euler. It keeps nothing between runs and reports only through its arguments, so
+// that runs of different models may go on in different threads at once.
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine.h"
+#include "engine/failure_place.h"
+#include "engine/model.h"
+#include "engine/texts.h"
 
 namespace tavo {
 
@@ -16,20 +21,50 @@ bool formulausesname(std::string_view name, std::string_view formula);
 // circle, which no order can satisfy.
 bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas);
 
-// Runs the loaded model. Precondition: the model is filled and sized for its time frame,
-// flags.exitRUN cleared. Afterwards exitRUN tells whether the run failed (its message has
-// been shown); the values computed so far stay in the arrays.
-void tinhtoanmohinh(Engine& engine);
+// How the steps after the first are stored: straight into the model's arrays, or in rows
+// written to the arrays a block of steps at a time, which a run takes wherever every formula
+// of its working list has a program. The values are the same either way.
+struct StepStorage {
+    bool inRows = true;
+    std::size_t blockSteps = 0;  // steps per block; 0 chooses by the rows' width
+};
 
-struct StepStorage;
-// The same with the steps stored as asked, for comparing the ways of storing them.
-void tinhtoanmohinh(Engine& engine, const StepStorage& storage);
+// A constant or a state's initial value given another value for one run, from step 1 on
+// (step 0 is computed with the declared values): the sensitivity analysis and sweeps.
+struct ValueOverride {
+    std::string name;
+    double value = 0;
+};
 
-// The clean-up of every failed run: shows the message, sets exitRUN, clears SFBusy,
-// disables the graph command and ends a sensitivity analysis.
-void abortrun(Engine& engine, const std::string& message, const FailurePlace& place = {});
+// What may differ from one run of a loaded model to the next.
+struct RunOptions {
+    std::optional<ValueOverride> override;
+    StepStorage storage;
+};
 
-// The engine's host, or one that shows nothing when none is set.
-Host& hostOf(Engine& engine);
+// Told of every step before it is computed; a host lets its interface run there. Answering
+// false ends the run before that step (a cancelled run, not a failure).
+class RunProgress {
+  public:
+    virtual ~RunProgress() = default;
+    virtual bool step(std::uint32_t step) = 0;
+};
+
+// Progress that nobody watches.
+class NoProgress : public RunProgress {
+  public:
+    bool step(std::uint32_t) override { return true; }
+};
+
+struct RunOutcome {
+    std::optional<Message> failure;  // what went wrong, when the run failed
+    FailurePlace place;              // where, when it is known
+    bool cancelled = false;
+    bool ok() const { return !failure && !cancelled; }
+};
+
+// Runs a loaded model, filled and sized for its time frame. The values computed before a
+// failure or a cancellation stay in the model's arrays.
+RunOutcome runModel(SimulationModel& model, const RunOptions& options, RunProgress& progress);
 
 }  // namespace tavo

@@ -1,4 +1,4 @@
-#include "step_program.h"
+#include "engine/step_program.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "packed_steps.h"
+#include "engine/packed_steps.h"
 
 namespace tavo {
 

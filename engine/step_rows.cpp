@@ -1,4 +1,4 @@
-#include "step_rows.h"
+#include "engine/step_rows.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,11 +1,11 @@
-#include "stream.h"
+#include "engine/stream.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 
-#include "text_utils.h"
+#include "engine/text_utils.h"
 
 namespace tavo {
 

@@ -1,4 +1,4 @@
-#include "table_file.h"
+#include "engine/table_file.h"
 
 #include <algorithm>
 

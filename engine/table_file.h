@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "stream.h"
+#include "engine/stream.h"
 
 namespace tavo {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "formula_sweep.h"
+#include "tests/engine/formula_sweep.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "evaluator.h"
+#include "engine/evaluator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const tavo::SimulationModel model = [] {

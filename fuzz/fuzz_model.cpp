@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "loader.h"
-#include "model_run.h"
-#include "run.h"
+#include "engine/loader.h"
+#include "engine/run.h"
 
 namespace {
 
@@ -28,28 +27,27 @@ bool sameSeries(const tavo::AofTRealArray& a, const tavo::AofTRealArray& b) {
     return true;
 }
 
-bool sameRun(const tavo::Engine& a, const tavo::SilentHost& hostA, const tavo::Engine& b,
-             const tavo::SilentHost& hostB) {
-    const tavo::SimulationModel &x = a.model, &y = b.model;
-    return a.flags.exitRUN == b.flags.exitRUN && hostA.lastMessage == hostB.lastMessage &&
-           sameBits(x.paramvalue, y.paramvalue) && sameBits(x.time, y.time) &&
-           sameSeries(x.statevalue, y.statevalue) && sameSeries(x.ratevalue, y.ratevalue) &&
-           sameSeries(x.varparamvalue, y.varparamvalue);
+bool sameRun(const tavo::SimulationModel& x, const tavo::RunOutcome& a,
+             const tavo::SimulationModel& y, const tavo::RunOutcome& b) {
+    return a.failure == b.failure && a.place.element == b.place.element &&
+           a.place.step == b.place.step && sameBits(x.paramvalue, y.paramvalue) &&
+           sameBits(x.time, y.time) && sameSeries(x.statevalue, y.statevalue) &&
+           sameSeries(x.ratevalue, y.ratevalue) && sameSeries(x.varparamvalue, y.varparamvalue);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    tavo::Engine arrays;
-    tavo::SilentHost arraysHost;
-    arrays.host = &arraysHost;
-    tavo::loadtextmodel(arrays, std::span(data, size));
-    if (arrays.flags.exitRUN || arrays.model.ntime > 1000) return 0;
-    tavo::Engine rows = arrays;
-    tavo::SilentHost rowsHost;
-    rows.host = &rowsHost;
-    tavo::tinhtoanmohinh(arrays, tavo::StepStorage{false, 0});
-    tavo::tinhtoanmohinh(rows, tavo::StepStorage{true, 1 + size % 5});
-    if (!sameRun(arrays, arraysHost, rows, rowsHost)) std::abort();
+    tavo::SimulationModel arrays;
+    if (!tavo::loadModelFile(arrays, std::span(data, size), ".").ok() || arrays.ntime > 1000)
+        return 0;
+    tavo::SimulationModel rows = arrays;
+    tavo::NoProgress progress;
+    tavo::RunOptions inArrays, inRows;
+    inArrays.storage = tavo::StepStorage{false, 0};
+    inRows.storage = tavo::StepStorage{true, 1 + size % 5};
+    const tavo::RunOutcome a = tavo::runModel(arrays, inArrays, progress);
+    const tavo::RunOutcome b = tavo::runModel(rows, inRows, progress);
+    if (!sameRun(arrays, a, rows, b)) std::abort();
     return 0;
 }

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "stm_file.h"
+#include "graph/stm_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tavo::graph::StmReadResult first = tavo::graph::readStm(std::span(data, size));

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "stream.h"
+#include "engine/stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tavo::TReader reader(std::span(data, size));

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "table_file.h"
+#include "engine/table_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "links.h"
-#include "routing.h"
-#include "vec_file.h"
+#include "diagram/links.h"
+#include "diagram/routing.h"
+#include "diagram/vec_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tavo::VecReadResult first = tavo::readVec(std::span(data, size), ".");

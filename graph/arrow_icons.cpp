@@ -1,4 +1,4 @@
-#include "arrow_icons.h"
+#include "graph/arrow_icons.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "bmp_header.h"
+#include "graph/bmp_header.h"
 
 namespace tavo::graph {
 

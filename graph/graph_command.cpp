@@ -1,18 +1,18 @@
-#include "graph_command.h"
+#include "graph/graph_command.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "graph_geometry.h"
-#include "graph_series.h"
-#include "interface_wait.h"
-#include "mainframe.h"
-#include "numbers.h"
-#include "prompts.h"
-#include "run.h"
-#include "text_utils.h"
-#include "texts.h"
-#include "tsimbitmapform.h"
+#include "engine/numbers.h"
+#include "engine/text_utils.h"
+#include "graph/graph_geometry.h"
+#include "graph/graph_series.h"
+#include "graph/interface_wait.h"
+#include "graph/tsimbitmapform.h"
+#include "session/session_run.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::graph {
 
@@ -35,7 +35,7 @@ tsimbitmapform* GraphCommand::lastWindow() const {
 }
 
 void GraphCommand::graphdlg() {
-    const SimulationModel& m = frame_.engine().model;
+    const SimulationModel& m = frame_.session().model;
     ArrayOfStr timeNames;
     for (std::size_t k = 1; k <= m.ns && k < m.statename.size() && k < m.ratename.size(); ++k) {
         timeNames.push_back(m.statename[k]);
@@ -62,9 +62,9 @@ void GraphCommand::graph1click() {
     if (graphcancel) return;
     const GraphTab tab = GraphForm->activeTab();
     if (tab == GraphTab::Sensitivity || !takeNames(tab)) return;
-    RunFlags& flags = frame_.engine().flags;
-    flags.sensisimulating = GraphForm->SensiYes->isChecked();
-    if (flags.sensisimulating)
+    SensitivityState& analysis = frame_.session().sensitivity;
+    analysis.sensisimulating = GraphForm->SensiYes->isChecked();
+    if (analysis.sensisimulating)
         sensitivityAnalysis(tab);
     else
         drawChosen(tab);
@@ -92,7 +92,8 @@ bool GraphCommand::drawChosen(GraphTab tab) {
 
 tsimbitmapform* GraphCommand::windowForGraph(int legendWidth) {
     if (auto* active = dynamic_cast<tsimbitmapform*>(frame_.activeChild())) {
-        if (!frame_.engine().flags.sensisimulating && !active->checksavegraph()) return nullptr;
+        if (!frame_.session().sensitivity.sensisimulating && !active->checksavegraph())
+            return nullptr;
         active->startAfresh(legendWidth);
         return active;
     }
@@ -102,7 +103,7 @@ tsimbitmapform* GraphCommand::windowForGraph(int legendWidth) {
 }
 
 bool GraphCommand::timegrparam() {
-    SimulationModel& m = frame_.engine().model;
+    SimulationModel& m = frame_.session().model;
     std::optional<AofTRealArray> values = findTimeSeries(m, timegrname);
     if (!values || values->empty()) return false;
     m.timegrname = timegrname;
@@ -118,7 +119,7 @@ bool GraphCommand::timegrparam() {
 }
 
 bool GraphCommand::phasegrparam() {
-    SimulationModel& m = frame_.engine().model;
+    SimulationModel& m = frame_.session().model;
     std::optional<TRealArray> y = findSeries(m, param1name, SeriesChoice::PhaseGraph);
     std::optional<TRealArray> x = findSeries(m, param2name, SeriesChoice::PhaseGraph);
     if (!y || !x) return false;
@@ -136,13 +137,13 @@ bool GraphCommand::phasegrparam() {
 }
 
 std::optional<std::vector<double>> GraphCommand::sensitivityRange() {
-    Engine& engine = frame_.engine();
+    Session& session = frame_.session();
     const ui::GraphTexts& texts = frame_.texts().graph;
     double numbers[3] = {};
     const QLineEdit* fields[3] = {GraphForm->SelMin, GraphForm->SelMax, GraphForm->SelStep};
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> value =
-            parseUserDecimal(fields[i]->text().toStdString(), engine.decimalSeparator);
+            parseUserDecimal(fields[i]->text().toStdString(), session.decimalSeparator);
         if (!value) {
             frame_.prompts().message(texts.notAFloatingPointValue.arg(fields[i]->text()));
             return std::nullopt;
@@ -158,43 +159,51 @@ std::optional<std::vector<double>> GraphCommand::sensitivityRange() {
         frame_.prompts().message(texts.sensitivityTooManyRuns);
         return std::nullopt;
     }
-    engine.flags.sensiname = GraphForm->SelName->text().toStdString();
-    engine.flags.sensimin = numbers[0];
-    engine.flags.sensimax = numbers[1];
-    engine.flags.sensistep = numbers[2];
+    session.sensitivity.sensiname = GraphForm->SelName->text().toStdString();
+    session.sensitivity.sensimin = numbers[0];
+    session.sensitivity.sensimax = numbers[1];
+    session.sensitivity.sensistep = numbers[2];
     return std::move(range.values);
 }
 
 void GraphCommand::sensitivityAnalysis(GraphTab tab) {
-    RunFlags& flags = frame_.engine().flags;
-    flags.sensicancel = false;
-    flags.sensipause = false;
+    Session& session = frame_.session();
+    SensitivityState& analysis = session.sensitivity;
+    analysis.sensicancel = false;
+    analysis.sensipause = false;
     const std::optional<std::vector<double>> values = sensitivityRange();
     if (!values) {
-        flags.sensisimulating = false;
+        analysis.sensisimulating = false;
         return;
     }
     // Whichever way the analysis ends, it leaves no flag of its own behind.
     struct AnalysisEnd {
-        RunFlags& flags;
+        Session& session;
         ~AnalysisEnd() {
-            flags.sensisimulating = false;
-            flags.SFBusy = false;
-            flags.BFBusy = false;
+            session.sensitivity.sensisimulating = false;
+            session.busy.SFBusy = false;
+            session.busy.BFBusy = false;
         }
-    } end{flags};
-    flags.SFBusy = true;
-    flags.BFBusy = true;
+    } end{session};
+    session.busy.SFBusy = true;
+    session.busy.BFBusy = true;
     InterfaceWait wait(frame_);
     for (const double value : *values) {
         wait.waitFor((2 * kFullSpeed - frame_.drawingSpeed()) * sensitivityDelayUnit);
-        if (flags.sensicancel) return;
-        wait.holdWhile([&flags] { return flags.sensipause && !flags.sensicancel; });
-        if (flags.sensicancel) return;
-        flags.sensimin = value;
-        flags.exitRUN = false;
-        tinhtoanmohinh(frame_.engine());
-        if (flags.exitRUN || !flags.sensisimulating) return;
+        if (analysis.sensicancel) return;
+        wait.holdWhile([&analysis] { return analysis.sensipause && !analysis.sensicancel; });
+        if (analysis.sensicancel) return;
+        analysis.sensimin = value;
+        RunOptions options;
+        options.override = ValueOverride{analysis.sensiname, value};
+        if (!tinhtoanmohinh(session, options)) {
+            // The graph drawn so far stays, but it cannot be redrawn for another size.
+            analysis.sensisimulating = false;
+            session.busy.BFBusy = false;
+            frame_.sensitivityAborted();
+            return;
+        }
+        if (!analysis.sensisimulating) return;
         drawChosen(tab);
     }
 }

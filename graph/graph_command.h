@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "drawing_hooks.h"
-#include "model.h"
-#include "tgraphform.h"
+#include "engine/model.h"
+#include "graph/drawing_hooks.h"
+#include "graph/tgraphform.h"
 
 namespace tavo::ui {
 class MainFrame;

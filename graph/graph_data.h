@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model.h"
+#include "engine/model.h"
 
 namespace tavo::graph {
 

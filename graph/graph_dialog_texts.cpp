@@ -1,6 +1,6 @@
-#include "graph_dialog_texts.h"
+#include "graph/graph_dialog_texts.h"
 
-#include "language.h"
+#include "ui/language.h"
 
 namespace tavo::graph {
 

@@ -1,4 +1,4 @@
-#include "graph_geometry.h"
+#include "graph/graph_geometry.h"
 
 #include <cmath>
 #include <limits>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "model.h"
+#include "engine/model.h"
 
 namespace tavo::graph {
 

@@ -1,9 +1,9 @@
-#include "graph_picture.h"
+#include "graph/graph_picture.h"
 
 #include <array>
 
-#include "graph_geometry.h"
-#include "numbers.h"
+#include "engine/numbers.h"
+#include "graph/graph_geometry.h"
 
 namespace tavo::graph {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "pen_canvas.h"
+#include "ui/pen_canvas.h"
 
 namespace tavo::graph {
 

@@ -1,4 +1,4 @@
-#include "graph_series.h"
+#include "graph/graph_series.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model.h"
+#include "engine/model.h"
 
 namespace tavo::graph {
 

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QString>
 
-#include "graph_data.h"
-#include "graph_picture.h"
+#include "graph/graph_data.h"
+#include "graph/graph_picture.h"
 
 namespace tavo::graph {
 

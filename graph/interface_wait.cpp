@@ -1,11 +1,11 @@
-#include "interface_wait.h"
+#include "graph/interface_wait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 
-#include "mainframe.h"
+#include "ui/mainframe.h"
 
 namespace tavo::graph {
 
@@ -23,7 +23,7 @@ InterfaceWait::InterfaceWait(ui::MainFrame& frame) : frame_(frame) {
 }
 
 void InterfaceWait::now() {
-    if (Host* host = frame_.engine().host)
+    if (Host* host = frame_.session().host)
         host->processEvents();
     else
         QCoreApplication::processEvents();

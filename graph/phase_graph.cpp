@@ -1,12 +1,12 @@
-#include "phase_graph.h"
+#include "graph/phase_graph.h"
 
 #include <algorithm>
 #include <span>
 
-#include "fixed_text.h"
-#include "graph_geometry.h"
-#include "graph_series.h"
-#include "pen_canvas.h"
+#include "graph/fixed_text.h"
+#include "graph/graph_geometry.h"
+#include "graph/graph_series.h"
+#include "ui/pen_canvas.h"
 
 namespace tavo::graph {
 

@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "graph/picture_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "picture_file.h"
+#include "graph/picture_file.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <span>
 
-#include "bmp_header.h"
+#include "graph/bmp_header.h"
 
 namespace tavo::graph {
 

@@ -1,7 +1,7 @@
-#include "render_graph.h"
+#include "graph/render_graph.h"
 
-#include "phase_graph.h"
-#include "time_graph.h"
+#include "graph/phase_graph.h"
+#include "graph/time_graph.h"
 
 namespace tavo::graph {
 

@@ -3,8 +3,8 @@
 // without a window.
 #include <QImage>
 
-#include "graph_data.h"
-#include "graph_picture.h"
+#include "graph/graph_data.h"
+#include "graph/graph_picture.h"
 
 namespace tavo::graph {
 

@@ -1,8 +1,8 @@
-#include "step_axis.h"
+#include "graph/step_axis.h"
 
 #include <algorithm>
 
-#include "graph_geometry.h"
+#include "graph/graph_geometry.h"
 
 namespace tavo::graph {
 

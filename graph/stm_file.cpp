@@ -1,4 +1,4 @@
-#include "stm_file.h"
+#include "graph/stm_file.h"
 
 #include <algorithm>
 #include <cstdlib>

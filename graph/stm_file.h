@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
-#include "graph_data.h"
-#include "stream.h"
+#include "engine/stream.h"
+#include "graph/graph_data.h"
 
 namespace tavo::graph {
 

@@ -1,4 +1,4 @@
-#include "tgraphform.h"
+#include "graph/tgraphform.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -15,9 +15,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "arrow_icons.h"
-#include "graph_dialog_texts.h"
-#include "mainframe.h"
+#include "graph/arrow_icons.h"
+#include "graph/graph_dialog_texts.h"
+#include "ui/help_button.h"
+#include "ui/mainframe.h"
 
 namespace tavo::graph {
 
@@ -271,6 +272,8 @@ QWidget* TGraphForm::buildBottomRow() {
     layout->addStretch();
     layout->addWidget(OKButton, 0, Qt::AlignBottom);
     layout->addWidget(CancelButton, 0, Qt::AlignBottom);
+    layout->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TGraphForm")), 0,
+                      Qt::AlignBottom);
 
     connect(SensiYes, &QRadioButton::toggled, this, [this](bool on) {
         if (on) SensiYesClick();
@@ -281,7 +284,7 @@ QWidget* TGraphForm::buildBottomRow() {
 }
 
 void TGraphForm::setTexts() {
-    const GraphDialogTexts t = graphDialogTexts(QString::fromStdString(frame_.engine().language));
+    const GraphDialogTexts t = graphDialogTexts(QString::fromStdString(frame_.session().language));
     setWindowTitle(t.caption);
     PageControl1->setTabText(PageControl1->indexOf(TimeGr), t.TimeGr);
     PageControl1->setTabText(PageControl1->indexOf(PhaseGr), t.PhaseGr);

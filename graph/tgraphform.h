@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "model.h"
+#include "engine/model.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,12 +1,12 @@
-#include "time_graph.h"
+#include "graph/time_graph.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fixed_text.h"
-#include "graph_geometry.h"
-#include "pen_canvas.h"
-#include "step_axis.h"
+#include "graph/fixed_text.h"
+#include "graph/graph_geometry.h"
+#include "graph/step_axis.h"
+#include "ui/pen_canvas.h"
 
 namespace tavo::graph {
 

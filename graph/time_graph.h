@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "drawing_hooks.h"
-#include "graph_data.h"
-#include "graph_geometry.h"
-#include "graph_picture.h"
+#include "graph/drawing_hooks.h"
+#include "graph/graph_data.h"
+#include "graph/graph_geometry.h"
+#include "graph/graph_picture.h"
 
 namespace tavo::graph {
 

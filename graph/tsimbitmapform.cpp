@@ -1,4 +1,4 @@
-#include "tsimbitmapform.h"
+#include "graph/tsimbitmapform.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,13 +9,13 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "file_names.h"
-#include "graph_geometry.h"
-#include "mainframe.h"
-#include "pen_canvas.h"
-#include "picture_box.h"
-#include "texts.h"
-#include "window_printing.h"
+#include "graph/graph_geometry.h"
+#include "graph/picture_box.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/pen_canvas.h"
+#include "ui/texts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::graph {
 
@@ -45,13 +45,13 @@ tsimbitmapform::tsimbitmapform(ui::MainFrame& frame, QWidget* parent)
     frame_.buttonvisible(QStringLiteral("spin1,spin2,save,copy,paste"));
     setCaption();
     // An analysis holds the flag from its start to its end, also across the windows it makes.
-    if (!frame_.engine().flags.sensisimulating) frame_.engine().flags.BFBusy = false;
+    if (!frame_.session().sensitivity.sensisimulating) frame_.session().busy.BFBusy = false;
 }
 
 tsimbitmapform::~tsimbitmapform() = default;
 
 QString tsimbitmapform::untitledName() const {
-    return QString::fromStdString(frame_.engine().terms.dfName);
+    return QString::fromStdString(frame_.session().terms.dfName);
 }
 
 void tsimbitmapform::setCaption() {
@@ -109,7 +109,7 @@ int tsimbitmapform::openFilterIndex() const {
 }
 
 bool tsimbitmapform::FormCloseQuery() {
-    if (frame_.engine().flags.sensisimulating) return false;
+    if (frame_.session().sensitivity.sensisimulating) return false;
     return frame_.Ready() && checksavegraph();
 }
 
@@ -120,9 +120,9 @@ void tsimbitmapform::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     frame_.childClosed(this);
-    RunFlags& flags = frame_.engine().flags;
-    flags.sensisimulating = false;
-    flags.sensicancel = true;
+    SensitivityState& analysis = frame_.session().sensitivity;
+    analysis.sensisimulating = false;
+    analysis.sensicancel = true;
     state.data = GraphData();
     state.picture = QImage();
     pictureChanged();
@@ -169,9 +169,9 @@ void tsimbitmapform::paste() {
     pictureChanged();
     setWindowTitle(frame_.texts().graph.simformsimbitmapCaptionNoName);
     state.pathname = untitledName();
-    RunFlags& flags = frame_.engine().flags;
-    flags.sensisimulating = false;
-    flags.sensicancel = true;
+    SensitivityState& analysis = frame_.session().sensitivity;
+    analysis.sensisimulating = false;
+    analysis.sensicancel = true;
     showHint(PictureHint::Hidden, false);
     state.saved = false;
     state.Empty = false;
@@ -192,9 +192,9 @@ void tsimbitmapform::printform() {
 }
 
 PictureState tsimbitmapform::pictureState() const {
-    const RunFlags& flags = frame_.engine().flags;
-    return PictureState{state.painting(), state.paintpause, flags.sensisimulating,
-                        flags.sensipause};
+    const SensitivityState& analysis = frame_.session().sensitivity;
+    return PictureState{state.painting(), state.paintpause, analysis.sensisimulating,
+                        analysis.sensipause};
 }
 
 void tsimbitmapform::showHint(PictureHint hint, bool popUp) {
@@ -232,8 +232,8 @@ void tsimbitmapform::PaintBox1Click() {
     const PictureClick click = pictureClick(pictureState());
     if (click.togglePaintpause) state.paintpause = !state.paintpause;
     if (click.toggleSensipause) {
-        RunFlags& flags = frame_.engine().flags;
-        flags.sensipause = !flags.sensipause;
+        SensitivityState& analysis = frame_.session().sensitivity;
+        analysis.sensipause = !analysis.sensipause;
     }
     showHint(click.hint, true);
 }

@@ -6,12 +6,12 @@
 #include <QWidget>
 #include <chrono>
 
-#include "childwindow.h"
-#include "drawing_hooks.h"
-#include "graph_window_state.h"
-#include "interface_wait.h"
-#include "picture_file.h"
-#include "window_rules.h"
+#include "graph/drawing_hooks.h"
+#include "graph/graph_window_state.h"
+#include "graph/interface_wait.h"
+#include "graph/picture_file.h"
+#include "graph/window_rules.h"
+#include "ui/childwindow.h"
 
 class QScrollArea;
 

@@ -1,15 +1,15 @@
 // Drawing in the graph window: the empty picture, the time and phase graphs with their
 // animation and pause, the redraw at a new size, and the series the graph command hands over.
-#include "busy_guard.h"
-#include "graph_geometry.h"
-#include "mainframe.h"
-#include "pen_canvas.h"
-#include "phase_graph.h"
-#include "picture_box.h"
-#include "prompts.h"
-#include "texts.h"
-#include "time_graph.h"
-#include "tsimbitmapform.h"
+#include "graph/graph_geometry.h"
+#include "graph/phase_graph.h"
+#include "graph/picture_box.h"
+#include "graph/time_graph.h"
+#include "graph/tsimbitmapform.h"
+#include "ui/busy_guard.h"
+#include "ui/mainframe.h"
+#include "ui/pen_canvas.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::graph {
 
@@ -20,17 +20,17 @@ void tsimbitmapform::createbmp(int timeplus) {
 }
 
 void tsimbitmapform::prepareDrawSettings() {
-    const Engine& engine = frame_.engine();
+    const Session& session = frame_.session();
     drawSettings_.font = state.font;
     drawSettings_.fontColour = state.fontColour;
     drawSettings_.drawingColour = frame_.drawingColor();
     drawSettings_.radioscale = frame_.radioscale();
     drawSettings_.speed = frame_.drawingSpeed();
     drawSettings_.sensitivityCaption.reset();
-    if (engine.flags.sensisimulating)
+    if (session.sensitivity.sensisimulating)
         drawSettings_.sensitivityCaption = sensitivityCaption(
-            QString::fromStdString(engine.flags.sensiname), engine.flags.sensimin,
-            QString::fromStdString(engine.decimalSeparator));
+            QString::fromStdString(session.sensitivity.sensiname), session.sensitivity.sensimin,
+            QString::fromStdString(session.decimalSeparator));
 }
 
 // The speed slider stays live: the drawing reads the position before every point.
@@ -51,7 +51,7 @@ void tsimbitmapform::timegraph() {
     const ui::GraphTexts& texts = frame_.texts().graph;
     frame_.setStatusText(3, texts.SimFormStatusBar1Panels3textDrawTimeGraph);
     wait_.now();
-    ui::BusyGuard busy(frame_, &RunFlags::BFBusy, texts.SimFormStatusBar1Panels3textDrawTimeGraph);
+    ui::BusyGuard busy(frame_, &BusyFlags::BFBusy, texts.SimFormStatusBar1Panels3textDrawTimeGraph);
     state.TimePainting = true;
     if (!state.resizingbmp) state.graphmodified = true;
     prepareDrawSettings();
@@ -68,7 +68,7 @@ void tsimbitmapform::phasegraph() {
     wait_.now();
     DrawOutcome outcome = DrawOutcome::Failed;
     {
-        ui::BusyGuard busy(frame_, &RunFlags::BFBusy,
+        ui::BusyGuard busy(frame_, &BusyFlags::BFBusy,
                            texts.SimFormStatusBar1Panels3textDrawPhaseGraph);
         state.PhasePainting = true;
         if (!state.resizingbmp) state.graphmodified = true;
@@ -120,7 +120,7 @@ void tsimbitmapform::startAfresh(int legendWidth) {
     state.saved = false;
     state.pathname = untitledName();
     state.pictureName.clear();
-    setWindowTitle(QString::fromStdString(frame_.engine().terms.BitmapFormCaption_KhongTen));
+    setWindowTitle(QString::fromStdString(frame_.session().terms.BitmapFormCaption_KhongTen));
     state.picture = QImage();
     createbmp(legendWidth);
     show();

@@ -1,15 +1,15 @@
 // The graph window's files: graph files (.stm) with their data, and pictures (.bmp, and PNG).
 // Reading is all or nothing: a file that cannot be read leaves the window as it was.
-#include "busy_guard.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "open_failure.h"
-#include "picture_box.h"
-#include "prompts.h"
-#include "stm_file.h"
-#include "texts.h"
-#include "tsimbitmapform.h"
+#include "graph/picture_box.h"
+#include "graph/stm_file.h"
+#include "graph/tsimbitmapform.h"
+#include "ui/busy_guard.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/open_failure.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::graph {
 
@@ -28,15 +28,15 @@ bool isPictureFileName(const QString& name) {
 
 void tsimbitmapform::open(const QString& astring) {
     const QString opening =
-        QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep);
-    ui::BusyGuard busy(frame_, &RunFlags::BFBusy, opening);
+        QString::fromStdString(frame_.session().terms.SimFormStatusBar1Panels3DangMoTep);
+    ui::BusyGuard busy(frame_, &BusyFlags::BFBusy, opening);
     if (!checksavegraph()) {
         frame_.setCreateOpenError(true);
         return;
     }
-    RunFlags& flags = frame_.engine().flags;
-    flags.sensisimulating = false;
-    flags.sensicancel = true;
+    SensitivityState& analysis = frame_.session().sensitivity;
+    analysis.sensisimulating = false;
+    analysis.sensicancel = true;
     showHint(PictureHint::Hidden, false);
 
     const bool picture = isPictureFileName(astring);
@@ -101,8 +101,8 @@ bool tsimbitmapform::loadbmp(const QString& astr) {
 void tsimbitmapform::save() {
     if (!state.graphmodified || state.painting()) return;
     const QString saving =
-        QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep);
-    ui::BusyGuard busy(frame_, &RunFlags::BFBusy, saving);
+        QString::fromStdString(frame_.session().terms.SimFormStatusBar1Panels3DangLuuTep);
+    ui::BusyGuard busy(frame_, &BusyFlags::BFBusy, saving);
     if (!state.saved) {
         saveas();
     } else if (state.childcanberesized == 1 && isGraphFileName(state.pathname)) {
@@ -114,8 +114,8 @@ void tsimbitmapform::save() {
 
 void tsimbitmapform::saveas2click() {
     const QString saving =
-        QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep);
-    ui::BusyGuard busy(frame_, &RunFlags::BFBusy, saving);
+        QString::fromStdString(frame_.session().terms.SimFormStatusBar1Panels3DangLuuTep);
+    ui::BusyGuard busy(frame_, &BusyFlags::BFBusy, saving);
     saveas();
 }
 
@@ -128,7 +128,7 @@ bool tsimbitmapform::saveas() {
 
 QString tsimbitmapform::askSaveName() {
     ui::FileDialogOptions options;
-    options.title = QString::fromStdString(frame_.engine().terms.savedialog1title);
+    options.title = QString::fromStdString(frame_.session().terms.savedialog1title);
     const bool offerPictureName =
         state.childcanberesized == 1 && !state.saved && !state.pictureName.isEmpty();
     options.fileName = offerPictureName

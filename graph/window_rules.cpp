@@ -1,6 +1,6 @@
-#include "window_rules.h"
+#include "graph/window_rules.h"
 
-#include "file_names.h"
+#include "ui/file_names.h"
 
 namespace tavo::graph {
 

@@ -1,4 +1,4 @@
-#include "cell_model.h"
+#include "results/cell_model.h"
 
 #include <algorithm>
 

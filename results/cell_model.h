@@ -6,8 +6,8 @@
 #include <QAbstractTableModel>
 #include <memory>
 
-#include "cell_source.h"
-#include "table_file.h"
+#include "engine/table_file.h"
+#include "results/cell_source.h"
 
 namespace tavo::results {
 

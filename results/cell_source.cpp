@@ -1,4 +1,4 @@
-#include "cell_source.h"
+#include "results/cell_source.h"
 
 namespace tavo::results {
 

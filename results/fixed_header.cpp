@@ -1,10 +1,10 @@
-#include "fixed_header.h"
+#include "results/fixed_header.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <numeric>
 
-#include "cell_model.h"
+#include "results/cell_model.h"
 
 namespace tavo::results {
 

@@ -3,12 +3,12 @@
 // main window), otherwise through Qt directly.
 #include <QCoreApplication>
 
-#include "mainframe.h"
+#include "ui/mainframe.h"
 
 namespace tavo::results {
 
 inline void yieldToInterface(ui::MainFrame& frame) {
-    if (Host* host = frame.engine().host) {
+    if (Host* host = frame.session().host) {
         host->processEvents();
     } else {
         QCoreApplication::processEvents();

@@ -1,4 +1,4 @@
-#include "label_columns.h"
+#include "results/label_columns.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // stand now. A table whose row 0 names neither keeps the labels at columns 0 and 1.
 #include <cstdint>
 
-#include "cell_source.h"
+#include "results/cell_source.h"
 
 namespace tavo::results {
 

@@ -1,4 +1,4 @@
-#include "results_grid.h"
+#include "results/results_grid.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -6,8 +6,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "cell_model.h"
-#include "fixed_header.h"
+#include "results/cell_model.h"
+#include "results/fixed_header.h"
 
 namespace tavo::results {
 

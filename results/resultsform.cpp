@@ -1,19 +1,19 @@
-#include "resultsform.h"
+#include "results/resultsform.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
-#include "cell_model.h"
-#include "file_names.h"
-#include "interface_yield.h"
-#include "label_columns.h"
-#include "mainframe.h"
-#include "results_grid.h"
-#include "table_text.h"
-#include "texts.h"
-#include "window_printing.h"
+#include "results/cell_model.h"
+#include "results/interface_yield.h"
+#include "results/label_columns.h"
+#include "results/results_grid.h"
+#include "results/table_text.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::results {
 
@@ -33,10 +33,10 @@ TResultsForm::TResultsForm(ui::MainFrame& frame, QWidget* parent)
     StringGrid1->setFixed(4, 1);
     StringGrid1->setCursor(frame_.handCursor());
 
-    untitledName_ = fromUtf8(frame_.engine().terms.dfName);
+    untitledName_ = fromUtf8(frame_.session().terms.dfName);
     PathName = untitledName_;
-    setWindowTitle(fromUtf8(frame_.engine().terms.ResultsFormCaptionNoname));
-    frame_.engine().flags.RFBusy = false;
+    setWindowTitle(fromUtf8(frame_.session().terms.ResultsFormCaptionNoname));
+    frame_.session().busy.RFBusy = false;
 }
 
 void TResultsForm::yieldToInterface() {
@@ -48,7 +48,7 @@ void TResultsForm::setCaption() {
 }
 
 void TResultsForm::showCounts() {
-    const SimunitTerms& terms = frame_.engine().terms;
+    const SimunitTerms& terms = frame_.session().terms;
     frame_.setStatusText(
         1, fromUtf8(terms.statusbar1SoDong) + QString::number(StringGrid1->RowCount()));
     frame_.setStatusText(
@@ -56,7 +56,7 @@ void TResultsForm::showCounts() {
 }
 
 void TResultsForm::writeHeaderLabels() {
-    const SimunitTerms& terms = frame_.engine().terms;
+    const SimunitTerms& terms = frame_.session().terms;
     // Each label goes to its own column, wherever the user has dragged it.
     const LabelColumns at = labelColumns(StringGrid1->cells().source());
     const struct {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "childwindow.h"
-#include "table_file.h"
+#include "engine/table_file.h"
+#include "ui/childwindow.h"
 
 namespace tavo::ui {
 class MainFrame;

@@ -1,18 +1,18 @@
 // Exporting the table window as rich text and as a workbook.
 #include <QFontInfo>
 
-#include "busy_guard.h"
-#include "cell_model.h"
-#include "cell_source.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "rtf_writer.h"
-#include "texts.h"
-#include "workbook.h"
+#include "results/cell_model.h"
+#include "results/cell_source.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "results/rtf_writer.h"
+#include "ui/busy_guard.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
+#include "workbook/workbook.h"
 
 namespace tavo::results {
 
@@ -31,7 +31,7 @@ void TResultsForm::exporttotextfile() {
     if (chosen.isEmpty()) return;
     const QString name = ui::changeFileExt(chosen, QStringLiteral(".rtf"));
     if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return;
-    const ui::BusyGuard busy(frame_, &RunFlags::RFBusy, texts.SimFormStatusBar1Panels3XuatraTXT);
+    const ui::BusyGuard busy(frame_, &BusyFlags::RFBusy, texts.SimFormStatusBar1Panels3XuatraTXT);
     const auto produce = [this](const ByteSink& sink) {
         writeRtfPieces(StringGrid1->cells().source(), rtfFontOf(StringGrid1->font()), sink,
                        [this](std::int32_t) { yieldToInterface(); });
@@ -51,14 +51,14 @@ void TResultsForm::exporttoexel() {
         askFileName(texts.SaveDialog1titleLuDangexcel, ui::changeFileExt(PathName, xlsx), 3);
     if (chosen.isEmpty()) return;
     const QString name = ui::changeFileExt(chosen, xlsx);
-    const ui::BusyGuard busy(frame_, &RunFlags::RFBusy, texts.SimFormStatusBar1Panels3Xuatraexcel);
+    const ui::BusyGuard busy(frame_, &BusyFlags::RFBusy, texts.SimFormStatusBar1Panels3Xuatraexcel);
     const CellSource& cells = StringGrid1->cells().source();
     const std::optional<Bytes> workbook = workbookBytes(
         cells.rowCount(), cells.colCount(),
         [&cells](std::string& text, std::int32_t col, std::int32_t row) {
             cells.appendCell(text, col, row);
         },
-        frame_.engine().decimalSeparator, [this](std::int32_t) { yieldToInterface(); });
+        frame_.session().decimalSeparator, [this](std::int32_t) { yieldToInterface(); });
     if (!workbook || !ui::writeFileAtomically(name, *workbook))
         frame_.prompts().message(texts.LoiLuuVaoTepExcel);
     frame_.progress();

@@ -1,16 +1,16 @@
 // Reading and writing the table window's .tbl file.
 
-#include "busy_guard.h"
-#include "cell_model.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "mainframe.h"
-#include "open_failure.h"
-#include "prompts.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "table_pieces.h"
-#include "texts.h"
+#include "results/cell_model.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "results/table_pieces.h"
+#include "ui/busy_guard.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/open_failure.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::results {
 
@@ -64,8 +64,8 @@ std::optional<QString> TResultsForm::readTableFile(const QString& name) {
 
 void TResultsForm::Open(const QString& AName) {
     const ui::BusyGuard busy(
-        frame_, &RunFlags::RFBusy,
-        QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangMoTep));
+        frame_, &BusyFlags::RFBusy,
+        QString::fromStdString(frame_.session().terms.SimFormStatusBar1Panels3DangMoTep));
     // A reused window keeps the rows read so far, with its former name and flags.
     if (const std::optional<QString> failure = readTableFile(AName)) {
         frame_.prompts().messageWithDetail(frame_.texts().results.ResultsUnitLoiMoTep, *failure);
@@ -98,8 +98,8 @@ bool TResultsForm::Save() {
     bool written = false;
     {
         const ui::BusyGuard busy(
-            frame_, &RunFlags::RFBusy,
-            QString::fromStdString(frame_.engine().terms.SimFormStatusBar1Panels3DangLuuTep));
+            frame_, &BusyFlags::RFBusy,
+            QString::fromStdString(frame_.session().terms.SimFormStatusBar1Panels3DangLuuTep));
         if (untitled()) {
             written = SaveAs();
         } else {
@@ -114,7 +114,7 @@ bool TResultsForm::Save() {
 bool TResultsForm::SaveAs() {
     if (empty) return false;
     const QString chosen =
-        askFileName(QString::fromStdString(frame_.engine().terms.savedialog1title), PathName, 1);
+        askFileName(QString::fromStdString(frame_.session().terms.savedialog1title), PathName, 1);
     if (chosen.isEmpty()) return false;
     const QString name = ui::changeFileExt(chosen, kTbl);
     if (ui::canOpenForReading(name) && !frame_.prompts().overwrite(name)) return false;

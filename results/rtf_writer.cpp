@@ -1,9 +1,9 @@
-#include "rtf_writer.h"
+#include "results/rtf_writer.h"
 
 #include <cstdio>
 
-#include "table_pieces.h"
-#include "text_utils.h"
+#include "engine/text_utils.h"
+#include "results/table_pieces.h"
 
 namespace tavo::results {
 

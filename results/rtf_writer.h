@@ -4,9 +4,9 @@
 // written as a Unicode escape, so Vietnamese text survives any reader's code page.
 #include <string>
 
-#include "cell_source.h"
-#include "layout.h"
-#include "table_file.h"
+#include "engine/layout.h"
+#include "engine/table_file.h"
+#include "results/cell_source.h"
 
 namespace tavo::results {
 

@@ -1,11 +1,11 @@
-#include "run_cells.h"
+#include "results/run_cells.h"
 
 #include <algorithm>
 #include <charconv>
 #include <memory>
 
-#include "fast_numbers.h"
-#include "layout.h"
+#include "engine/fast_numbers.h"
+#include "engine/layout.h"
 
 namespace tavo::results {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <utility>
 
-#include "cell_source.h"
-#include "layout.h"  // the model and the terms of the core
+#include "engine/layout.h"  // the model and the terms of the core
+#include "results/cell_source.h"
 
 namespace tavo::results {
 

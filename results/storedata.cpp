@@ -1,14 +1,14 @@
-#include "storedata.h"
+#include "results/storedata.h"
 
-#include "cell_model.h"
-#include "file_names.h"
-#include "interface_yield.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "run_cells.h"
-#include "texts.h"
+#include "results/cell_model.h"
+#include "results/interface_yield.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "results/run_cells.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::results {
 
@@ -17,8 +17,8 @@ constexpr int kStepColumnWidth = 80;
 
 // The window keeps its own copy of the values and forms the texts when they are shown,
 // saved or copied.
-void fillTable(TResultsForm& form, Engine& engine) {
-    auto cells = std::make_unique<RunCells>(engine.model, engine.terms, engine.decimalSeparator);
+void fillTable(TResultsForm& form, Session& session) {
+    auto cells = std::make_unique<RunCells>(session.model, session.terms, session.decimalSeparator);
     RunCells& run = *cells;
     ResultsGrid& grid = *form.StringGrid1;
     grid.setCells(std::move(cells));
@@ -32,20 +32,19 @@ void fillTable(TResultsForm& form, Engine& engine) {
 }
 
 void endFill(ui::MainFrame& frame) {
-    frame.engine().flags.RFBusy = false;
+    frame.session().busy.RFBusy = false;
     frame.setWorking(false);
-    frame.setStatusText(3, QString::fromStdString(frame.engine().terms.StatusBar3Trong));
+    frame.setStatusText(3, QString::fromStdString(frame.session().terms.StatusBar3Trong));
 }
 }  // namespace
 
 TResultsForm* storedata(ui::MainFrame& frame) {
-    Engine& engine = frame.engine();
-    frame.setStatusText(3, QString::fromStdString(engine.terms.StatusBar3DuaKQRaBang));
+    Session& session = frame.session();
+    frame.setStatusText(3, QString::fromStdString(session.terms.StatusBar3DuaKQRaBang));
     yieldToInterface(frame);
     const auto fail = [&](const QString& detail) {
-        frame.prompts().messageWithDetail(
-            QString::fromStdString(engine.messages.LoiDuaKetQuaRaBang), detail);
-        engine.flags.exitRUN = true;
+        frame.prompts().messageWithHelp(QString::fromStdString(session.messages.LoiDuaKetQuaRaBang),
+                                        detail, QStringLiteral("LoiDuaKetQuaRaBang"));
         endFill(frame);
     };
     TResultsForm* form = nullptr;
@@ -56,14 +55,14 @@ TResultsForm* storedata(ui::MainFrame& frame) {
                              ui::fileNamePart(form->PathName));
         form->Modified = true;
         form->empty = false;
-        engine.flags.RFBusy = true;
+        session.busy.RFBusy = true;
         frame.setWorking(true);
-        fillTable(*form, engine);
-        if (engine.settings.saveresults) {
-            frame.setStatusText(3, QString::fromStdString(engine.terms.StatusBar3LuuKQVaoTep));
+        fillTable(*form, session);
+        if (session.settings.saveresults) {
+            frame.setStatusText(3, QString::fromStdString(session.terms.StatusBar3LuuKQVaoTep));
             form->yieldToInterface();
             QString failure;
-            if (!form->storeResults(QString::fromStdString(engine.settings.storefile), failure)) {
+            if (!form->storeResults(QString::fromStdString(session.settings.storefile), failure)) {
                 fail(failure);
                 return nullptr;
             }

@@ -9,8 +9,8 @@ namespace tavo::results {
 
 class TResultsForm;
 
-// The new window, or nullptr when the table could not be made. On failure the message
-// has been shown and exitRUN is set; the window stays open with what was written so far.
+// The new window, or nullptr when the table could not be made or saved. On failure the
+// message has been shown; the window stays open with what was written so far.
 TResultsForm* storedata(ui::MainFrame& frame);
 
 }  // namespace tavo::results

@@ -1,4 +1,4 @@
-#include "table_pieces.h"
+#include "results/table_pieces.h"
 
 namespace tavo::results {
 

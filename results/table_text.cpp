@@ -1,4 +1,4 @@
-#include "table_text.h"
+#include "results/table_text.h"
 
 namespace tavo::results {
 

@@ -3,8 +3,8 @@
 // rows, nothing after the last row.
 #include <string>
 
-#include "cell_source.h"
-#include "table_file.h"
+#include "engine/table_file.h"
+#include "results/cell_source.h"
 
 namespace tavo::results {
 

@@ -1,4 +1,4 @@
-#include "aboutbox.h"
+#include "shell/aboutbox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

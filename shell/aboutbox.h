@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "texts_about.h"
+#include "ui/texts_about.h"
 
 namespace tavo::shell {
 

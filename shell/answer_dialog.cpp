@@ -1,5 +1,5 @@
-#include "answer_dialog.h"
-#include "language.h"
+#include "shell/answer_dialog.h"
+#include "ui/language.h"
 
 #include <QPushButton>
 

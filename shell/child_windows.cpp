@@ -1,4 +1,4 @@
-#include "child_windows.h"
+#include "shell/child_windows.h"
 
 #include <QAction>
 #include <QMdiArea>

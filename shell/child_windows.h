@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "childwindow.h"
+#include "ui/childwindow.h"
 
 class QAction;
 class QMdiArea;

@@ -1,4 +1,4 @@
-#include "document_kinds.h"
+#include "shell/document_kinds.h"
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "childwindow.h"
+#include "ui/childwindow.h"
 
 namespace tavo::shell {
 

@@ -1,4 +1,4 @@
-#include "file_filters.h"
+#include "shell/file_filters.h"
 
 namespace tavo::shell {
 

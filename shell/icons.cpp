@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "shell/icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,18 +1,32 @@
-#include "main_host.h"
+#include "shell/main_host.h"
 
 #include <QCoreApplication>
 
-#include "prompts.h"
-#include "tsimform.h"
+#include "helpwindow/help_topics.h"
+#include "shell/tsimform.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 
+// A message that ends a load or a run offers the help page that explains it.
 void MainHost::showMessage(const std::string& text) {
-    form_.prompts().message(QString::fromStdString(text));
+    const QString topic = help::topicOfMessageText(text, form_.session().language);
+    if (topic.isEmpty()) {
+        form_.prompts().message(QString::fromStdString(text));
+    } else {
+        form_.prompts().messageWithHelp(QString::fromStdString(text), QString(), topic);
+    }
 }
 
 void MainHost::showFailure(const std::string& text, const std::string& place) {
-    form_.prompts().messageWithDetail(QString::fromStdString(text), QString::fromStdString(place));
+    const QString topic = help::topicOfMessageText(text, form_.session().language);
+    if (topic.isEmpty()) {
+        form_.prompts().messageWithDetail(QString::fromStdString(text),
+                                          QString::fromStdString(place));
+    } else {
+        form_.prompts().messageWithHelp(QString::fromStdString(text), QString::fromStdString(place),
+                                        topic);
+    }
 }
 
 // Long loops call this once per step, which for a small model is far more often than a
@@ -34,10 +48,6 @@ void MainHost::setWorking(bool working) {
 
 void MainHost::setGraphCommandEnabled(bool enabled) {
     form_.setGraphCommandEnabled(enabled);
-}
-
-void MainHost::sensitivityAborted() {
-    form_.sensitivityAborted();
 }
 
 }  // namespace tavo::shell

@@ -3,7 +3,7 @@
 // bar, the working cursor, the graph command and the end of a failed sensitivity analysis.
 #include <QElapsedTimer>
 
-#include "host.h"
+#include "session/host.h"
 
 namespace tavo::shell {
 
@@ -19,7 +19,6 @@ class MainHost : public tavo::Host {
     void setStatusText(int panel, const std::string& text) override;
     void setWorking(bool working) override;
     void setGraphCommandEnabled(bool enabled) override;
-    void sensitivityAborted() override;
 
   private:
     tsimform& form_;

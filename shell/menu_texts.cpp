@@ -1,5 +1,5 @@
-#include "menu_texts.h"
-#include "language.h"
+#include "shell/menu_texts.h"
+#include "ui/language.h"
 
 namespace tavo::shell {
 
@@ -62,6 +62,7 @@ std::vector<NamedText> menuCaptions(const QString& language) {
         {"Graph1", "Vẽ đồ thị", "Draw graphs"},
         {"Help1", "Trợ giúp", "Help"},
         {"Contents1", "Nội dung", "Content"},
+        {"Examples1", "Ví dụ", "Examples"},
         {"Sysinfo1", "Thông tin về máy", "System information"},
         {"About1", "Tác giả", "Author"},
     };

@@ -1,10 +1,10 @@
-#include "qt_dialog_language.h"
+#include "shell/qt_dialog_language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "language.h"
-#include "program_data.h"
+#include "ui/language.h"
+#include "ui/program_data.h"
 
 namespace tavo::shell {
 

@@ -1,4 +1,4 @@
-#include "qtprompts.h"
+#include "shell/qtprompts.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -12,11 +12,12 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "language.h"
-#include "mainframe.h"
-#include "tclosetavo.h"
-#include "tcokhongthoibo.h"
-#include "toverwrite.h"
+#include "shell/tclosetavo.h"
+#include "shell/tcokhongthoibo.h"
+#include "shell/toverwrite.h"
+#include "ui/language.h"
+#include "ui/mainframe.h"
+#include "ui/texts_help.h"
 
 namespace tavo::shell {
 
@@ -61,7 +62,7 @@ QtPrompts::QtPrompts(ui::MainFrame& frame, QWidget* parent) : frame_(frame), par
 }
 
 QString QtPrompts::language() const {
-    return QString::fromStdString(frame_.engine().language);
+    return QString::fromStdString(frame_.session().language);
 }
 
 void QtPrompts::message(const QString& text) {
@@ -73,6 +74,18 @@ void QtPrompts::messageWithDetail(const QString& text, const QString& detail) {
                     parent_);
     box.setInformativeText(detail);
     box.exec();
+}
+
+// The Help button closes the message, then the help shows the page that explains it.
+void QtPrompts::messageWithHelp(const QString& text, const QString& detail, const QString& topic) {
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    parent_);
+    box.setInformativeText(detail);
+    QPushButton* help = box.addButton(ui::helpTexts(language()).HelpButton, QMessageBox::HelpRole);
+    help->setObjectName(QStringLiteral("HelpButton"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == help) frame_.showHelp(topic);
 }
 
 bool QtPrompts::warningYesNo(const QString& text) {

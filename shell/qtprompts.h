@@ -1,6 +1,6 @@
 #pragma once
 // The prompts of the running program: the system's own dialogs and Qt's standard ones.
-#include "prompts.h"
+#include "ui/prompts.h"
 
 class QWidget;
 
@@ -21,6 +21,7 @@ class QtPrompts : public ui::Prompts {
 
     void message(const QString& text) override;
     void messageWithDetail(const QString& text, const QString& detail) override;
+    void messageWithHelp(const QString& text, const QString& detail, const QString& topic) override;
     bool warningYesNo(const QString& text) override;
     ui::YesNoCancel confirmYesNoCancel(const QString& text) override;
     bool overwrite(const QString& path) override;

@@ -1,4 +1,4 @@
-#include "remembered_settings.h"
+#include "shell/remembered_settings.h"
 
 #include <QSettings>
 

@@ -1,21 +1,20 @@
-#include "run_command.h"
+#include "shell/run_command.h"
 
-#include "file_bridge.h"
-#include "file_names.h"
-#include "loader.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "run.h"
-#include "tdefinefileio.h"
+#include "session/session_run.h"
+#include "shell/tdefinefileio.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 
 void runModel(ui::MainFrame& frame, TDefineFileIO& dialog,
-              const std::function<void()>& storeResults,
+              const std::function<bool()>& storeResults,
               const std::function<void(const QString& path, int line)>& showFailedLine) {
     if (!frame.Ready()) return;
-    Engine& engine = frame.engine();
-    RunSettings& settings = engine.settings;
+    Session& session = frame.session();
+    RunSettings& settings = session.settings;
     settings.cancel = true;
     frame.prompts().execDialog(dialog);
     if (settings.cancel) return;
@@ -23,26 +22,26 @@ void runModel(ui::MainFrame& frame, TDefineFileIO& dialog,
     const QString modelPath = QString::fromStdString(settings.modelfile);
     const std::optional<QByteArray> bytes = ui::readWholeFile(modelPath);
     if (!bytes) {
-        frame.prompts().message(QString::fromStdString(engine.messages.KhongDocDuocTepMoHinh));
+        frame.prompts().messageWithHelp(
+            QString::fromStdString(session.messages.KhongDocDuocTepMoHinh), QString(),
+            QStringLiteral("KhongDocDuocTepMoHinh"));
         return;
     }
     const QString storePath = QString::fromStdString(settings.storefile);
     if (settings.saveresults && ui::canOpenForReading(storePath)) {
-        const QString question = QString::fromStdString(engine.terms.DaCoTep) + storePath +
-                                 QString::fromStdString(engine.terms.ThayTheTep);
+        const QString question = QString::fromStdString(session.terms.DaCoTep) + storePath +
+                                 QString::fromStdString(session.terms.ThayTheTep);
         if (!frame.prompts().warningYesNo(question)) settings.saveresults = false;
     }
 
-    engine.flags.exitRUN = false;
-    loadtextmodel(engine, ui::byteSpan(*bytes));
-    if (engine.flags.exitRUN && engine.failurePlace.line > 0)
-        showFailedLine(modelPath, static_cast<int>(engine.failurePlace.line));
-    if (!engine.flags.exitRUN) tinhtoanmohinh(engine);
-    if (!engine.flags.exitRUN) storeResults();
-    if (!engine.flags.exitRUN) {
-        settings.run = true;
-        hostOf(engine).setGraphCommandEnabled(true);
+    if (!loadtextmodel(session, ui::byteSpan(*bytes))) {
+        if (session.failurePlace.line > 0)
+            showFailedLine(modelPath, static_cast<int>(session.failurePlace.line));
+        return;
     }
+    if (!tinhtoanmohinh(session) || !storeResults()) return;
+    settings.run = true;
+    session.reporter().setGraphCommandEnabled(true);
 }
 
 }  // namespace tavo::shell

@@ -12,10 +12,11 @@ namespace tavo::shell {
 
 class TDefineFileIO;
 
-// `storeResults` lays a successful run's results out in a new table window;
-// `showFailedLine` shows the line of the model file on which the load failed.
+// `storeResults` lays a successful run's results out in a new table window and answers
+// whether that succeeded; `showFailedLine` shows the line of the model file on which the load
+// failed.
 void runModel(ui::MainFrame& frame, TDefineFileIO& dialog,
-              const std::function<void()>& storeResults,
+              const std::function<bool()>& storeResults,
               const std::function<void(const QString& path, int line)>& showFailedLine);
 
 }  // namespace tavo::shell

@@ -1,8 +1,8 @@
-#include "size_spin_edit.h"
+#include "shell/size_spin_edit.h"
 
 #include <QLineEdit>
 
-#include "spin_rules.h"
+#include "shell/spin_rules.h"
 
 namespace tavo::shell {
 

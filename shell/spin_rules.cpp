@@ -1,4 +1,4 @@
-#include "spin_rules.h"
+#include "shell/spin_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,7 @@
-#include "start_pane.h"
+#include "shell/start_pane.h"
 
 #include <QPainter>
-#include <QStackedLayout>
-#include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace tavo::shell {
 
@@ -34,29 +33,19 @@ class StartPane::PictureView : public QWidget {
     }
 };
 
-StartPane::StartPane(QWidget* parent)
-    : QWidget(parent),
-      picture_(new PictureView(this)),
-      document_(new QTextBrowser(this)),
-      stack_(new QStackedLayout(this)) {
+StartPane::StartPane(QWidget* parent) : QWidget(parent), picture_(new PictureView(this)) {
     setObjectName(QStringLiteral("WebBrowser1"));
-    document_->setOpenExternalLinks(true);
-    stack_->addWidget(picture_);
-    stack_->addWidget(document_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture_);
 }
 
 bool StartPane::showPicture(const QString& path) {
     QPixmap pixmap(path);
     if (pixmap.isNull()) return false;
     picture_->pixmap = pixmap;
-    stack_->setCurrentWidget(picture_);
     picture_->update();
     return true;
-}
-
-void StartPane::showDocument(const QUrl& url) {
-    document_->setSource(url);
-    stack_->setCurrentWidget(document_);
 }
 
 void StartPane::setBackgroundColor(const QColor& color) {
@@ -65,7 +54,7 @@ void StartPane::setBackgroundColor(const QColor& color) {
 }
 
 bool StartPane::showsPicture() const {
-    return stack_->currentWidget() == picture_ && !picture_->pixmap.isNull();
+    return !picture_->pixmap.isNull();
 }
 
 }  // namespace tavo::shell

@@ -1,10 +1,7 @@
 #pragma once
-// The pane beneath the child windows: the start picture, or the help document.
+// The pane beneath the child windows: the start picture.
 #include <QPixmap>
 #include <QWidget>
-
-class QStackedLayout;
-class QTextBrowser;
 
 namespace tavo::shell {
 
@@ -15,9 +12,6 @@ class StartPane : public QWidget {
 
     // Shows a picture, scaled to fit and centred; false when the file holds none.
     bool showPicture(const QString& path);
-    // Shows an HTML document.
-    void showDocument(const QUrl& url);
-
     bool showsPicture() const;
     // The colour around the picture.
     void setBackgroundColor(const QColor& color);
@@ -25,8 +19,6 @@ class StartPane : public QWidget {
   private:
     class PictureView;
     PictureView* picture_;
-    QTextBrowser* document_;
-    QStackedLayout* stack_;
 };
 
 }  // namespace tavo::shell

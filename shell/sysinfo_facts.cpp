@@ -1,4 +1,4 @@
-#include "sysinfo_facts.h"
+#include "shell/sysinfo_facts.h"
 
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>

@@ -1,5 +1,5 @@
-#include "tclosetavo.h"
-#include "language.h"
+#include "shell/tclosetavo.h"
+#include "ui/language.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "tcokhongthoibo.h"
+#include "shell/tcokhongthoibo.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "answer_dialog.h"
-#include "prompts.h"
+#include "shell/answer_dialog.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 

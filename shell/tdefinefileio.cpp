@@ -1,4 +1,4 @@
-#include "tdefinefileio.h"
+#include "shell/tdefinefileio.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,16 +8,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "file_filters.h"
-#include "mainframe.h"
-#include "prompts.h"
+#include "shell/file_filters.h"
+#include "ui/help_button.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 
 namespace {
 
 bool vietnamese(ui::MainFrame& frame) {
-    return isVietnamese(frame.engine().language);
+    return isVietnamese(frame.session().language);
 }
 
 QString text(ui::MainFrame& frame, const char* vi, const char* en) {
@@ -56,6 +57,7 @@ TDefineFileIO::TDefineFileIO(ui::MainFrame& frame, QWidget* parent)
     tableRow->addWidget(Edit2, 1);
     tableRow->addWidget(StoreIn);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui::helpButton(*this, frame_, QStringLiteral("TDefineFileIO")));
     buttons->addStretch();
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelBttn);
@@ -104,7 +106,7 @@ void TDefineFileIO::SearchClick() {
     options.directory = ui::documentFolder(Edit1->text());
     options.kind = ui::FolderKind::TextModel;
     if (const auto choice = frame_.prompts().openFileName(options)) {
-        frame_.engine().settings.modelfile = choice->path.toStdString();
+        frame_.session().settings.modelfile = choice->path.toStdString();
         Edit1->setText(choice->path);
     }
 }
@@ -118,13 +120,13 @@ void TDefineFileIO::StoreInClick() {
     options.directory = ui::documentFolder(Edit2->text());
     options.kind = ui::FolderKind::Table;
     if (const auto choice = frame_.prompts().saveFileName(options)) {
-        frame_.engine().settings.storefile = choice->path.toStdString();
+        frame_.session().settings.storefile = choice->path.toStdString();
         Edit2->setText(choice->path);
     }
 }
 
 void TDefineFileIO::OKButtonClick() {
-    RunSettings& settings = frame_.engine().settings;
+    RunSettings& settings = frame_.session().settings;
     settings.modelfile = Edit1->text().toStdString();
     settings.storefile = Edit2->text().toStdString();
     settings.cancel = false;

@@ -1,4 +1,4 @@
-#include "toolbar_keys.h"
+#include "shell/toolbar_keys.h"
 
 namespace tavo::shell {
 

@@ -1,4 +1,4 @@
-#include "toverwrite.h"
+#include "shell/toverwrite.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "answer_dialog.h"
+#include "shell/answer_dialog.h"
 
 namespace tavo::shell {
 

@@ -1,4 +1,4 @@
-#include "tsimform.h"
+#include "shell/tsimform.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,15 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "aboutbox.h"
-#include "child_windows.h"
-#include "graph_command.h"
-#include "main_host.h"
-#include "qtprompts.h"
-#include "remembered_settings.h"
-#include "start_pane.h"
-#include "tdefinefileio.h"
-#include "tsysinfo.h"
+#include "graph/graph_command.h"
+#include "shell/aboutbox.h"
+#include "shell/child_windows.h"
+#include "shell/main_host.h"
+#include "shell/qtprompts.h"
+#include "shell/remembered_settings.h"
+#include "shell/start_pane.h"
+#include "shell/tdefinefileio.h"
+#include "shell/tsysinfo.h"
 
 namespace tavo::shell {
 
@@ -36,7 +36,7 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
     setObjectName(QStringLiteral("simform"));
     setWindowIcon(QIcon(QStringLiteral(":/tavo/tavo.png")));
     host_ = std::make_unique<MainHost>(*this);
-    engine_.host = host_.get();
+    session_.host = host_.get();
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(mdi_);
@@ -55,7 +55,7 @@ tsimform::~tsimform() {
     // The children go before the frame's own members do.
     delete children_;
     children_ = nullptr;
-    engine_.host = nullptr;
+    session_.host = nullptr;
 }
 
 QStringList tsimform::defaultArguments() {
@@ -63,7 +63,7 @@ QStringList tsimform::defaultArguments() {
 }
 
 void tsimform::formcreate() {
-    engine_.setLanguage(std::string(tavo::kVietnamese));
+    session_.setLanguage(std::string(tavo::kVietnamese));
     LanguageButton->setText(QStringLiteral("E"));
     canvasFont_ = QFont(QStringLiteral("Times New Roman"));
     canvasFont_.setPixelSize(16);
@@ -73,15 +73,15 @@ void tsimform::formcreate() {
     // ones above; the first start keeps them.
     restoreRememberedSettings();
     switchLanguageTexts();
-    engine_.settings.run = false;
-    engine_.flags.sensisimulating = false;
-    engine_.flags.sensipause = false;
+    session_.settings.run = false;
+    session_.sensitivity.sensisimulating = false;
+    session_.sensitivity.sensipause = false;
     buttonvisible(QString());
     setCursor(handCursor());
     QMetaObject::invokeMethod(this, &tsimform::doaboutrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::dowebrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::doopenrequest, Qt::QueuedConnection);
-    engine_.flags.SFBusy = engine_.flags.BFBusy = engine_.flags.RFBusy = false;
+    session_.busy.SFBusy = session_.busy.BFBusy = session_.busy.RFBusy = false;
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &tsimform::Timer1Timer);
@@ -96,7 +96,7 @@ void tsimform::createDialogs() {
     sources.language = [this] { return language(); };
     sources.chooseFont = [this](const QFont& font) { return prompts_->chooseFont(font); };
     sources.decimalSeparator = [this] {
-        const QString separator = QString::fromStdString(engine_.decimalSeparator);
+        const QString separator = QString::fromStdString(session_.decimalSeparator);
         return separator.isEmpty() ? QLatin1Char('.') : separator.front();
     };
     sources.programFolder = RootPath;
@@ -129,7 +129,7 @@ void tsimform::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (engine_.settings.run) tavo::finalizearrays(engine_.model);
+    if (session_.settings.run) tavo::finalizearrays(session_.model);
     rememberWindowGeometry(saveGeometry());
     event->accept();
 }
@@ -140,6 +140,10 @@ void tsimform::changeEvent(QEvent* event) {
 }
 
 bool tsimform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Contents1 && event->type() == QEvent::Shortcut) {
+        helpKeyPressed();
+        return true;
+    }
     if (watched == mdi_->viewport() && event->type() == QEvent::Resize)
         WebBrowser1->setGeometry(mdi_->viewport()->rect());
     return QMainWindow::eventFilter(watched, event);
@@ -148,7 +152,7 @@ bool tsimform::eventFilter(QObject* watched, QEvent* event) {
 void tsimform::Timer1Timer() {
     clock_.tick();
     setStatusText(0,
-                  QString::fromStdString(engine_.terms.statusbar0ThoiGianLamViec) + clock_.text());
+                  QString::fromStdString(session_.terms.statusbar0ThoiGianLamViec) + clock_.text());
     updateStartPane();
 }
 

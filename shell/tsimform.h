@@ -10,13 +10,13 @@
 #include <memory>
 #include <optional>
 
-#include "engine.h"
-#include "file_folders.h"
-#include "mainframe.h"
-#include "qt_dialog_language.h"
-#include "texts.h"
-#include "windowfactory.h"
-#include "working_clock.h"
+#include "session/session.h"
+#include "shell/qt_dialog_language.h"
+#include "shell/working_clock.h"
+#include "ui/file_folders.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
+#include "ui/windowfactory.h"
 
 class QAction;
 class QLabel;
@@ -32,6 +32,10 @@ class Prompts;
 
 namespace tavo::graph {
 class GraphCommand;
+}
+
+namespace tavo::help {
+class HelpWindow;
 }
 
 namespace tavo::shell {
@@ -56,7 +60,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     ~tsimform() override;
 
     // MainFrame
-    tavo::Engine& engine() override { return engine_; }
+    tavo::Session& session() override { return session_; }
     const ui::UiTexts& texts() const override { return texts_; }
     ui::Prompts& prompts() override { return *prompts_; }
     bool Ready() override;
@@ -79,6 +83,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     int drawingSpeed() const override;
     int spinValue(int which) const override;
     void setSpinHints(const QString& vertical, const QString& horizontal) override;
+    void sensitivityAborted() override;
     QFont canvasFont() const override { return canvasFont_; }
     QColor canvasFontColor() const override { return canvasFontColor_; }
     void setCanvasFont(const QFont& font, const QColor& color) override;
@@ -87,10 +92,13 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     ui::ChildWindow* activeChild() const override;
     bool radioscale() const override { return radioscale_; }
     void setRadioscale(bool individual) override { radioscale_ = individual; }
+    void showHelp(const QString& topic) override;
 
     int childCount() const;
     QString statusText(int panel) const;
     bool startPaneVisible() const;
+    // The help window, once help was asked for.
+    help::HelpWindow* helpWindow() const { return help_; }
     // What ends the program when the busy dialog's exit button is chosen.
     void setExitHandler(std::function<void()> handler) { exitProgram_ = std::move(handler); }
 
@@ -147,6 +155,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void GraphBttnClick();
     // Help
     void Contents1Click();
+    void Examples1Show();
     void Sysinfo1Click();
     void About1Click();
     // Language, sizes, clock
@@ -195,6 +204,11 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void showOtherDocument(const QString& path);
     void newWindow(ui::ChildKind kind);
     void newWindowWithFile(ui::ChildKind kind, int filterIndex);
+    void openInNewWindow(ui::ChildKind kind, const QString& path);
+
+    // Help: F1 asks for the page of the active child's kind (the contents without one).
+    void helpKeyPressed();
+    void openExample(const QString& file);
 
     // Commands
     void forward(void (ui::ChildWindow::*command)());
@@ -208,7 +222,6 @@ class tsimform : public QMainWindow, public ui::MainFrame {
 
     // The engine's host
     void setGraphCommandEnabled(bool enabled);
-    void sensitivityAborted();
 
     // Language
     void switchLanguageTexts();
@@ -221,7 +234,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     ui::WindowFactory& factory_;
     std::unique_ptr<ui::Prompts> ownPrompts_;
     ui::Prompts* prompts_;
-    tavo::Engine engine_;
+    tavo::Session session_;
     std::unique_ptr<MainHost> host_;
     ui::UiTexts texts_;
     std::unique_ptr<QPrinter> printer_;
@@ -261,7 +274,9 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     QAction *NewTextWindow, *NewOpenTextWindow, *NewGraphWindow, *NewOpenGraphWindow,
         *NewDiagramWindow, *NewOpenDiagramWindow, *NewTableWindow, *NewOpenTableWindow,
         *exporttotext, *Exporttoexcel, *saotoanbo;
-    QAction *Runmodel1, *Graph1, *Contents1, *Sysinfo1, *About1;
+    // Null until the menus are built: the main window filters events before that.
+    QAction *Runmodel1, *Graph1, *Contents1 = nullptr, *Sysinfo1, *About1;
+    QMenu* Examples1 = nullptr;
 
     // Toolbar, left to right.
     QToolButton *OpenButton, *SaveButton, *SelectallButton, *FindButton, *ReplaceButton,
@@ -280,6 +295,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     TSysInfo* SysInfo = nullptr;
     // The draw command with its graph dialog.
     std::unique_ptr<graph::GraphCommand> graphCommand_;
+    help::HelpWindow* help_ = nullptr;
 };
 
 }  // namespace tavo::shell

@@ -2,8 +2,8 @@
 // or goes; the bookkeeping itself is ChildWindows'.
 #include <QAction>
 
-#include "child_windows.h"
-#include "tsimform.h"
+#include "shell/child_windows.h"
+#include "shell/tsimform.h"
 
 namespace tavo::shell {
 
@@ -76,7 +76,7 @@ void tsimform::Close2Click() {
 void tsimform::Closeall2Click() {
     if (!Ready()) return;
     children_->closeAll();
-    setStatusText(1, QString::fromStdString(engine_.terms.statusbar1Trong));
+    setStatusText(1, QString::fromStdString(session_.terms.statusbar1Trong));
     postCloseChildRequest();
 }
 

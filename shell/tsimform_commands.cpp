@@ -4,21 +4,20 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QToolTip>
-#include <QUrl>
 
-#include "aboutbox.h"
-#include "child_windows.h"
-#include "graph_command.h"
-#include "language.h"
-#include "prompts.h"
-#include "run_command.h"
-#include "size_spin_edit.h"
-#include "spin_rules.h"
-#include "start_pane.h"
-#include "storedata.h"
-#include "tsimform.h"
-#include "tsysinfo.h"
-#include "window_printing.h"
+#include "graph/graph_command.h"
+#include "results/storedata.h"
+#include "shell/aboutbox.h"
+#include "shell/child_windows.h"
+#include "shell/run_command.h"
+#include "shell/size_spin_edit.h"
+#include "shell/spin_rules.h"
+#include "shell/start_pane.h"
+#include "shell/tsimform.h"
+#include "shell/tsysinfo.h"
+#include "ui/language.h"
+#include "ui/prompts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::shell {
 
@@ -150,7 +149,7 @@ void tsimform::setSpinEdits(int vertical, int horizontal) {
 
 void tsimform::runmodel1click() {
     runModel(
-        *this, *DefineFileIO, [this] { results::storedata(*this); },
+        *this, *DefineFileIO, [this] { return results::storedata(*this) != nullptr; },
         [this](const QString& path, int line) { showModelLine(path, line); });
 }
 
@@ -174,18 +173,7 @@ void tsimform::Graph1Click() {
 
 // The button acts only while nothing is busy; the command asks again itself.
 void tsimform::GraphBttnClick() {
-    if (engine_.flags.idle()) graphCommand_->run();
-}
-
-void tsimform::Contents1Click() {
-    if (!Ready()) return;
-    WebBrowser1->showDocument(QUrl(ui::isVietnamese(language())
-                                       ? QStringLiteral("qrc:/tavo/help_vi.html")
-                                       : QStringLiteral("qrc:/tavo/help_en.html")));
-    children_->closeAll();
-    setStatusText(1, QString::fromStdString(engine_.terms.statusbar1Trong));
-    postCloseChildRequest();
-    updateStartPane();
+    if (session_.busy.idle()) graphCommand_->run();
 }
 
 void tsimform::Sysinfo1Click() {

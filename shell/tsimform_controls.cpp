@@ -7,9 +7,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "icons.h"
-#include "size_spin_edit.h"
-#include "tsimform.h"
+#include "shell/icons.h"
+#include "shell/size_spin_edit.h"
+#include "shell/tsimform.h"
 
 namespace tavo::shell {
 
@@ -96,6 +96,13 @@ void tsimform::buildMenus() {
 
     Help1 = menu(bar, "Help1");
     Contents1 = item(Help1, this, "Contents1", &tsimform::Contents1Click, Qt::Key_F1);
+    // F1 is the shortcut of the contents, but pressed in a window it asks for that window's
+    // page: the main window takes the key's shortcut event before the item does.
+    Contents1->installEventFilter(this);
+    Examples1 = Help1->addMenu(QString());
+    Examples1->setObjectName(QStringLiteral("Examples1"));
+    Examples1->menuAction()->setObjectName(QStringLiteral("Examples1"));
+    connect(Examples1, &QMenu::aboutToShow, this, &tsimform::Examples1Show);
     Sysinfo1 = item(Help1, this, "Sysinfo1", &tsimform::Sysinfo1Click, Qt::Key_F11);
     About1 = item(Help1, this, "About1", &tsimform::About1Click, Qt::Key_F12);
 }

@@ -4,11 +4,11 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "child_windows.h"
-#include "document_kinds.h"
-#include "file_filters.h"
-#include "prompts.h"
-#include "tsimform.h"
+#include "shell/child_windows.h"
+#include "shell/document_kinds.h"
+#include "shell/file_filters.h"
+#include "shell/tsimform.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 
@@ -50,7 +50,7 @@ ChildWindow* tsimform::makeChild(ChildKind kind) {
 
 std::optional<QString> tsimform::askOpenFileName(int filterIndex, ui::FolderKind kind) {
     ui::FileDialogOptions options;
-    options.title = QString::fromStdString(engine_.terms.opendialog1title);
+    options.title = QString::fromStdString(session_.terms.opendialog1title);
     options.fileName = openFileName_;
     options.filters = fileFilters(FileDialogKind::Open);
     options.filterIndex = filterIndex;
@@ -100,7 +100,7 @@ void tsimform::showOtherDocument(const QString& path) {
     menucuasocon(0);
     QCoreApplication::processEvents();
     if (childCount() > 0) {
-        prompts_->message(QString::fromStdString(engine_.messages.DeNghiDongHetCuaSoCon));
+        prompts_->message(QString::fromStdString(session_.messages.DeNghiDongHetCuaSoCon));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -117,15 +117,19 @@ void tsimform::newWindowWithFile(ChildKind kind, int filterIndex) {
     openFileName_.clear();
     const std::optional<QString> path = askOpenFileName(filterIndex, folderKindOf(kind));
     if (!path) return;
+    openInNewWindow(kind, *path);
+}
+
+void tsimform::openInNewWindow(ChildKind kind, const QString& path) {
     ChildWindow* child = makeChild(kind);
     if (!child) return;
     if (kind == ChildKind::Text) {
-        child->Open(*path);
+        child->Open(path);
         rememberDocumentOf(child);
         return;
     }
     setCreateOpenError(false);
-    child->Open(*path);
+    child->Open(path);
     if (createopenerror_) {
         children_->close(child);
         postCloseChildRequest();

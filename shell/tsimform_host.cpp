@@ -6,16 +6,16 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "prompts.h"
-#include "remembered_settings.h"
-#include "size_spin_edit.h"
-#include "toolbar_keys.h"
-#include "tsimform.h"
+#include "shell/remembered_settings.h"
+#include "shell/size_spin_edit.h"
+#include "shell/toolbar_keys.h"
+#include "shell/tsimform.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 
 bool tsimform::Ready() {
-    if (engine_.flags.idle()) return true;
+    if (session_.busy.idle()) return true;
     if (prompts_->busyExit()) exitProgram_();
     return false;
 }

@@ -3,22 +3,24 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "menu_texts.h"
-#include "remembered_settings.h"
-#include "tsimform.h"
+#include "helpwindow/help_window.h"
+#include "shell/menu_texts.h"
+#include "shell/remembered_settings.h"
+#include "shell/tsimform.h"
 
 namespace tavo::shell {
 
 QString tsimform::language() const {
-    return QString::fromStdString(engine_.language);
+    return QString::fromStdString(session_.language);
 }
 
 void tsimform::LanguageButtonClick() {
-    const bool toVietnamese = !tavo::isVietnamese(engine_.language);
-    engine_.language = std::string(toVietnamese ? tavo::kVietnamese : tavo::kEnglish);
+    const bool toVietnamese = !tavo::isVietnamese(session_.language);
+    session_.language = std::string(toVietnamese ? tavo::kVietnamese : tavo::kEnglish);
     LanguageButton->setText(toVietnamese ? QStringLiteral("E") : QStringLiteral("V"));
     rememberLanguage(language());
     switchLanguageTexts();
+    if (help_) help_->setLanguage(language());
     if (ui::ChildWindow* child = activeChild()) child->languageChanged();
 }
 
@@ -26,7 +28,7 @@ void tsimform::switchLanguageTexts() {
     const QString lang = language();
     qtDialogLanguage_.follow(lang);
     TrinhDonVE();
-    tavo::ThongBaoVEsimunit(engine_.messages, engine_.language);
+    tavo::ThongBaoVEsimunit(session_.messages, session_.language);
     ui::ThongBaoVEEditorUnit(texts_.editor, lang);
     ui::ThongBaoVEAboutUnit(texts_.about, lang);
     ui::ThongBaoVEResultsUnit(texts_.results, lang);
@@ -46,7 +48,7 @@ void tsimform::switchLanguageTexts() {
 
 void tsimform::mainWindowActivationTexts() {
     const QString lang = language();
-    tavo::ThongBaoVEsimunit(engine_.messages, engine_.language);
+    tavo::ThongBaoVEsimunit(session_.messages, session_.language);
     ui::ThongBaoVEEditorUnit(texts_.editor, lang);
     ui::ThongBaoVEResultsUnit(texts_.results, lang);
     ui::ThongBaoVESimBitmap(texts_.graph, lang);
@@ -74,8 +76,8 @@ void tsimform::ThuatNguCauTuVESimformToolbar() {
 }
 
 void tsimform::ThuatNguCauTuVEsimunit() {
-    tavo::ThuatNguCauTuVEsimunit(engine_.terms, engine_.language);
-    setWindowTitle(QString::fromStdString(engine_.terms.Caption));
+    tavo::ThuatNguCauTuVEsimunit(session_.terms, session_.language);
+    setWindowTitle(QString::fromStdString(session_.terms.Caption));
 }
 
 }  // namespace tavo::shell

@@ -7,19 +7,19 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "language.h"
-#include "open_failure.h"
-#include "prompts.h"
-#include "recent_files.h"
-#include "remembered_settings.h"
-#include "tsimform.h"
+#include "shell/recent_files.h"
+#include "shell/remembered_settings.h"
+#include "shell/tsimform.h"
+#include "ui/language.h"
+#include "ui/open_failure.h"
+#include "ui/prompts.h"
 
 namespace tavo::shell {
 
 void tsimform::restoreRememberedSettings() {
     const QString language = rememberedLanguage();
     if (!language.isEmpty() && !ui::isVietnamese(language)) {
-        engine_.setLanguage(std::string(tavo::kEnglish));
+        session_.setLanguage(std::string(tavo::kEnglish));
         LanguageButton->setText(QStringLiteral("V"));
     }
     if (const std::optional<CanvasFont> canvas = rememberedCanvasFont()) {

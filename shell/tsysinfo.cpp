@@ -1,4 +1,4 @@
-#include "tsysinfo.h"
+#include "shell/tsysinfo.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -6,8 +6,8 @@
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
-#include "language.h"
-#include "sysinfo_facts.h"
+#include "shell/sysinfo_facts.h"
+#include "ui/language.h"
 
 namespace tavo::shell {
 

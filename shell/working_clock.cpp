@@ -1,4 +1,4 @@
-#include "working_clock.h"
+#include "shell/working_clock.h"
 
 namespace tavo::shell {
 

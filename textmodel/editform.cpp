@@ -1,4 +1,4 @@
-#include "editform.h"
+#include "textmodel/editform.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,13 +9,13 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "file_names.h"
-#include "limited_text_edit.h"
-#include "mainframe.h"
-#include "search_dialog.h"
-#include "text_printing.h"
-#include "texts.h"
-#include "window_printing.h"
+#include "textmodel/limited_text_edit.h"
+#include "textmodel/search_dialog.h"
+#include "textmodel/text_printing.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::textmodel {
 
@@ -48,7 +48,7 @@ TEditForm::TEditForm(ui::MainFrame& frame, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit1);
 
-    untitledName_ = QString::fromStdString(frame_.engine().terms.dfName);
+    untitledName_ = QString::fromStdString(frame_.session().terms.dfName);
     PathName = untitledName_;
     setModified(false);
     setCaption();

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "childwindow.h"
+#include "ui/childwindow.h"
 
 namespace tavo::ui {
 class MainFrame;

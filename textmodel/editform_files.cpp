@@ -1,15 +1,15 @@
 // Opening and saving the text model window's file.
-#include "editform.h"
-#include "file_bridge.h"
-#include "file_names.h"
-#include "limited_text_edit.h"
-#include "mainframe.h"
-#include "model_file.h"
-#include "open_failure.h"
-#include "prompts.h"
-#include "save_as_rules.h"
-#include "stream.h"
-#include "texts.h"
+#include "engine/stream.h"
+#include "textmodel/editform.h"
+#include "textmodel/limited_text_edit.h"
+#include "textmodel/model_file.h"
+#include "textmodel/save_as_rules.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
+#include "ui/mainframe.h"
+#include "ui/open_failure.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::textmodel {
 
@@ -87,9 +87,9 @@ void TEditForm::Save1Click() {
 }
 
 bool TEditForm::chooseSaveName(int filterIndex) {
-    const Engine& engine = frame_.engine();
+    const Session& session = frame_.session();
     ui::FileDialogOptions options;
-    options.title = QString::fromStdString(engine.terms.savedialog1title);
+    options.title = QString::fromStdString(session.terms.savedialog1title);
     options.fileName = PathName;
     options.filters = kSaveFilters;
     options.filterIndex = filterIndex;

@@ -2,12 +2,12 @@
 // their start position to the end of the text.
 #include <QTextDocument>
 
-#include "editform.h"
-#include "limited_text_edit.h"
-#include "mainframe.h"
-#include "prompts.h"
-#include "search_dialog.h"
-#include "texts.h"
+#include "textmodel/editform.h"
+#include "textmodel/limited_text_edit.h"
+#include "textmodel/search_dialog.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::textmodel {
 

@@ -1,4 +1,4 @@
-#include "limited_text_edit.h"
+#include "textmodel/limited_text_edit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

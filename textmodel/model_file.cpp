@@ -1,8 +1,8 @@
-#include "model_file.h"
+#include "textmodel/model_file.h"
 
-#include "file_bridge.h"
-#include "file_names.h"
-#include "ptm_file.h"
+#include "engine/ptm_file.h"
+#include "ui/file_bridge.h"
+#include "ui/file_names.h"
 
 namespace tavo::textmodel {
 

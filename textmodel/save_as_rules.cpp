@@ -1,6 +1,6 @@
-#include "save_as_rules.h"
+#include "textmodel/save_as_rules.h"
 
-#include "file_names.h"
+#include "ui/file_names.h"
 
 namespace tavo::textmodel {
 

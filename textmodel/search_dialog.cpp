@@ -1,4 +1,4 @@
-#include "search_dialog.h"
+#include "textmodel/search_dialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "texts_editor.h"
+#include "ui/texts_editor.h"
 
 namespace tavo::textmodel {
 

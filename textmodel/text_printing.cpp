@@ -1,4 +1,4 @@
-#include "text_printing.h"
+#include "textmodel/text_printing.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -4,24 +4,24 @@
 // by any road, it clears all three again.
 #include <QString>
 
-#include "engine.h"
-#include "mainframe.h"
+#include "session/session.h"
+#include "ui/mainframe.h"
 
 namespace tavo::ui {
 
 class BusyGuard {
   public:
-    BusyGuard(MainFrame& frame, bool RunFlags::*flag, const QString& activity)
-        : frame_(frame), flag_(flag), outer_(!(frame.engine().flags.*flag)) {
+    BusyGuard(MainFrame& frame, bool BusyFlags::*flag, const QString& activity)
+        : frame_(frame), flag_(flag), outer_(!(frame.session().busy.*flag)) {
         if (!outer_) return;
-        frame_.engine().flags.*flag_ = true;
+        frame_.session().busy.*flag_ = true;
         frame_.setWorking(true);
         frame_.setStatusText(3, activity);
     }
     ~BusyGuard() {
         if (!outer_) return;
         frame_.setStatusText(3, QString());
-        frame_.engine().flags.*flag_ = false;
+        frame_.session().busy.*flag_ = false;
         frame_.setWorking(false);
     }
     BusyGuard(const BusyGuard&) = delete;
@@ -29,7 +29,7 @@ class BusyGuard {
 
   private:
     MainFrame& frame_;
-    bool RunFlags::*flag_;
+    bool BusyFlags::*flag_;
     bool outer_;
 };
 

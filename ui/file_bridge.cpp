@@ -1,4 +1,4 @@
-#include "file_bridge.h"
+#include "ui/file_bridge.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "stream.h"
+#include "engine/stream.h"
 
 namespace tavo::ui {
 

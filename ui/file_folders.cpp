@@ -1,4 +1,4 @@
-#include "file_folders.h"
+#include "ui/file_folders.h"
 
 #include <QDir>
 #include <QFileInfo>

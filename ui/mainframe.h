@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-#include "engine.h"
+#include "session/session.h"
 
 class QPrinter;
 
@@ -21,7 +21,7 @@ class MainFrame {
     virtual ~MainFrame() = default;
 
     // The model, the run settings, the busy flags, the language and the engine's texts.
-    virtual tavo::Engine& engine() = 0;
+    virtual tavo::Session& session() = 0;
     // Every window's texts in the current language.
     virtual const UiTexts& texts() const = 0;
     virtual Prompts& prompts() = 0;
@@ -79,10 +79,19 @@ class MainFrame {
     virtual bool radioscale() const = 0;
     virtual void setRadioscale(bool individual) = 0;
 
+    // The window side of a sensitivity analysis that a failed run ended: the active graph
+    // window stops being redrawable, the size spin edits are hidden with their labels, the
+    // speed slider goes to its highest position and is disabled.
+    virtual void sensitivityAborted() = 0;
+
     // Shows a new child in the frame and counts it.
     virtual void addChild(ChildWindow* child) = 0;
     // A child is closing: uncount it, clear its status panels and the toolbar.
     virtual void childClosed(ChildWindow* child) = 0;
+
+    // Shows the help page of a topic: a window kind, a dialog or a message, by its name
+    // (helpwindow/help_topics.h). A frame without help ignores it.
+    virtual void showHelp(const QString& topic) { (void)topic; }
 };
 
 }  // namespace tavo::ui

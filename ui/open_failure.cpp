@@ -1,4 +1,4 @@
-#include "open_failure.h"
+#include "ui/open_failure.h"
 
 #include <QDir>
 #include <QFileInfo>

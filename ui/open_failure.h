@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "texts_files.h"
+#include "ui/texts_files.h"
 
 namespace tavo::ui {
 

@@ -1,4 +1,4 @@
-#include "pen_canvas.h"
+#include "ui/pen_canvas.h"
 
 #include <QFontMetrics>
 #include <QPen>

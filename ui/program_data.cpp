@@ -1,4 +1,4 @@
-#include "program_data.h"
+#include "ui/program_data.h"
 
 #include <QCoreApplication>
 #include <QDir>

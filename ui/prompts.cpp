@@ -1,4 +1,4 @@
-#include "prompts.h"
+#include "ui/prompts.h"
 
 #include <QDialog>
 
@@ -6,6 +6,11 @@ namespace tavo::ui {
 
 void Prompts::messageWithDetail(const QString& text, const QString& detail) {
     message(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
+}
+
+void Prompts::messageWithHelp(const QString& text, const QString& detail, const QString& topic) {
+    (void)topic;
+    messageWithDetail(text, detail);
 }
 
 int Prompts::execDialog(QDialog& dialog) {

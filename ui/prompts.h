@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "file_folders.h"
+#include "ui/file_folders.h"
 
 class QDialog;
 class QPrinter;
@@ -43,6 +43,9 @@ class Prompts {
     // A message box whose main text is `text` and whose second, smaller text says where
     // or why it happened. Without a detail it is the plain message box.
     virtual void messageWithDetail(const QString& text, const QString& detail);
+    // The same with a Help button that opens the help page of `topic` (a message's name,
+    // helpwindow/help_topics.h). Without a way to show help it is messageWithDetail.
+    virtual void messageWithHelp(const QString& text, const QString& detail, const QString& topic);
     // A warning with Yes and No; true for Yes.
     virtual bool warningYesNo(const QString& text) = 0;
     // A confirmation with Yes, No and Cancel; closing it answers Cancel.

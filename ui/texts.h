@@ -1,14 +1,14 @@
 #pragma once
 // Every window's texts in the current language, one struct per area. The main window
 // refills them with each area's routines when the language changes.
-#include "texts_about.h"
-#include "texts_diagram.h"
-#include "texts_editor.h"
-#include "texts_editors.h"
-#include "texts_files.h"
-#include "texts_graph.h"
-#include "texts_printing.h"
-#include "texts_results.h"
+#include "ui/texts_about.h"
+#include "ui/texts_diagram.h"
+#include "ui/texts_editor.h"
+#include "ui/texts_editors.h"
+#include "ui/texts_files.h"
+#include "ui/texts_graph.h"
+#include "ui/texts_printing.h"
+#include "ui/texts_results.h"
 
 namespace tavo::ui {
 

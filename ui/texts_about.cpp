@@ -1,6 +1,6 @@
-#include "texts_about.h"
+#include "ui/texts_about.h"
 
-#include "language.h"
+#include "ui/language.h"
 
 namespace tavo::ui {
 

@@ -1,6 +1,6 @@
-#include "texts_diagram.h"
+#include "ui/texts_diagram.h"
 
-#include "language.h"
+#include "ui/language.h"
 
 namespace tavo::ui {
 

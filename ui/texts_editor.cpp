@@ -1,6 +1,6 @@
-#include "texts_editor.h"
+#include "ui/texts_editor.h"
 
-#include "language.h"
+#include "ui/language.h"
 
 namespace tavo::ui {
 

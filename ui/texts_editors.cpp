@@ -1,6 +1,6 @@
-#include "texts_editors.h"
+#include "ui/texts_editors.h"
 
-#include "language.h"
+#include "ui/language.h"
 
 namespace tavo::ui {
 

@@ -1,6 +1,6 @@
-#include "texts_files.h"
+#include "ui/texts_files.h"
 
-#include "language.h"
+#include "ui/language.h"
 
 namespace tavo::ui {
 

@@ -1,6 +1,6 @@
-#include "texts_graph.h"
+#include "ui/texts_graph.h"
 
-#include "language.h"
+#include "ui/language.h"
 
 namespace tavo::ui {
 

@@ -1,6 +1,6 @@
-#include "texts_printing.h"
+#include "ui/texts_printing.h"
 
-#include "language.h"
+#include "ui/language.h"
 
 namespace tavo::ui {
 

@@ -1,6 +1,6 @@
-#include "texts_results.h"
+#include "ui/texts_results.h"
 
-#include "language.h"
+#include "ui/language.h"
 
 namespace tavo::ui {
 

@@ -1,13 +1,13 @@
-#include "window_printing.h"
+#include "ui/window_printing.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 
-#include "mainframe.h"
-#include "prompts.h"
-#include "texts.h"
+#include "ui/mainframe.h"
+#include "ui/prompts.h"
+#include "ui/texts.h"
 
 namespace tavo::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Makes the child windows of each kind. The program installs one that knows every kind
 // built so far; tests install one that makes fakes.
-#include "childwindow.h"
+#include "ui/childwindow.h"
 
 namespace tavo::ui {
 

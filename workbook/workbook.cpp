@@ -1,4 +1,4 @@
-#include "workbook.h"
+#include "workbook/workbook.h"
 
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 namespace tavo {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "stream.h"
-#include "table_file.h"
+#include "engine/stream.h"
+#include "engine/table_file.h"
 
 namespace tavo {
 

@@ -15,25 +15,25 @@
 #include <QToolButton>
 #include <variant>
 
-#include "diagramwindow.h"
-#include "example_model.h"
-#include "paint_box.h"
-#include "point_grid.h"
-#include "ptm_file.h"
-#include "qt_suites.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "scripted_prompts.h"
-#include "tconstform.h"
-#include "tdauvaoform.h"
-#include "tdefinefileio.h"
-#include "test_files.h"
-#include "tlistfunctionform.h"
-#include "tsettime.h"
-#include "tsimform.h"
-#include "tstateform.h"
-#include "tvarform.h"
-#include "window_factory.h"
+#include "app/window_factory.h"
+#include "diagramcommands/tdauvaoform.h"
+#include "diagramcommands/tsettime.h"
+#include "diagramwindow/diagramwindow.h"
+#include "diagramwindow/paint_box.h"
+#include "editors/point_grid.h"
+#include "editors/tconstform.h"
+#include "editors/tlistfunctionform.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "engine/ptm_file.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "shell/tdefinefileio.h"
+#include "shell/tsimform.h"
+#include "tests/engine/example_model.h"
+#include "tests/support/qt_suites.h"
+#include "tests/support/scripted_prompts.h"
+#include "tests/support/test_files.h"
 
 using namespace tavo;
 using diagramwindow::TDiagramWindow;
@@ -336,7 +336,7 @@ class DiagramRoadTest : public QObject {
         window->RunDiagram->click();
         QVERIFY2(prompts.messages.empty(), qPrintable(firstMessage()));
         const std::vector<QStringList> fromDiagram = cellsOf(form->activeChild());
-        QVERIFY(form->engine().settings.run);
+        QVERIFY(form->session().settings.run);
         QVERIFY(form->findChild<QToolButton*>(QStringLiteral("GraphBttn"))->isEnabled());
 
         const QString typed = dir.filePath(QStringLiteral("typed.ptm"));

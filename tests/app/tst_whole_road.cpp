@@ -17,29 +17,29 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "diagramwindow.h"
-#include "editform.h"
-#include "example_model.h"
-#include "graph_command.h"
-#include "limited_text_edit.h"
-#include "main_window_parts.h"
-#include "paint_box.h"
-#include "ptm_file.h"
-#include "qt_suites.h"
-#include "render_graph.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "scripted_prompts.h"
-#include "size_spin_edit.h"
-#include "stm_file.h"
-#include "table_file.h"
-#include "tdefinefileio.h"
-#include "test_files.h"
-#include "tgraphform.h"
-#include "tsimbitmapform.h"
-#include "tsimform.h"
-#include "vec_file.h"
-#include "window_factory.h"
+#include "app/window_factory.h"
+#include "diagram/vec_file.h"
+#include "diagramwindow/diagramwindow.h"
+#include "diagramwindow/paint_box.h"
+#include "engine/ptm_file.h"
+#include "engine/table_file.h"
+#include "graph/graph_command.h"
+#include "graph/render_graph.h"
+#include "graph/stm_file.h"
+#include "graph/tgraphform.h"
+#include "graph/tsimbitmapform.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "shell/size_spin_edit.h"
+#include "shell/tdefinefileio.h"
+#include "shell/tsimform.h"
+#include "tests/engine/example_model.h"
+#include "tests/support/main_window_parts.h"
+#include "tests/support/qt_suites.h"
+#include "tests/support/scripted_prompts.h"
+#include "tests/support/test_files.h"
+#include "textmodel/editform.h"
+#include "textmodel/limited_text_edit.h"
 
 using namespace tavo;
 using tavo::testing::command;
@@ -143,7 +143,7 @@ class WholeRoadTest : public QObject {
         QVERIFY(table->saved);
         QVERIFY(part<QAction>(*form, "Graph1")->isEnabled());
         QVERIFY(part<QToolButton>(*form, "GraphBttn")->isEnabled());
-        QVERIFY(form->engine().settings.run);
+        QVERIFY(form->session().settings.run);
 
         const Table stored = readTableFile(tablePath + QStringLiteral(".tbl"));
         QCOMPARE(stored.rowCount, 14);
@@ -194,20 +194,24 @@ class WholeRoadTest : public QObject {
         QTest::addColumn<QString>("lineText");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("help");
         QTest::newRow("load, Vietnamese")
             << false << 6 << QStringLiteral("kcap=1000") << QStringLiteral("Lỗi khai báo yếu tố")
-            << QStringLiteral("Dòng 6: kcap=1000");
-        QTest::newRow("load, English") << true << 6 << QStringLiteral("kcap=1000")
-                                       << QStringLiteral("Error in element declaration!")
-                                       << QStringLiteral("Line 6: kcap=1000");
+            << QStringLiteral("Dòng 6: kcap=1000") << QStringLiteral("LoiKhaiBaoYeuTo");
+        QTest::newRow("load, English")
+            << true << 6 << QStringLiteral("kcap=1000")
+            << QStringLiteral("Error in element declaration!")
+            << QStringLiteral("Line 6: kcap=1000") << QStringLiteral("LoiKhaiBaoYeuTo");
         QTest::newRow("run, Vietnamese")
             << false << 10 << QStringLiteral("[*]growth=r*pop/(time-5)")
             << QStringLiteral("Lỗi biểu thức đại số!")
-            << QStringLiteral("Yếu tố growth = r*pop/(time-5); bước 5, thời gian 5");
+            << QStringLiteral("Yếu tố growth = r*pop/(time-5); bước 5, thời gian 5")
+            << QStringLiteral("LoiBieuThucDaiSo");
         QTest::newRow("run, English")
             << true << 10 << QStringLiteral("[*]growth=r*pop/(time-5)")
             << QStringLiteral("Error in algebraic expression!")
-            << QStringLiteral("Element growth = r*pop/(time-5); step 5, time 5");
+            << QStringLiteral("Element growth = r*pop/(time-5); step 5, time 5")
+            << QStringLiteral("LoiBieuThucDaiSo");
     }
     void failuresSayWhereTheyHappened() {
         QFETCH(bool, english);
@@ -215,6 +219,7 @@ class WholeRoadTest : public QObject {
         QFETCH(QString, lineText);
         QFETCH(QString, message);
         QFETCH(QString, place);
+        QFETCH(QString, help);
         auto form = start();
         if (english) command(*form, "LanguageButtonClick");
         std::vector<std::string> lines = exampleModelLines();
@@ -230,6 +235,8 @@ class WholeRoadTest : public QObject {
 
         QCOMPARE(prompts.messages.back(), message);
         QCOMPARE(prompts.details.back(), place);
+        // The message's Help button opens the page that explains it.
+        QCOMPARE(prompts.helpTopics.back(), help);
         if (!place.contains(QLatin1Char(':'))) return;
         // A load failure: the model's window comes to the front with the line selected.
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
@@ -251,10 +258,11 @@ class WholeRoadTest : public QObject {
 
         QCOMPARE(prompts.messages,
                  std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
+        QCOMPARE(prompts.helpTopics, std::vector<QString>{QStringLiteral("LoiDuaKetQuaRaBang")});
         QVERIFY(!part<QToolButton>(*form, "GraphBttn")->isEnabled());
         QVERIFY(!part<QAction>(*form, "Graph1")->isEnabled());
-        QVERIFY(!form->engine().settings.run);
-        QVERIFY(!form->engine().flags.RFBusy);
+        QVERIFY(!form->session().settings.run);
+        QVERIFY(!form->session().busy.RFBusy);
         QCOMPARE(form->childCount(), 1);
     }
 
@@ -336,10 +344,10 @@ class WholeRoadTest : public QObject {
 
     void theRunCommandWaitsWhileTheProgramIsBusy() {
         auto form = start();
-        form->engine().flags.RFBusy = true;
+        form->session().busy.RFBusy = true;
         command(*form, "runbuttonclick");
         QCOMPARE(prompts.busyShown, 1);
-        form->engine().flags.RFBusy = false;
+        form->session().busy.RFBusy = false;
     }
 
     void theRunDialogSearchesAndSpeaksTheLanguage() {
@@ -356,7 +364,7 @@ class WholeRoadTest : public QObject {
         QCOMPARE(prompts.openDialogs.back().fileName, QStringLiteral("*.ptm"));
         QCOMPARE(prompts.openDialogs.back().title, QStringLiteral("Chọn tệp mô hình dạng văn bản"));
         QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
-        QCOMPARE(form->engine().settings.modelfile, std::string("/models/a.ptm"));
+        QCOMPARE(form->session().settings.modelfile, std::string("/models/a.ptm"));
 
         prompts.saveFileAnswers.push_back(ui::FileChoice{QStringLiteral("/models/out.tbl"), 3});
         files.StoreInClick();
@@ -374,9 +382,9 @@ class WholeRoadTest : public QObject {
         QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
         files.RadioButton2->setChecked(true);
         files.OKButtonClick();
-        QVERIFY(!form->engine().settings.saveresults);
-        QVERIFY(!form->engine().settings.cancel);
-        QCOMPARE(form->engine().settings.storefile, std::string("Results.tbl"));
+        QVERIFY(!form->session().settings.saveresults);
+        QVERIFY(!form->session().settings.cancel);
+        QCOMPARE(form->session().settings.storefile, std::string("Results.tbl"));
     }
 
     // A diagram drawn in a new window, saved with the main window's save command, and
@@ -466,7 +474,7 @@ class WholeRoadTest : public QObject {
         QVERIFY(part<QToolButton>(*form, "SaveButton")->isEnabled());
         QVERIFY(part<QToolButton>(*form, "CopyButton")->isEnabled());
         QVERIFY(part<QSlider>(*form, "TrackBar1")->isEnabled());
-        QVERIFY(form->engine().flags.idle());
+        QVERIFY(form->session().busy.idle());
 
         const QString graphPath = dir.filePath(QStringLiteral("drawn.stm"));
         prompts.saveFileAnswers.push_back(ui::FileChoice{graphPath, 1});

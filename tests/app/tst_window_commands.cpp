@@ -7,18 +7,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "diagramwindow.h"
-#include "editform.h"
-#include "limited_text_edit.h"
-#include "main_window_parts.h"
-#include "qt_suites.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "scripted_prompts.h"
-#include "test_files.h"
-#include "tsimbitmapform.h"
-#include "tsimform.h"
-#include "window_factory.h"
+#include "app/window_factory.h"
+#include "diagramwindow/diagramwindow.h"
+#include "graph/tsimbitmapform.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "shell/tsimform.h"
+#include "tests/support/main_window_parts.h"
+#include "tests/support/qt_suites.h"
+#include "tests/support/scripted_prompts.h"
+#include "tests/support/test_files.h"
+#include "textmodel/editform.h"
+#include "textmodel/limited_text_edit.h"
 
 using namespace tavo;
 using tavo::testing::command;

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "example_model.h"
-#include "export.h"
-#include "logistic_diagram.h"
-#include "ptm_file.h"
-#include "tavo_run_fixture.h"
-#include "vec_file.h"
+#include "diagram/export.h"
+#include "diagram/vec_file.h"
+#include "engine/ptm_file.h"
+#include "tests/cli/tavo_run_fixture.h"
+#include "tests/diagram/logistic_diagram.h"
+#include "tests/engine/example_model.h"
 
 namespace fs = std::filesystem;
 using namespace tavo;

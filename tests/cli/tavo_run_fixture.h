@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "stream.h"
+#include "engine/stream.h"
 
 namespace tavo::testing {
 

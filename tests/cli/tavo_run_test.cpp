@@ -7,11 +7,11 @@
 #include <iterator>
 #include <string>
 
-#include "example_model.h"
-#include "ptm_file.h"
-#include "table_file.h"
-#include "tavo_run_fixture.h"
-#include "zip_member.h"
+#include "engine/ptm_file.h"
+#include "engine/table_file.h"
+#include "tests/cli/tavo_run_fixture.h"
+#include "tests/engine/example_model.h"
+#include "tests/support/zip_member.h"
 
 namespace fs = std::filesystem;
 using namespace tavo;

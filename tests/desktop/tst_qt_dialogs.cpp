@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "qtprompts.h"
-#include "shell_fixture.h"
-#include "suites.h"
+#include "shell/qtprompts.h"
+#include "tests/desktop/suites.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "recent_files.h"
-#include "shell_fixture.h"
-#include "suites.h"
+#include "shell/recent_files.h"
+#include "tests/desktop/suites.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "shell_fixture.h"
-#include "suites.h"
+#include "tests/desktop/suites.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class RememberedTest : public QObject {
         }
         {
             ShellFixture second({QStringLiteral("tavo")}, Start::Later);
-            QCOMPARE(second.form->engine().language, std::string("English"));
+            QCOMPARE(second.form->session().language, std::string("English"));
             QCOMPARE(part<QToolButton>(*second.form, "LanguageButton")->text(),
                      QStringLiteral("V"));
             QCOMPARE(menuCaption(*second.form, "Tp1"), QStringLiteral("File"));
@@ -43,7 +43,7 @@ class RememberedTest : public QObject {
             command(*second.form, "LanguageButtonClick");
         }
         ShellFixture third({QStringLiteral("tavo")}, Start::Later);
-        QCOMPARE(third.form->engine().language, std::string("Vietnamese"));
+        QCOMPARE(third.form->session().language, std::string("Vietnamese"));
         QCOMPARE(part<QToolButton>(*third.form, "LanguageButton")->text(), QStringLiteral("E"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  QStringLiteral("Thôi bỏ"));
@@ -54,7 +54,7 @@ class RememberedTest : public QObject {
         tavo::testing::forgetSettings();
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("Klingon"));
         ShellFixture shell({QStringLiteral("tavo")}, Start::Later);
-        QCOMPARE(shell.form->engine().language, std::string("English"));
+        QCOMPARE(shell.form->session().language, std::string("English"));
         QCOMPARE(part<QToolButton>(*shell.form, "LanguageButton")->text(), QStringLiteral("V"));
     }
 

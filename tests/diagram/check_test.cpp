@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "check.h"
-#include "diagram_builder.h"
-#include "logistic_diagram.h"
+#include "diagram/check.h"
+#include "tests/diagram/diagram_builder.h"
+#include "tests/diagram/logistic_diagram.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "geometry.h"
-#include "links.h"
+#include "diagram/geometry.h"
+#include "diagram/links.h"
 
 namespace tavo::testing {
 

@@ -4,18 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "check.h"
-#include "diagram_builder.h"
-#include "diagram_run.h"
-#include "example_model.h"
-#include "export.h"
-#include "layout.h"
-#include "loader.h"
-#include "logistic_diagram.h"
-#include "recorder_host.h"
-#include "run.h"
-#include "same_model.h"
-#include "vec_file.h"
+#include "diagram/check.h"
+#include "diagram/diagram_run.h"
+#include "diagram/export.h"
+#include "diagram/vec_file.h"
+#include "engine/layout.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "session/session_run.h"
+#include "tests/diagram/diagram_builder.h"
+#include "tests/diagram/logistic_diagram.h"
+#include "tests/diagram/same_model.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;
@@ -37,9 +38,8 @@ Diagram checkedLogistic() {
 // The text model loaded and run, as the run command leaves it.
 std::unique_ptr<RecordedEngine> textModelRun() {
     auto r = std::make_unique<RecordedEngine>();
-    loadtextmodellines(r->engine, exampleModelLines());
-    tinhtoanmohinh(r->engine);
-    EXPECT_FALSE(r->engine.flags.exitRUN);
+    loadtextmodellines(r->session, exampleModelLines());
+    EXPECT_TRUE(tinhtoanmohinh(r->session));
     return r;
 }
 
@@ -93,17 +93,16 @@ struct MessageCase {
 
 class RunMessageTest : public ::testing::TestWithParam<MessageCase> {};
 
-// A refused run shows its message, sets exitRUN and leaves the former model and results.
+// A refused run shows its message, fails and leaves the former model and results.
 TEST_P(RunMessageTest, RefusedRunLeavesTheModelAsItWas) {
     const MessageCase& c = GetParam();
     auto r = textModelRun();
-    r->engine.setLanguage(c.language);
-    const auto before = std::make_unique<SimulationModel>(r->engine.model);
+    r->session.setLanguage(c.language);
+    const auto before = std::make_unique<SimulationModel>(r->session.model);
     r->host.messages.clear();
-    runDiagram(r->engine, checkedLogistic(), c.texts);
-    EXPECT_TRUE(r->engine.flags.exitRUN);
+    EXPECT_FALSE(runDiagram(r->session, checkedLogistic(), c.texts));
     EXPECT_EQ(r->host.messages, std::vector<std::string>{c.message});
-    expectSameModel(r->engine.model, *before);
+    expectSameModel(r->session.model, *before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,16 +151,15 @@ class RunInitialValueTest : public ::testing::TestWithParam<RunInitialValueCase>
 TEST_P(RunInitialValueTest, NamesTheElementAndItsText) {
     const RunInitialValueCase& c = GetParam();
     auto r = textModelRun();
-    r->engine.setLanguage(c.language);
-    r->engine.decimalSeparator = c.separator;
-    const auto before = std::make_unique<SimulationModel>(r->engine.model);
+    r->session.setLanguage(c.language);
+    r->session.decimalSeparator = c.separator;
+    const auto before = std::make_unique<SimulationModel>(r->session.model);
     tavo::testing::LogisticDiagram l = tavo::testing::logisticDiagram();
     l.d.Elements[static_cast<std::size_t>(l.pop)].InitialValue = c.initialValue;
     r->host.messages.clear();
-    runDiagram(r->engine, checked(l.d), kFrame);
-    EXPECT_TRUE(r->engine.flags.exitRUN);
+    EXPECT_FALSE(runDiagram(r->session, checked(l.d), kFrame));
     EXPECT_EQ(r->host.messages, std::vector<std::string>{c.message});
-    expectSameModel(r->engine.model, *before);
+    expectSameModel(r->session.model, *before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,9 +283,9 @@ TEST(DiagramRunTest, MoreElementsOfAKindThanTheModelCountsAreRefused) {
 
 TEST(DiagramRunTest, AnEmptyDiagramRunsWithNothingToCompute) {
     RecordedEngine r;
-    runDiagram(r.engine, checked(Diagram{}), {"0", "2", "1"});
-    EXPECT_FALSE(r.engine.flags.exitRUN) << (r.host.messages.empty() ? "" : r.host.messages[0]);
-    const SimulationModel& m = r.engine.model;
+    EXPECT_TRUE(runDiagram(r.session, checked(Diagram{}), {"0", "2", "1"}))
+        << (r.host.messages.empty() ? "" : r.host.messages[0]);
+    const SimulationModel& m = r.session.model;
     EXPECT_EQ(m.np + m.nLF + m.nv + m.ns, 0);
     EXPECT_EQ(m.time, (TRealArray{0, 1, 2}));
 }
@@ -299,25 +297,23 @@ TEST(DiagramRunTest, AnEmptyDiagramRunsWithNothingToCompute) {
 TEST(DiagramRunTest, DirectRunExportedModelAndTextModelAgree) {
     const Diagram d = checkedLogistic();
     RecordedEngine exported;
-    loadtextmodel(exported.engine, exportPtm(d, kFrame, "."));
-    ASSERT_FALSE(exported.engine.flags.exitRUN);
+    ASSERT_TRUE(loadtextmodel(exported.session, exportPtm(d, kFrame, ".")));
     const DiagramModel filled = fillDiagramModel(d, kFrame, ".");
     ASSERT_TRUE(filled.ok());
-    SimulationModel loaded = exported.engine.model;
+    SimulationModel loaded = exported.session.model;
     // The loader leaves these to the run; the direct fill has them from the start.
     loaded.paramvalue = filled.model.paramvalue;
     loaded.statevalue[1][0] = filled.model.statevalue[1][0];
     expectSameModel(filled.model, loaded);
 
-    tinhtoanmohinh(exported.engine);
+    tinhtoanmohinh(exported.session);
     RecordedEngine direct;
-    runDiagram(direct.engine, d, kFrame);
-    ASSERT_FALSE(direct.engine.flags.exitRUN);
-    expectSameModel(direct.engine.model, exported.engine.model);
+    ASSERT_TRUE(runDiagram(direct.session, d, kFrame));
+    expectSameModel(direct.session.model, exported.session.model);
 
     const auto typed = textModelRun();
-    const SimulationModel& a = direct.engine.model;
-    const SimulationModel& t = typed->engine.model;
+    const SimulationModel& a = direct.session.model;
+    const SimulationModel& t = typed->session.model;
     EXPECT_EQ(a.statevalue, t.statevalue);
     EXPECT_EQ(a.ratevalue, t.ratevalue);
     EXPECT_EQ(a.varparamvalue, t.varparamvalue);
@@ -336,16 +332,15 @@ TEST(DiagramRunTest, ExportedListedPointsLoadWithACommaSeparator) {
     const Diagram d = checked(l.d);
     const TimeFrameTexts frame{"0", "10", "0,5"};
     RecordedEngine exported;
-    exported.engine.decimalSeparator = ",";
-    loadtextmodel(exported.engine, exportPtm(d, frame, ","));
-    ASSERT_FALSE(exported.engine.flags.exitRUN);
+    exported.session.decimalSeparator = ",";
+    ASSERT_TRUE(loadtextmodel(exported.session, exportPtm(d, frame, ",")));
     const DiagramModel filled = fillDiagramModel(d, frame, ",");
     ASSERT_TRUE(filled.ok());
     EXPECT_EQ(filled.model.LFex[1], "/-+-/0=20,5/2,5=25,25/10=22");
     // Initial values are formulas: "." also here.
     EXPECT_EQ(filled.model.paramvalue[1], 0.3);
-    EXPECT_EQ(exported.engine.model.LFex, filled.model.LFex);
-    EXPECT_EQ(exported.engine.model.LFValue, filled.model.LFValue);
+    EXPECT_EQ(exported.session.model.LFex, filled.model.LFex);
+    EXPECT_EQ(exported.session.model.LFValue, filled.model.LFValue);
     EXPECT_EQ(filled.model.ntime, 20u);
 }
 
@@ -373,26 +368,25 @@ Diagram tinyAndHugeInitialValues() {
 
 // The cells of a run's table, in the given format.
 std::vector<std::string> tableOf(const RecordedEngine& r, const std::string& separator) {
-    EXPECT_FALSE(r.engine.flags.exitRUN)
+    EXPECT_TRUE(r.host.messages.empty())
         << (r.host.messages.empty() ? "" : r.host.messages.front());
-    return ResultLayout(r.engine.model, r.engine.terms, separator).table().cells;
+    return ResultLayout(r.session.model, r.session.terms, separator).table().cells;
 }
 
 std::vector<std::string> directRunTable(const Diagram& d, const TimeFrameTexts& frame,
                                         const std::string& separator) {
     RecordedEngine r;
-    r.engine.decimalSeparator = separator;
-    runDiagram(r.engine, d, frame);
+    r.session.decimalSeparator = separator;
+    runDiagram(r.session, d, frame);
     return tableOf(r, separator);
 }
 
 std::vector<std::string> exportedRunTable(const Diagram& d, const TimeFrameTexts& frame,
                                           const std::string& separator) {
     RecordedEngine r;
-    r.engine.decimalSeparator = separator;
-    loadtextmodel(r.engine, exportPtm(d, frame, separator));
-    EXPECT_FALSE(r.engine.flags.exitRUN);
-    tinhtoanmohinh(r.engine);
+    r.session.decimalSeparator = separator;
+    EXPECT_TRUE(loadtextmodel(r.session, exportPtm(d, frame, separator)));
+    tinhtoanmohinh(r.session);
     return tableOf(r, separator);
 }
 

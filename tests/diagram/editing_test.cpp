@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing.h"
+#include "diagram/editing.h"
 
 using namespace tavo;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "diagram_builder.h"
-#include "exchange.h"
+#include "diagram/exchange.h"
+#include "tests/diagram/diagram_builder.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;

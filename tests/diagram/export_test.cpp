@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "diagram_builder.h"
-#include "export.h"
-#include "logistic_diagram.h"
-#include "ptm_file.h"
+#include "diagram/export.h"
+#include "engine/ptm_file.h"
+#include "tests/diagram/diagram_builder.h"
+#include "tests/diagram/logistic_diagram.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;

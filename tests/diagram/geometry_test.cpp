@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "geometry.h"
-#include "hit_tests.h"
-#include "links.h"
+#include "diagram/geometry.h"
+#include "diagram/hit_tests.h"
+#include "diagram/links.h"
 
 using namespace tavo;
 

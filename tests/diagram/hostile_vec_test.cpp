@@ -3,9 +3,9 @@
 #include <functional>
 #include <random>
 
-#include "links.h"
-#include "vec_file.h"
-#include "vec_script.h"
+#include "diagram/links.h"
+#include "diagram/vec_file.h"
+#include "tests/diagram/vec_script.h"
 
 using namespace tavo;
 using tavo::testing::listedFile;

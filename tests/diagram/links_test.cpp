@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "diagram_builder.h"
-#include "links.h"
-#include "vec_file.h"
+#include "diagram/links.h"
+#include "diagram/vec_file.h"
+#include "tests/diagram/diagram_builder.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;

@@ -3,7 +3,7 @@
 // intermediate growth and the state pop, connected as the formulas use them.
 #include <string>
 
-#include "diagram_builder.h"
+#include "tests/diagram/diagram_builder.h"
 
 namespace tavo::testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "links.h"
-#include "names.h"
+#include "diagram/links.h"
+#include "diagram/names.h"
 
 using namespace tavo;
 

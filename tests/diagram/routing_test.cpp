@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "routing.h"
+#include "diagram/routing.h"
 
 using namespace tavo;
 

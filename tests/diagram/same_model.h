@@ -2,7 +2,7 @@
 // Compares two models member by member, so a failure names the member that differs.
 #include <gtest/gtest.h>
 
-#include "model.h"
+#include "engine/model.h"
 
 namespace tavo::testing {
 

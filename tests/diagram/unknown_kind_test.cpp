@@ -3,16 +3,17 @@
 // diagram core passes the element by as an element of no known kind.
 #include <gtest/gtest.h>
 
-#include "check.h"
-#include "diagram_run.h"
-#include "export.h"
-#include "geometry.h"
-#include "hit_tests.h"
-#include "links.h"
-#include "recorder_host.h"
-#include "routing.h"
-#include "vec_file.h"
-#include "vec_script.h"
+#include "diagram/check.h"
+#include "diagram/diagram_run.h"
+#include "diagram/export.h"
+#include "diagram/geometry.h"
+#include "diagram/hit_tests.h"
+#include "diagram/links.h"
+#include "diagram/routing.h"
+#include "diagram/vec_file.h"
+#include "session/session_run.h"
+#include "tests/diagram/vec_script.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 using tavo::testing::twoElementFile;
@@ -109,16 +110,14 @@ TEST(UnknownKindRunTest, ExportAndRunLeaveItOut) {
     EXPECT_EQ(filled.model.nv, 1);
 
     RecordedEngine r;
-    runDiagram(r.engine, d, frame);
-    EXPECT_TRUE(r.engine.flags.exitRUN);
+    EXPECT_FALSE(runDiagram(r.session, d, frame));
     ASSERT_EQ(r.host.messages.size(), 1u);
     EXPECT_EQ(r.host.messages[0], "Error in algebraic expression!");
 
     d.Elements[1].Equation = "time";
     RecordedEngine fine;
-    runDiagram(fine.engine, d, frame);
-    EXPECT_FALSE(fine.engine.flags.exitRUN);
-    EXPECT_EQ(fine.engine.model.varparamvalue[1], (TRealArray{0, 1, 2}));
+    EXPECT_TRUE(runDiagram(fine.session, d, frame));
+    EXPECT_EQ(fine.session.model.varparamvalue[1], (TRealArray{0, 1, 2}));
 }
 
 // Hit, crossed as a circle, linked into as an intermediate element is, routed and deleted.

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "diagram_builder.h"
-#include "vec_file.h"
-#include "vec_script.h"
+#include "diagram/vec_file.h"
+#include "tests/diagram/diagram_builder.h"
+#include "tests/diagram/vec_script.h"
 
 using namespace tavo;
 using tavo::testing::DiagramBuilder;

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <functional>
 
-#include "diagram_commands.h"
-#include "diagram_fixture.h"
-#include "tsettime.h"
+#include "diagramcommands/diagram_commands.h"
+#include "diagramcommands/tsettime.h"
+#include "tests/diagramwindow/diagram_fixture.h"
 
 struct CommandsFixture : DiagramFixture {
     explicit CommandsFixture(const std::string& language = "Vietnamese")

@@ -1,10 +1,12 @@
 // The completeness check's result window.
 #include <QListWidget>
+#include <QPointer>
+#include <QShortcut>
 #include <QToolButton>
 
-#include "commands_fixture.h"
-#include "suites.h"
-#include "tdauvaoform.h"
+#include "diagramcommands/tdauvaoform.h"
+#include "tests/diagramcommands/commands_fixture.h"
+#include "tests/diagramcommands/suites.h"
 
 using tavo::diagramcommands::TDauVaoForm;
 using tavo::diagramwindow::TDiagramWindow;
@@ -75,6 +77,17 @@ class CheckWindowTest : public QObject {
         QCOMPARE(f.w().findChildren<TDauVaoForm*>().size(), 2);
     }
 
+    // F1 in the result window asks for the page of the check.
+    void f1AsksForTheCheckPage() {
+        CommandsFixture f;
+        TDauVaoForm* shown = f.commands.CheckButtonClick(f.w());
+        auto* key = shown->findChild<QShortcut*>(QStringLiteral("HelpKey"));
+        QVERIFY(key);
+        QCOMPARE(key->key(), QKeySequence(Qt::Key_F1));
+        emit key->activated();
+        QCOMPARE(f.frame.helpAsked, QStringList{QStringLiteral("TDauVaoForm")});
+    }
+
     // Closing the result window destroys it; the diagram window stays.
     void closingTheResultWindowFreesIt() {
         CommandsFixture f;
@@ -98,9 +111,9 @@ class CheckWindowTest : public QObject {
         QVERIFY(f.w().RunDiagram->isEnabled());
         f.w().CheckButton->click();
         QCOMPARE(f.w().findChildren<TDauVaoForm*>().size(), 1);
-        f.frame.engine().flags.SFBusy = true;
+        f.frame.session().busy.SFBusy = true;
         f.w().CheckButton->click();
-        f.frame.engine().flags.SFBusy = false;
+        f.frame.session().busy.SFBusy = false;
         QCOMPARE(f.w().findChildren<TDauVaoForm*>().size(), 1);
         QCOMPARE(f.frame.scripted().busyShown, 1);
     }

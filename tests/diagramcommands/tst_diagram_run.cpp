@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "commands_fixture.h"
-#include "logistic_diagram.h"
-#include "results_grid.h"
-#include "resultsform.h"
-#include "suites.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "tests/diagram/logistic_diagram.h"
+#include "tests/diagramcommands/commands_fixture.h"
+#include "tests/diagramcommands/suites.h"
 
 using tavo::diagramcommands::TSetTime;
 using tavo::diagramwindow::TDiagramWindow;
@@ -40,7 +40,7 @@ class DiagramRunTest : public QObject {
         Logistic f;
         QTemporaryDir dir;
         const QString storefile = dir.filePath(QStringLiteral("results.tbl"));
-        f.frame.engine().settings.storefile = storefile.toStdString();
+        f.frame.session().settings.storefile = storefile.toStdString();
         f.run(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("1"));
 
         QVERIFY2(f.frame.scripted().messages.empty(),
@@ -55,11 +55,10 @@ class DiagramRunTest : public QObject {
         QVERIFY(table->Modified);
         QVERIFY(!table->saved);
         QVERIFY(!QFile::exists(storefile));
-        QVERIFY(f.frame.engine().settings.saveresults);
-        QVERIFY(f.frame.engine().settings.run);
+        QVERIFY(f.frame.session().settings.saveresults);
+        QVERIFY(f.frame.session().settings.run);
         QVERIFY(f.frame.graphEnabled);
-        QVERIFY(!f.frame.engine().flags.exitRUN);
-        QVERIFY(f.frame.engine().flags.idle());
+        QVERIFY(f.frame.session().busy.idle());
     }
 
     // Each refusal names the first fault in the order of the checks, and the former model,
@@ -87,19 +86,19 @@ class DiagramRunTest : public QObject {
         QFETCH(QStringList, frame);
         QFETCH(QString, message);
         Logistic f(language.toStdString());
-        f.frame.engine().decimalSeparator = ",";
+        f.frame.session().decimalSeparator = ",";
         f.run(QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0,5"));
         QCOMPARE(f.frame.children.size(), 1u);
-        const tavo::SimulationModel before = f.frame.engine().model;
+        const tavo::SimulationModel before = f.frame.session().model;
 
         f.run(frame[0], frame[1], frame[2]);
         QCOMPARE(f.frame.scripted().messages, std::vector<QString>{message});
         QCOMPARE(f.frame.children.size(), 1u);
-        const tavo::SimulationModel& after = f.frame.engine().model;
+        const tavo::SimulationModel& after = f.frame.session().model;
         QCOMPARE(after.ntime, before.ntime);
         QCOMPARE(after.timestep, before.timestep);
         QCOMPARE(after.statevalue, before.statevalue);
-        QVERIFY(f.frame.engine().settings.run);
+        QVERIFY(f.frame.session().settings.run);
         QVERIFY(f.frame.graphEnabled);
     }
 
@@ -110,7 +109,7 @@ class DiagramRunTest : public QObject {
         QVERIFY(f.frame.scripted().messages[0].startsWith(
             QStringLiteral("The time frame is too large")));
         QVERIFY(f.frame.children.empty());
-        QVERIFY(!f.frame.engine().settings.run);
+        QVERIFY(!f.frame.session().settings.run);
     }
 
     // An initial value that is not a number names the element and its text.
@@ -144,7 +143,7 @@ class DiagramRunTest : public QObject {
         f.w().RunDiagramClick();
         QVERIFY(f.frame.scripted().messages.empty());
         QVERIFY(f.frame.children.empty());
-        QVERIFY(!f.frame.engine().settings.run);
+        QVERIFY(!f.frame.session().settings.run);
     }
 
     // Every time the dialog is shown its fields are empty and its texts in the current

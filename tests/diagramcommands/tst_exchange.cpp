@@ -5,13 +5,13 @@
 #include <QListWidget>
 #include <QSpinBox>
 
-#include "commands_fixture.h"
-#include "point_grid.h"
-#include "suites.h"
-#include "tconstform.h"
-#include "tlistfunctionform.h"
-#include "tstateform.h"
-#include "tvarform.h"
+#include "editors/point_grid.h"
+#include "editors/tconstform.h"
+#include "editors/tlistfunctionform.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "tests/diagramcommands/commands_fixture.h"
+#include "tests/diagramcommands/suites.h"
 
 using tavo::diagramwindow::TDiagramWindow;
 using namespace tavo::editors;
@@ -147,7 +147,7 @@ class ExchangeTest : public QObject {
     // out; the switches become the mode text.
     void aListedElementTakesItsPointsFromTheGrid() {
         CommandsFixture f;
-        f.frame.engine().decimalSeparator = ",";
+        f.frame.session().decimalSeparator = ",";
         f.place(&TDiagramWindow::ListFunctionClick, {100, 100});
         f.element(0).LFCalc = "+-+";
         f.element(0).LFtime = {0, 10};
@@ -339,10 +339,10 @@ class ExchangeTest : public QObject {
             shown = true;
             return int(QDialog::Accepted);
         });
-        f.frame.engine().flags.BFBusy = true;
+        f.frame.session().busy.BFBusy = true;
         const qsizetype keyLists = f.frame.keyLists.size();
         f.w().PaintBox1DblClick();
-        f.frame.engine().flags.BFBusy = false;
+        f.frame.session().busy.BFBusy = false;
         QVERIFY(!shown);
         QVERIFY(!f.w().edit.afterDbClick);
         QCOMPARE(f.frame.keyLists.size(), keyLists);

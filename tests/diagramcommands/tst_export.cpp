@@ -1,13 +1,14 @@
 // The export of a checked diagram to a text model file.
 #include <QTemporaryDir>
 
-#include "commands_fixture.h"
-#include "export.h"
-#include "loader.h"
-#include "logistic_diagram.h"
-#include "ptm_file.h"
-#include "suites.h"
-#include "test_files.h"
+#include "diagram/export.h"
+#include "engine/loader.h"
+#include "engine/ptm_file.h"
+#include "session/session_run.h"
+#include "tests/diagram/logistic_diagram.h"
+#include "tests/diagramcommands/commands_fixture.h"
+#include "tests/diagramcommands/suites.h"
+#include "tests/support/test_files.h"
 
 using tavo::diagramwindow::TDiagramWindow;
 
@@ -71,19 +72,18 @@ class ExportTest : public QObject {
         QVERIFY(f.frame.scripted().messages.empty());
         QVERIFY(!f.d().Modified);
 
-        tavo::Engine engine;
+        tavo::Session session;
         const QByteArray bytes = readFile(path);
-        tavo::loadtextmodel(engine, tavo::ui::byteSpan(bytes));
-        QVERIFY(!engine.flags.exitRUN);
-        QCOMPARE(engine.model.np, 2);
-        QCOMPARE(engine.model.ns, 1);
-        QCOMPARE(engine.model.ntime, 10u);
+        QVERIFY(tavo::loadtextmodel(session, tavo::ui::byteSpan(bytes)));
+        QCOMPARE(session.model.np, 2);
+        QCOMPARE(session.model.ns, 1);
+        QCOMPARE(session.model.ntime, 10u);
     }
 
     // Numbers of listed points go out in the user's format, the time texts as typed.
     void numbersFollowTheUsersFormat() {
         Logistic f;
-        f.frame.engine().decimalSeparator = ",";
+        f.frame.session().decimalSeparator = ",";
         f.element(2).LFvalue = {20, 25.5, 22};
         f.chooseFile(f.dir.filePath(QStringLiteral("comma")));
         f.answerTimeFrame(QStringLiteral("0,5"), QStringLiteral("10"), QStringLiteral("x"));

@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include "diagramwindow.h"
-#include "fake_frame.h"
-#include "paint_box.h"
-#include "test_files.h"
+#include "diagramwindow/diagramwindow.h"
+#include "diagramwindow/paint_box.h"
+#include "tests/support/fake_frame.h"
+#include "tests/support/test_files.h"
 
 struct DiagramFixture {
     explicit DiagramFixture(const std::string& language = "Vietnamese") : frame(language) {

@@ -4,13 +4,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "diagram_builder.h"
-#include "diagram_fixture.h"
-#include "pixels.h"
-#include "save_rules.h"
-#include "suites.h"
-#include "vec_file.h"
-#include "vec_script.h"
+#include "diagram/vec_file.h"
+#include "diagramwindow/save_rules.h"
+#include "tests/diagram/diagram_builder.h"
+#include "tests/diagram/vec_script.h"
+#include "tests/diagramwindow/diagram_fixture.h"
+#include "tests/diagramwindow/pixels.h"
+#include "tests/diagramwindow/suites.h"
 
 using namespace tavo;
 using namespace tavo::diagramwindow;

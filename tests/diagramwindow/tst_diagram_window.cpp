@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "diagram_fixture.h"
-#include "pixels.h"
-#include "suites.h"
+#include "tests/diagramwindow/diagram_fixture.h"
+#include "tests/diagramwindow/pixels.h"
+#include "tests/diagramwindow/suites.h"
 
 using namespace tavo;
 using Window = diagramwindow::TDiagramWindow;

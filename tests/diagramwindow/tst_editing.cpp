@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "diagram_fixture.h"
-#include "pixels.h"
-#include "suites.h"
+#include "tests/diagramwindow/diagram_fixture.h"
+#include "tests/diagramwindow/pixels.h"
+#include "tests/diagramwindow/suites.h"
 
 using namespace tavo;
 using Window = diagramwindow::TDiagramWindow;
@@ -152,7 +152,7 @@ class EditingTest : public QObject {
     // The tool buttons do nothing while the program is busy, except Undo.
     void toolsWaitWhileBusy() {
         DiagramFixture f;
-        f.frame.engine().flags.RFBusy = true;
+        f.frame.session().busy.RFBusy = true;
         f.w().StatebuttonClick();
         f.w().SoThuTuButtonClick();
         QCOMPARE(f.frame.scripted().busyShown, 2);
@@ -164,7 +164,7 @@ class EditingTest : public QObject {
     void pressIgnoredWhileAGraphDraws() {
         DiagramFixture f;
         f.w().StatebuttonClick();
-        f.frame.engine().flags.BFBusy = true;
+        f.frame.session().busy.BFBusy = true;
         f.click({100, 100});
         QVERIFY(f.d().Elements.empty());
     }
@@ -223,7 +223,7 @@ class EditingTest : public QObject {
         QVERIFY(!f.w().RunDiagram->isEnabled());
         f.w().CheckButton->click();
         QCOMPARE(checks, 1);
-        f.frame.engine().flags.SFBusy = true;
+        f.frame.session().busy.SFBusy = true;
         f.w().CheckButton->click();
         QCOMPARE(checks, 1);
         disconnect(connection);

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "listed_points.h"
-#include "point_columns.h"
+#include "editors/listed_points.h"
+#include "editors/point_columns.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "column_text.h"
-#include "columns_paste.h"
+#include "editors/columns_paste.h"
+#include "tests/editors/column_text.h"
 
 using namespace tavo::editors;
 

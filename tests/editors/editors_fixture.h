@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "fake_frame.h"
-#include "texts.h"
+#include "tests/support/fake_frame.h"
+#include "ui/texts.h"
 
 class EditorsFrame : public tavo::testing::FakeFrame {
   public:

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "column_text.h"
-#include "evaluator.h"
-#include "formula_lists.h"
+#include "editors/formula_lists.h"
+#include "engine/evaluator.h"
+#include "tests/editors/column_text.h"
 
 using namespace tavo::editors;
 

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "column_dialogs.h"
-#include "editors_fixture.h"
-#include "point_grid.h"
-#include "tlistfunctionform.h"
+#include "editors/column_dialogs.h"
+#include "editors/point_grid.h"
+#include "editors/tlistfunctionform.h"
+#include "tests/editors/editors_fixture.h"
 
 using tavo::editors::ListedElementFields;
 using tavo::editors::ListedPoints;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "column_text.h"
-#include "listed_points.h"
+#include "editors/listed_points.h"
+#include "tests/editors/column_text.h"
 
 using namespace tavo::editors;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "column_text.h"
+#include "tests/editors/column_text.h"
 
 using namespace tavo::editors;
 

@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "editors_fixture.h"
-#include "suites.h"
-#include "tconstform.h"
+#include "editors/tconstform.h"
+#include "tests/editors/editors_fixture.h"
+#include "tests/editors/suites.h"
 
 using tavo::editors::ConstElementFields;
 using tavo::editors::TConstForm;

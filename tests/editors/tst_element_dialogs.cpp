@@ -1,14 +1,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "editors_fixture.h"
-#include "element_dialogs.h"
-#include "point_grid.h"
-#include "suites.h"
-#include "tconstform.h"
-#include "tlistfunctionform.h"
-#include "tstateform.h"
-#include "tvarform.h"
+#include "editors/element_dialogs.h"
+#include "editors/point_grid.h"
+#include "editors/tconstform.h"
+#include "editors/tlistfunctionform.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "tests/editors/editors_fixture.h"
+#include "tests/editors/suites.h"
 
 using tavo::editors::ElementDialogs;
 

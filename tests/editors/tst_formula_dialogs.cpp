@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "editors_fixture.h"
-#include "formula_lists.h"
-#include "suites.h"
-#include "tstateform.h"
-#include "tvarform.h"
+#include "editors/formula_lists.h"
+#include "editors/tstateform.h"
+#include "editors/tvarform.h"
+#include "tests/editors/editors_fixture.h"
+#include "tests/editors/suites.h"
 
 using tavo::editors::FormulaDialog;
 using tavo::editors::FormulaElementFields;
@@ -175,7 +175,7 @@ class FormulaDialogsTest : public QObject {
     // The comma key gives the formulas' decimal point whatever the user's separator.
     void commaKeyGivesAPointWithACommaSeparator() {
         Dialogs d;
-        d.frame.engine().decimalSeparator = ",";
+        d.frame.session().decimalSeparator = ",";
         const Controls c = d.shownWithFormulaTarget(QStringLiteral("state"));
         QTest::mouseClick(d.state.keypadButton(QStringLiteral(",")), Qt::LeftButton);
         QCOMPARE(c.formula->text(), QStringLiteral("."));

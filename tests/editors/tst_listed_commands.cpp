@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "clickable_label.h"
-#include "listed_fixture.h"
-#include "suites.h"
+#include "editors/clickable_label.h"
+#include "tests/editors/listed_fixture.h"
+#include "tests/editors/suites.h"
 
 using tavo::editors::TChenCotForm;
 using tavo::editors::TCopyColumn;

@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include "clickable_label.h"
-#include "listed_fixture.h"
-#include "suites.h"
+#include "editors/clickable_label.h"
+#include "tests/editors/listed_fixture.h"
+#include "tests/editors/suites.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ class ListedEditorTest : public QObject {
 
     void fillShowsThePointsInTheUsersFormat() {
         ListedFixture f;
-        f.frame.engine().decimalSeparator = ",";
+        f.frame.session().decimalSeparator = ",";
         QVERIFY(f.form.fill({QStringLiteral("7"),
                              QStringLiteral("Temperature"),
                              QStringLiteral("temp"),

@@ -5,14 +5,15 @@
 #include <random>
 #include <string>
 
-#include "compiled_evaluator.h"
-#include "evaluator_cases.h"
-#include "example_model.h"
-#include "formula_compiler.h"
-#include "formula_sweep.h"
-#include "loader.h"
-#include "recorder_host.h"
-#include "run.h"
+#include "engine/compiled_evaluator.h"
+#include "engine/formula_compiler.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "session/session_run.h"
+#include "tests/engine/evaluator_cases.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/formula_sweep.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 
@@ -236,16 +237,14 @@ INSTANTIATE_TEST_SUITE_P(Failures, CompiledFailureTest,
 // A whole run stores, at every step, what the reference gives from the stored values.
 TEST(CompiledFormulaTest, ARunStoresTheReferenceValuesOfEveryStep) {
     RecordedEngine r;
-    loadtextmodellines(
-        r.engine,
+    ASSERT_TRUE(loadtextmodellines(
+        r.session,
         modelLines("0 40 0.25", {"r=0.3", "k=1000", "h=(k)mod(7)"},
                    {"g=if((pop>20)and(time<5))then(r*pop*(1-pop/k))else(sqrt(pop)/3)",
                     "w=sin(time)*h+abs(g-1)"},
-                   {"pop=10", "dpop=g-w/7", "q=-1", "dq=if((q<0))then(0.00005)else(q*-r)"}));
-    ASSERT_FALSE(r.engine.flags.exitRUN);
-    tinhtoanmohinh(r.engine);
-    ASSERT_FALSE(r.engine.flags.exitRUN) << r.host.messages.front();
-    SimulationModel& m = r.engine.model;
+                   {"pop=10", "dpop=g-w/7", "q=-1", "dq=if((q<0))then(0.00005)else(q*-r)"})));
+    ASSERT_TRUE(tinhtoanmohinh(r.session)) << r.host.messages.front();
+    SimulationModel& m = r.session.model;
     Evaluator reference(m);
     for (std::uint32_t step = 0; step <= m.ntime; ++step) {
         m.runstep = step;

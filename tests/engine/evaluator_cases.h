@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "evaluator.h"
-#include "model_builder.h"
+#include "engine/evaluator.h"
+#include "tests/engine/model_builder.h"
 
 struct FormulaCase {
     const char* formula;

@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
-#include "evaluator.h"
-#include "evaluator_cases.h"
-#include "model_builder.h"
+#include "engine/evaluator.h"
+#include "tests/engine/evaluator_cases.h"
+#include "tests/engine/model_builder.h"
 
 using namespace tavo;
 

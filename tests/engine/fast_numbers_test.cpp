@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fast_numbers.h"
-#include "numbers.h"
+#include "engine/fast_numbers.h"
+#include "engine/numbers.h"
 
 using namespace tavo;
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "evaluator.h"
-#include "formula_compiler.h"
-#include "model_builder.h"
+#include "engine/evaluator.h"
+#include "engine/formula_compiler.h"
+#include "tests/engine/model_builder.h"
 
 namespace sweep {
 

@@ -3,13 +3,14 @@
 #include <random>
 #include <string>
 
-#include "evaluator.h"
-#include "example_model.h"
-#include "loader.h"
-#include "model_builder.h"
-#include "ptm_file.h"
-#include "recorder_host.h"
-#include "run.h"
+#include "engine/evaluator.h"
+#include "engine/loader.h"
+#include "engine/ptm_file.h"
+#include "engine/run.h"
+#include "session/session_run.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/model_builder.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 
@@ -18,13 +19,12 @@ namespace {
 // Loads bytes as a model; the load must either succeed or end in exactly one message.
 void loadEndsCleanly(const Bytes& bytes) {
     RecordedEngine r;
-    loadtextmodel(r.engine, bytes);
-    if (r.engine.flags.exitRUN) {
+    if (!loadtextmodel(r.session, bytes)) {
         ASSERT_EQ(r.host.messages.size(), 1u);
-        EXPECT_EQ(r.engine.model.ns, 0);
+        EXPECT_EQ(r.session.model.ns, 0);
     } else {
         EXPECT_TRUE(r.host.messages.empty());
-        tinhtoanmohinh(r.engine);
+        tinhtoanmohinh(r.session);
     }
 }
 
@@ -48,8 +48,9 @@ TEST(HostileModelTest, EveryTruncationOfAModelEndsInTheFileMessage) {
     const Bytes whole = writePtmLines(exampleModelLines());
     for (std::size_t size = 0; size < whole.size(); ++size) {
         RecordedEngine r;
-        loadtextmodel(r.engine, Bytes(whole.begin(), whole.begin() + static_cast<long>(size)));
-        ASSERT_TRUE(r.engine.flags.exitRUN) << size;
+        ASSERT_FALSE(
+            loadtextmodel(r.session, Bytes(whole.begin(), whole.begin() + static_cast<long>(size))))
+            << size;
         ASSERT_EQ(r.host.messages.size(), 1u) << size;
     }
 }
@@ -78,16 +79,15 @@ TEST(HostileModelTest, ALineCountBeyondTheFileIsRefused) {
     Bytes bytes;
     TWriter(bytes).WriteInteger(2000000000);
     RecordedEngine r;
-    loadtextmodel(r.engine, bytes);
-    EXPECT_TRUE(r.engine.flags.exitRUN);
+    EXPECT_FALSE(loadtextmodel(r.session, bytes));
 }
 
 TEST(HostileModelTest, ATimeGridTooLargeForMemoryIsRefused) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, modelLines("0 1e300 1e-300", {}, {}, {"s=0", "ds=1"}));
-    EXPECT_TRUE(r.engine.flags.exitRUN);
-    loadtextmodellines(r.engine, modelLines("0 1000000000 1", {}, {}, {"s=0", "ds=1"}));
-    EXPECT_TRUE(r.engine.flags.exitRUN);
+    EXPECT_FALSE(
+        loadtextmodellines(r.session, modelLines("0 1e300 1e-300", {}, {}, {"s=0", "ds=1"})));
+    EXPECT_FALSE(
+        loadtextmodellines(r.session, modelLines("0 1000000000 1", {}, {}, {"s=0", "ds=1"})));
     EXPECT_EQ(r.host.messages.back(), "Error in model file!");
 }
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "example_model.h"
-#include "layout.h"
-#include "loader.h"
-#include "recorder_host.h"
-#include "run.h"
+#include "engine/layout.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "session/session_run.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 
@@ -14,10 +15,9 @@ std::unique_ptr<RecordedEngine> run(const std::vector<std::string>& lines,
                                     const std::string& language = "English",
                                     const std::string& separator = ".") {
     auto r = std::make_unique<RecordedEngine>(language);
-    r->engine.decimalSeparator = separator;
-    loadtextmodellines(r->engine, lines);
-    tinhtoanmohinh(r->engine);
-    EXPECT_FALSE(r->engine.flags.exitRUN);
+    r->session.decimalSeparator = separator;
+    loadtextmodellines(r->session, lines);
+    EXPECT_TRUE(tinhtoanmohinh(r->session));
     return r;
 }
 
@@ -25,7 +25,7 @@ std::unique_ptr<RecordedEngine> run(const std::vector<std::string>& lines,
 
 TEST(ResultLayoutTest, TheExampleModelFillsFourteenRowsOfEightColumns) {
     const auto r = run(exampleModelLines());
-    const Table t = ResultLayout(r->engine.model, r->engine.terms, ".").table();
+    const Table t = ResultLayout(r->session.model, r->session.terms, ".").table();
     EXPECT_EQ(t.rowCount, 14);
     EXPECT_EQ(t.colCount, 8);
     EXPECT_EQ(t.fixedRows, 4);
@@ -56,7 +56,7 @@ TEST(ResultLayoutTest, TheExampleModelFillsFourteenRowsOfEightColumns) {
 
 TEST(ResultLayoutTest, LabelsFollowTheLanguageAndNumbersTheSeparator) {
     const auto r = run(modelLines("0 1 0,5", {}, {}, {"s=0", "ds=0.25"}), "Vietnamese", ",");
-    const ResultLayout layout(r->engine.model, r->engine.terms, ",");
+    const ResultLayout layout(r->session.model, r->session.terms, ",");
     EXPECT_EQ(layout.colCount(), 4);
     EXPECT_EQ(layout.row(1)[0], "Bước tính toán");
     EXPECT_EQ(layout.row(1)[1], "Thời gian");
@@ -68,7 +68,7 @@ TEST(ResultLayoutTest, LabelsFollowTheLanguageAndNumbersTheSeparator) {
 
 TEST(ResultLayoutTest, ASinglePointGivesFourRowsWithFixedRowsBelowTheCount) {
     const auto r = run(modelLines("0 0 1", {}, {}, {"s=12345678", "ds=0"}));
-    const ResultLayout layout(r->engine.model, r->engine.terms, ".");
+    const ResultLayout layout(r->session.model, r->session.terms, ".");
     EXPECT_EQ(layout.rowCount(), 4);
     EXPECT_EQ(layout.fixedRows(), 3);
     EXPECT_EQ(layout.row(3)[2], "1.234568E+0007");
@@ -87,7 +87,7 @@ TEST(ResultLayoutTest, RowByRowOutputEqualsTheWholeTablesBytes) {
                                           {"x,y=k\"q*time/7", "w=" + longFormula},
                                           {"s=1", "ds=x,y-s/9", "t=0", "dt=" + std::string("0")}),
                                language, separator);
-            const ResultLayout layout(r->engine.model, r->engine.terms, separator);
+            const ResultLayout layout(r->session.model, r->session.terms, separator);
             const Table table = layout.table();
             std::string tbl, csv;
             int tblPieces = 0;
@@ -106,7 +106,7 @@ TEST(ResultLayoutTest, RowByRowOutputEqualsTheWholeTablesBytes) {
 
 TEST(ResultLayoutTest, ALongTableIsHandedOnInPieces) {
     const auto r = run(modelLines("0 40000 1", {}, {"g=time/3"}, {"s=1", "ds=g-s/9"}));
-    const ResultLayout layout(r->engine.model, r->engine.terms, ".");
+    const ResultLayout layout(r->session.model, r->session.terms, ".");
     std::string tbl;
     int pieces = 0;
     writeTableRows(layout, [&](std::string_view piece) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "listed.h"
+#include "engine/listed.h"
 
 using namespace tavo;
 

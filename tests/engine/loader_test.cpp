@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "example_model.h"
-#include "loader.h"
-#include "ptm_file.h"
-#include "recorder_host.h"
+#include "engine/loader.h"
+#include "engine/ptm_file.h"
+#include "session/session_run.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 
 TEST(LoaderTest, LoadsTheExampleModel) {
     RecordedEngine r;
-    loadtextmodel(r.engine, writePtmLines(exampleModelLines()));
-    const SimulationModel& m = r.engine.model;
-    ASSERT_FALSE(r.engine.flags.exitRUN);
+    const bool loaded = loadtextmodel(r.session, writePtmLines(exampleModelLines()));
+    const SimulationModel& m = r.session.model;
+    ASSERT_TRUE(loaded);
     EXPECT_TRUE(r.host.messages.empty());
     EXPECT_EQ(m.np, 2);
     EXPECT_EQ(m.nLF, 1);
@@ -42,18 +43,17 @@ TEST(LoaderTest, KeywordsAndNamesIgnoreCaseAndBlanks) {
     auto lines =
         modelLines("0 2 1", {"Growth Rate = 0.5"}, {}, {"Pop = 1", "biendong_pop = GROWTH RATE"});
     lines[3] = "Constant_Elements";
-    loadtextmodellines(r.engine, lines);
-    ASSERT_FALSE(r.engine.flags.exitRUN);
-    EXPECT_EQ(r.engine.model.paramname[1], "growthrate");
-    EXPECT_EQ(r.engine.model.rateex[1], "growthrate");
+    ASSERT_TRUE(loadtextmodellines(r.session, lines));
+    EXPECT_EQ(r.session.model.paramname[1], "growthrate");
+    EXPECT_EQ(r.session.model.rateex[1], "growthrate");
 }
 
 TEST(LoaderTest, AStateSectionOfThreeLinesHasOneState) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, modelLines("0 1 1", {}, {"x=a/b+c"}, {"s=1", "ds=0", "t=5"}));
-    ASSERT_FALSE(r.engine.flags.exitRUN);
-    EXPECT_EQ(r.engine.model.ns, 1);
-    EXPECT_EQ(r.engine.model.varparamex[1], "a/b+c");
+    ASSERT_TRUE(loadtextmodellines(r.session,
+                                   modelLines("0 1 1", {}, {"x=a/b+c"}, {"s=1", "ds=0", "t=5"})));
+    EXPECT_EQ(r.session.model.ns, 1);
+    EXPECT_EQ(r.session.model.varparamex[1], "a/b+c");
 }
 
 struct FrameCase {
@@ -66,10 +66,11 @@ class TimeGridTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(TimeGridTest, RoundsTheStepCountUp) {
     RecordedEngine r;
-    r.engine.decimalSeparator = GetParam().separator;
-    loadtextmodellines(r.engine, modelLines(GetParam().frame, {}, {}, {"s=0", "ds=1"}));
-    ASSERT_FALSE(r.engine.flags.exitRUN) << (r.host.messages.empty() ? "" : r.host.messages[0]);
-    EXPECT_EQ(r.engine.model.ntime, GetParam().ntime);
+    r.session.decimalSeparator = GetParam().separator;
+    ASSERT_TRUE(
+        loadtextmodellines(r.session, modelLines(GetParam().frame, {}, {}, {"s=0", "ds=1"})))
+        << (r.host.messages.empty() ? "" : r.host.messages[0]);
+    EXPECT_EQ(r.session.model.ntime, GetParam().ntime);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,14 +90,13 @@ class BrokenModelTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenModelTest, ShowsItsMessageAndLeavesNoModel) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, exampleModelLines());  // a former model must not survive
-    loadtextmodellines(r.engine, GetParam().lines);
-    EXPECT_TRUE(r.engine.flags.exitRUN);
+    loadtextmodellines(r.session, exampleModelLines());  // a former model must not survive
+    EXPECT_FALSE(loadtextmodellines(r.session, GetParam().lines));
     ASSERT_FALSE(r.host.messages.empty());
     EXPECT_EQ(r.host.messages.back(), GetParam().message);
     EXPECT_EQ(r.host.places.back(), GetParam().place);
-    EXPECT_EQ(r.engine.failurePlace.line == 0, GetParam().place.empty());
-    const SimulationModel& m = r.engine.model;
+    EXPECT_EQ(r.session.failurePlace.line == 0, GetParam().place.empty());
+    const SimulationModel& m = r.session.model;
     EXPECT_EQ(m.np + m.nLF + m.nv + m.ns, 0);
     EXPECT_TRUE(m.statevalue.empty());
     EXPECT_TRUE(m.time.empty());
@@ -165,15 +165,14 @@ INSTANTIATE_TEST_SUITE_P(Models, BrokenModelTest, ::testing::ValuesIn(brokenCase
 
 TEST(LoaderTest, AListedElementOfOnePointWithoutPlusIsAccepted) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, exampleWith(8, "[*]temp=/---/3=7"));
-    ASSERT_FALSE(r.engine.flags.exitRUN);
-    EXPECT_EQ(r.engine.model.LFValue[1][3], 7);
-    EXPECT_EQ(r.engine.model.LFValue[1][4], 0);
+    ASSERT_TRUE(loadtextmodellines(r.session, exampleWith(8, "[*]temp=/---/3=7")));
+    EXPECT_EQ(r.session.model.LFValue[1][3], 7);
+    EXPECT_EQ(r.session.model.LFValue[1][4], 0);
 }
 
 TEST(LoaderTest, MessagesFollowTheLanguage) {
     RecordedEngine r("Vietnamese");
-    loadtextmodellines(r.engine, exampleWith(5, "r=0.3"));
+    loadtextmodellines(r.session, exampleWith(5, "r=0.3"));
     ASSERT_EQ(r.host.messages.size(), 1u);
     EXPECT_EQ(r.host.messages[0], "Lỗi khai báo yếu tố");
     EXPECT_EQ(r.host.places[0], "Dòng 5: r=0.3");
@@ -182,8 +181,7 @@ TEST(LoaderTest, MessagesFollowTheLanguage) {
 TEST(LoaderTest, APlainTextFileIsNotAModel) {
     RecordedEngine r;
     const std::string text = "[*]STARTTIME=0\r\n[*]ENDTIME=10\r\n";
-    loadtextmodel(r.engine, Bytes(text.begin(), text.end()));
-    EXPECT_TRUE(r.engine.flags.exitRUN);
+    EXPECT_FALSE(loadtextmodel(r.session, Bytes(text.begin(), text.end())));
     EXPECT_EQ(r.host.messages.back(), "Error in model file!");
 }
 

@@ -2,7 +2,7 @@
 // A model of one time point whose names hold given values, for evaluating formulas.
 #include <string>
 
-#include "model.h"
+#include "engine/model.h"
 
 class ModelBuilder {
   public:

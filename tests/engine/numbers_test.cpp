@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 using namespace tavo;
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "host.h"
+#include "session/host.h"
+#include "session/session.h"
 
 // Records what the engine reports, in order.
 class RecorderHost : public tavo::Host {
@@ -22,7 +22,6 @@ class RecorderHost : public tavo::Host {
     }
     void setWorking(bool on) override { working = on; }
     void setGraphCommandEnabled(bool enabled) override { graphEnabled = enabled; }
-    void sensitivityAborted() override { ++sensitivityAborts; }
 
     std::vector<std::string> messages;
     std::vector<std::string> places;  // one per message, empty when it names none
@@ -30,15 +29,15 @@ class RecorderHost : public tavo::Host {
     int eventRounds = 0;
     bool working = false;
     bool graphEnabled = true;
-    int sensitivityAborts = 0;
 };
 
 // An engine wired to a recorder, in the given language.
 struct RecordedEngine {
     explicit RecordedEngine(const std::string& language = "English") {
-        engine.setLanguage(language);
-        engine.host = &host;
+        session.setLanguage(language);
+        session.host = &host;
     }
-    tavo::Engine engine;
+    tavo::Session session;
     RecorderHost host;
+    bool ok = true;  // what the last load or run answered, where a test keeps it
 };

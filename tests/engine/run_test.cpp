@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "example_model.h"
-#include "loader.h"
-#include "recorder_host.h"
-#include "run.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "session/session_run.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 
@@ -12,9 +13,9 @@ namespace {
 // Loads and runs; returns the engine for inspection.
 std::unique_ptr<RecordedEngine> loadAndRun(const std::vector<std::string>& lines) {
     auto r = std::make_unique<RecordedEngine>();
-    loadtextmodellines(r->engine, lines);
-    EXPECT_FALSE(r->engine.flags.exitRUN) << (r->host.messages.empty() ? "" : r->host.messages[0]);
-    if (!r->engine.flags.exitRUN) tinhtoanmohinh(r->engine);
+    r->ok = loadtextmodellines(r->session, lines);
+    EXPECT_TRUE(r->ok) << (r->host.messages.empty() ? "" : r->host.messages[0]);
+    if (r->ok) r->ok = tinhtoanmohinh(r->session);
     return r;
 }
 
@@ -22,8 +23,8 @@ std::unique_ptr<RecordedEngine> loadAndRun(const std::vector<std::string>& lines
 
 TEST(RunTest, IntegratesAStateByForwardEuler) {
     const auto r = loadAndRun(modelLines("0 3 0.5", {}, {}, {"s=0", "ds=1"}));
-    const SimulationModel& m = r->engine.model;
-    ASSERT_FALSE(r->engine.flags.exitRUN);
+    const SimulationModel& m = r->session.model;
+    ASSERT_TRUE(r->ok);
     EXPECT_EQ(m.statevalue[1], (TRealArray{0, 0.5, 1, 1.5, 2, 2.5, 3}));
     EXPECT_EQ(m.ratevalue[1], (TRealArray{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(m.time[6], 3);
@@ -32,8 +33,8 @@ TEST(RunTest, IntegratesAStateByForwardEuler) {
 
 TEST(RunTest, TheExampleModelGives12Point97AtStepTwo) {
     const auto r = loadAndRun(exampleModelLines());
-    const SimulationModel& m = r->engine.model;
-    ASSERT_FALSE(r->engine.flags.exitRUN);
+    const SimulationModel& m = r->session.model;
+    ASSERT_TRUE(r->ok);
     EXPECT_EQ(m.paramvalue[1], 0.3);
     EXPECT_EQ(m.statevalue[1][0], 10);
     EXPECT_EQ(m.varparamvalue[1][0], 0);
@@ -45,7 +46,7 @@ TEST(RunTest, TheExampleModelGives12Point97AtStepTwo) {
 
 TEST(RunTest, EndsWithTheWindowsStateRestored) {
     const auto r = loadAndRun(exampleModelLines());
-    EXPECT_FALSE(r->engine.flags.SFBusy);
+    EXPECT_FALSE(r->session.busy.SFBusy);
     EXPECT_FALSE(r->host.working);
     EXPECT_EQ(r->host.status.front(), "3:Model calculation...");
     EXPECT_EQ(r->host.status.back(), "3:");
@@ -54,50 +55,47 @@ TEST(RunTest, EndsWithTheWindowsStateRestored) {
 
 TEST(RunTest, OrdersIntermediatesByTheNamesTheyUse) {
     const auto r = loadAndRun(modelLines("0 1 1", {}, {"b=a*2", "a=3"}, {"s=0", "ds=b"}));
-    EXPECT_EQ(r->engine.model.varparamvalue[1][0], 6);
-    EXPECT_EQ(r->engine.model.ratevalue[1][0], 6);
+    EXPECT_EQ(r->session.model.varparamvalue[1][0], 6);
+    EXPECT_EQ(r->session.model.ratevalue[1][0], 6);
 }
 
 TEST(RunTest, ANameNextToAComparisonIsNotSeenByTheOrdering) {
     const auto r =
         loadAndRun(modelLines("0 1 1", {}, {"b=if((a>1))then(1)else(0)", "a=3"}, {"s=0", "ds=0"}));
     // b is computed before a at every step, so it always reads a as not yet computed.
-    EXPECT_EQ(r->engine.model.varparamvalue[1][0], 0);
-    EXPECT_EQ(r->engine.model.varparamvalue[1][1], 0);
+    EXPECT_EQ(r->session.model.varparamvalue[1][0], 0);
+    EXPECT_EQ(r->session.model.varparamvalue[1][1], 0);
 }
 
 TEST(RunTest, FormulasOfEqualTextAreStoredForEveryElement) {
     const auto r = loadAndRun(modelLines("0 1 1", {"k=2"}, {"x=k+1"}, {"s=0", "ds=k+1"}));
-    EXPECT_EQ(r->engine.model.varparamvalue[1][1], 3);
-    EXPECT_EQ(r->engine.model.ratevalue[1][1], 3);
+    EXPECT_EQ(r->session.model.varparamvalue[1][1], 3);
+    EXPECT_EQ(r->session.model.ratevalue[1][1], 3);
 }
 
 TEST(RunTest, SensitivityValueAppliesFromStepOne) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, modelLines("0 2 1", {"k=1"}, {"x=k*10"}, {"s=5", "ds=0"}));
-    r.engine.flags.sensisimulating = true;
-    r.engine.flags.sensiname = "k";
-    r.engine.flags.sensimin = 2;
-    tinhtoanmohinh(r.engine);
-    ASSERT_FALSE(r.engine.flags.exitRUN);
-    EXPECT_EQ(r.engine.model.varparamvalue[1][0], 10);
-    EXPECT_EQ(r.engine.model.varparamvalue[1][1], 20);
-    EXPECT_EQ(r.engine.model.paramvalue[1], 2);
+    loadtextmodellines(r.session, modelLines("0 2 1", {"k=1"}, {"x=k*10"}, {"s=5", "ds=0"}));
+    RunOptions options;
+    options.override = ValueOverride{"k", 2};
+    ASSERT_TRUE(tinhtoanmohinh(r.session, options));
+    EXPECT_EQ(r.session.model.varparamvalue[1][0], 10);
+    EXPECT_EQ(r.session.model.varparamvalue[1][1], 20);
+    EXPECT_EQ(r.session.model.paramvalue[1], 2);
 }
 
 TEST(RunTest, AFormulaFailureKeepsTheStepsBefore) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, modelLines("0 10 1", {}, {"x=1/(time-5)"}, {"s=0", "ds=1"}));
-    tinhtoanmohinh(r.engine);
-    EXPECT_TRUE(r.engine.flags.exitRUN);
-    EXPECT_FALSE(r.engine.flags.SFBusy);
+    loadtextmodellines(r.session, modelLines("0 10 1", {}, {"x=1/(time-5)"}, {"s=0", "ds=1"}));
+    EXPECT_FALSE(tinhtoanmohinh(r.session));
+    EXPECT_FALSE(r.session.busy.SFBusy);
     ASSERT_EQ(r.host.messages.size(), 1u);
     EXPECT_EQ(r.host.messages[0], "Error in algebraic expression!");
     EXPECT_EQ(r.host.places[0], "Element x = 1/(time-5); step 5, time 5");
-    EXPECT_EQ(r.engine.failurePlace.element, "x");
-    EXPECT_EQ(r.engine.failurePlace.step, 5u);
-    EXPECT_DOUBLE_EQ(r.engine.model.varparamvalue[1][4], -1.0);
-    EXPECT_EQ(r.engine.model.statevalue[1][4], 4);
+    EXPECT_EQ(r.session.failurePlace.element, "x");
+    EXPECT_EQ(r.session.failurePlace.step, 5u);
+    EXPECT_DOUBLE_EQ(r.session.model.varparamvalue[1][4], -1.0);
+    EXPECT_EQ(r.session.model.statevalue[1][4], 4);
     EXPECT_FALSE(r.host.graphEnabled);
     EXPECT_EQ(r.host.status.back(), "3:");
 }
@@ -106,11 +104,10 @@ TEST(RunTest, AFormulaFailureKeepsTheStepsBefore) {
 // sum with no term, which is an algebra failure.
 TEST(RunTest, AnEmptySideOfARelationIsReportedAsAlgebra) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, modelLines("0 2 1", {"dif=1"}, {"x=if(dif<=pop)then(1)else(2)"},
-                                            {"pop=0", "dpop=x"}));
-    ASSERT_FALSE(r.engine.flags.exitRUN);
-    tinhtoanmohinh(r.engine);
-    EXPECT_TRUE(r.engine.flags.exitRUN);
+    ASSERT_TRUE(loadtextmodellines(
+        r.session,
+        modelLines("0 2 1", {"dif=1"}, {"x=if(dif<=pop)then(1)else(2)"}, {"pop=0", "dpop=x"})));
+    EXPECT_FALSE(tinhtoanmohinh(r.session));
     ASSERT_EQ(r.host.messages.size(), 1u);
     EXPECT_EQ(r.host.messages[0], "Error in algebraic expression!");
     EXPECT_EQ(r.host.places[0], "Element x = if(dif<=pop)then(1)else(2); step 0, time 0");
@@ -118,18 +115,16 @@ TEST(RunTest, AnEmptySideOfARelationIsReportedAsAlgebra) {
 
 TEST(RunTest, ACircleOfIntermediatesIsReportedNotLooped) {
     RecordedEngine r;
-    loadtextmodellines(r.engine,
+    loadtextmodellines(r.session,
                        modelLines("0 1 1", {}, {"a=b+1", "b=c+1", "c=a+1"}, {"s=0", "ds=1"}));
-    tinhtoanmohinh(r.engine);
-    EXPECT_TRUE(r.engine.flags.exitRUN);
+    EXPECT_FALSE(tinhtoanmohinh(r.session));
     EXPECT_EQ(r.host.messages.back(), "Error in formula!");
 }
 
 TEST(RunTest, AnOverflowInTheEulerStepIsAFormulaFailure) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, modelLines("0 3 1", {}, {}, {"s=1e308", "ds=s"}));
-    tinhtoanmohinh(r.engine);
-    EXPECT_TRUE(r.engine.flags.exitRUN);
+    loadtextmodellines(r.session, modelLines("0 3 1", {}, {}, {"s=1e308", "ds=s"}));
+    EXPECT_FALSE(tinhtoanmohinh(r.session));
     EXPECT_EQ(r.host.messages.back(), "Error in formula!");
     EXPECT_EQ(r.host.places.back(), "Element s = s; step 1, time 1");
 }
@@ -137,35 +132,49 @@ TEST(RunTest, AnOverflowInTheEulerStepIsAFormulaFailure) {
 // The place speaks the language of the messages and writes the time in the user's format.
 TEST(RunTest, ThePlaceOfAFailureFollowsTheLanguage) {
     RecordedEngine r("Vietnamese");
-    r.engine.decimalSeparator = ",";
-    loadtextmodellines(r.engine,
+    r.session.decimalSeparator = ",";
+    loadtextmodellines(r.session,
                        modelLines("0 1 0,25", {"k=2"}, {"x=k/(time-0.5)"}, {"s=0", "ds=1"}));
-    tinhtoanmohinh(r.engine);
-    ASSERT_TRUE(r.engine.flags.exitRUN);
+    ASSERT_FALSE(tinhtoanmohinh(r.session));
     EXPECT_EQ(r.host.places.back(), "Yếu tố x = k/(time-0.5); bước 2, thời gian 0,5");
 }
 
 // A run that succeeds after a failed one carries no stale place.
 TEST(RunTest, ASuccessfulRunClearsTheLastPlace) {
     RecordedEngine r;
-    loadtextmodellines(r.engine, modelLines("0 3 1", {}, {"x=1/(time-1)"}, {"s=0", "ds=1"}));
-    tinhtoanmohinh(r.engine);
-    ASSERT_FALSE(r.engine.failurePlace.empty());
-    loadtextmodellines(r.engine, modelLines("0 3 1", {}, {"x=time"}, {"s=0", "ds=1"}));
-    tinhtoanmohinh(r.engine);
-    EXPECT_FALSE(r.engine.flags.exitRUN);
-    EXPECT_TRUE(r.engine.failurePlace.empty());
+    loadtextmodellines(r.session, modelLines("0 3 1", {}, {"x=1/(time-1)"}, {"s=0", "ds=1"}));
+    tinhtoanmohinh(r.session);
+    ASSERT_FALSE(r.session.failurePlace.empty());
+    loadtextmodellines(r.session, modelLines("0 3 1", {}, {"x=time"}, {"s=0", "ds=1"}));
+    EXPECT_TRUE(tinhtoanmohinh(r.session));
+    EXPECT_TRUE(r.session.failurePlace.empty());
 }
 
-TEST(RunTest, AFailedSensitivityRunEndsTheAnalysis) {
-    RecordedEngine r;
-    loadtextmodellines(r.engine, modelLines("0 3 1", {}, {"x=y+1"}, {"s=1", "ds=1"}));
-    r.engine.flags.sensisimulating = true;
-    r.engine.flags.BFBusy = true;
-    tinhtoanmohinh(r.engine);
-    EXPECT_FALSE(r.engine.flags.sensisimulating);
-    EXPECT_FALSE(r.engine.flags.BFBusy);
-    EXPECT_EQ(r.host.sensitivityAborts, 1);
+// Progress that answers false ends the run before that step: not a failure, and the steps
+// before it stay, in rows or in arrays alike.
+TEST(RunTest, ProgressCanStopTheRun) {
+    for (const bool inRows : {false, true}) {
+        SimulationModel model;
+        ASSERT_TRUE(
+            loadModelLines(model, modelLines("0 10 1", {}, {"x=time*2"}, {"s=0", "ds=1"}), ".")
+                .ok());
+        struct StopAtFour : RunProgress {
+            std::vector<std::uint32_t> steps;
+            bool step(std::uint32_t step) override {
+                steps.push_back(step);
+                return step < 4;
+            }
+        } progress;
+        RunOptions options;
+        options.storage.inRows = inRows;
+        const RunOutcome outcome = runModel(model, options, progress);
+        EXPECT_TRUE(outcome.cancelled);
+        EXPECT_FALSE(outcome.failure);
+        EXPECT_FALSE(outcome.ok());
+        EXPECT_EQ(progress.steps, (std::vector<std::uint32_t>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(model.statevalue[1][3], 3);
+        EXPECT_EQ(model.varparamvalue[1][3], 6);
+    }
 }
 
 struct UsesCase {

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "example_model.h"
-#include "loader.h"
-#include "model_run.h"
-#include "recorder_host.h"
-#include "run.h"
+#include "engine/loader.h"
+#include "engine/model_run.h"
+#include "engine/run.h"
+#include "session/session_run.h"
+#include "tests/engine/example_model.h"
+#include "tests/engine/recorder_host.h"
 
 using namespace tavo;
 
@@ -140,8 +141,8 @@ void fillWithEarlierValues(SimulationModel& m, std::uint64_t seed) {
 
 std::unique_ptr<RecordedEngine> loaded(const std::vector<std::string>& lines, std::uint64_t seed) {
     auto r = std::make_unique<RecordedEngine>();
-    loadtextmodellines(r->engine, lines);
-    if (!r->engine.flags.exitRUN) fillWithEarlierValues(r->engine.model, seed);
+    r->ok = loadtextmodellines(r->session, lines);
+    if (r->ok) fillWithEarlierValues(r->session.model, seed);
     return r;
 }
 
@@ -160,12 +161,11 @@ void expectSameSeries(const AofTRealArray& a, const AofTRealArray& b, const char
 
 // Everything a run leaves behind, compared bit for bit.
 void expectSameRun(const RecordedEngine& arrays, const RecordedEngine& rows) {
-    const SimulationModel &a = arrays.engine.model, &b = rows.engine.model;
-    EXPECT_EQ(arrays.engine.flags.exitRUN, rows.engine.flags.exitRUN);
+    const SimulationModel &a = arrays.session.model, &b = rows.session.model;
+    EXPECT_EQ(arrays.ok, rows.ok);
     EXPECT_EQ(arrays.host.messages, rows.host.messages);
     EXPECT_EQ(arrays.host.places, rows.host.places);
     EXPECT_EQ(arrays.host.eventRounds, rows.host.eventRounds);
-    EXPECT_EQ(arrays.host.sensitivityAborts, rows.host.sensitivityAborts);
     EXPECT_TRUE(sameBits(a.paramvalue, b.paramvalue));
     EXPECT_TRUE(sameBits(a.time, b.time));
     EXPECT_TRUE(sameBits(a.runstepvalue, b.runstepvalue));
@@ -176,6 +176,13 @@ void expectSameRun(const RecordedEngine& arrays, const RecordedEngine& rows) {
 
 constexpr StepStorage kInArrays{false, 0};
 
+RunOptions storing(StepStorage storage, std::optional<ValueOverride> given = {}) {
+    RunOptions options;
+    options.storage = storage;
+    options.override = std::move(given);
+    return options;
+}
+
 }  // namespace
 
 TEST(StepStorageTest, GeneratedModelsStoreTheSameBitsInRowsAsInArrays) {
@@ -185,20 +192,16 @@ TEST(StepStorageTest, GeneratedModelsStoreTheSameBitsInRowsAsInArrays) {
         const std::vector<std::string> lines = generator.lines();
         const auto arrays = loaded(lines, seed);
         const auto rows = loaded(lines, seed);
-        if (arrays->engine.flags.exitRUN) continue;
-        if (seed % 5 == 0) {
-            for (RecordedEngine* r : {arrays.get(), rows.get()}) {
-                r->engine.flags.sensisimulating = true;
-                r->engine.flags.sensiname = seed % 2 ? "c1" : "s2";
-                r->engine.flags.sensimin = 1.5;
-            }
-        }
+        if (!arrays->ok) continue;
+        std::optional<ValueOverride> given;
+        if (seed % 5 == 0) given = ValueOverride{seed % 2 ? "c1" : "s2", 1.5};
         static constexpr std::size_t kBlocks[] = {0, 1, 2, 3, 7};
-        tinhtoanmohinh(arrays->engine, kInArrays);
-        tinhtoanmohinh(rows->engine, StepStorage{true, kBlocks[seed % 5]});
+        arrays->ok = tinhtoanmohinh(arrays->session, storing(kInArrays, given));
+        rows->ok =
+            tinhtoanmohinh(rows->session, storing(StepStorage{true, kBlocks[seed % 5]}, given));
         SCOPED_TRACE("seed " + std::to_string(seed));
         expectSameRun(*arrays, *rows);
-        if (!arrays->engine.flags.exitRUN || arrays->engine.failurePlace.step > 3) ++longRuns;
+        if (arrays->ok || arrays->session.failurePlace.step > 3) ++longRuns;
     }
     // Most models run well past the first block, so that the rows are what is compared.
     EXPECT_GT(longRuns, 200);
@@ -209,8 +212,8 @@ TEST(StepStorageTest, ASecondRunOverTheSameArraysGivesTheSameBits) {
     const auto arrays = loaded(lines, 5);
     const auto rows = loaded(lines, 5);
     for (int run = 0; run < 2; ++run) {
-        tinhtoanmohinh(arrays->engine, kInArrays);
-        tinhtoanmohinh(rows->engine, StepStorage{true, 4});
+        arrays->ok = tinhtoanmohinh(arrays->session, storing(kInArrays));
+        rows->ok = tinhtoanmohinh(rows->session, storing(StepStorage{true, 4}));
     }
     expectSameRun(*arrays, *rows);
 }
@@ -235,10 +238,10 @@ TEST_P(StepStorageFailureTest, KeepsWhatWasComputedBeforeIt) {
     const FailureInBlock& c = GetParam();
     const auto arrays = loaded(c.lines, 3);
     const auto rows = loaded(c.lines, 3);
-    ASSERT_FALSE(rows->engine.flags.exitRUN);
-    tinhtoanmohinh(arrays->engine, kInArrays);
-    tinhtoanmohinh(rows->engine, StepStorage{true, c.blockSteps});
-    ASSERT_TRUE(rows->engine.flags.exitRUN);
+    ASSERT_TRUE(rows->ok);
+    arrays->ok = tinhtoanmohinh(arrays->session, storing(kInArrays));
+    rows->ok = tinhtoanmohinh(rows->session, storing(StepStorage{true, c.blockSteps}));
+    ASSERT_FALSE(rows->ok);
     ASSERT_EQ(rows->host.messages.size(), 1u);
     EXPECT_EQ(rows->host.messages[0], c.message);
     EXPECT_EQ(rows->host.places[0], c.place);
@@ -271,10 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StepStorageTest, AFailureMidBlockLeavesTheStepsBefore) {
     const auto r =
         loaded(modelLines("0 10 1", {}, {"a=time*2", "b=a/(time-5)"}, {"s=0", "ds=1"}), 3);
-    const double earlier = r->engine.model.varparamvalue[2][5];
-    tinhtoanmohinh(r->engine, StepStorage{true, 3});
-    const SimulationModel& m = r->engine.model;
-    ASSERT_TRUE(r->engine.flags.exitRUN);
+    const double earlier = r->session.model.varparamvalue[2][5];
+    const bool ran = tinhtoanmohinh(r->session, storing(StepStorage{true, 3}));
+    const SimulationModel& m = r->session.model;
+    ASSERT_FALSE(ran);
     EXPECT_EQ(m.statevalue[1][4], 4);
     EXPECT_EQ(m.statevalue[1][5], 5);
     EXPECT_EQ(m.varparamvalue[1][5], 10);

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "stream.h"
+#include "engine/stream.h"
 
 using namespace tavo;
 

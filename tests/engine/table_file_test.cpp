@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "table_file.h"
+#include "engine/table_file.h"
 
 using namespace tavo;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "graph_geometry.h"
-#include "graph_picture.h"
-#include "pixels.h"
+#include "graph/graph_geometry.h"
+#include "graph/graph_picture.h"
+#include "tests/graph/pixels.h"
 
 namespace tavo::graph {
 namespace {

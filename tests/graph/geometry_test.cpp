@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "graph_geometry.h"
+#include "graph/graph_geometry.h"
 
 namespace tavo::graph {
 namespace {

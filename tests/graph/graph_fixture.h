@@ -4,13 +4,13 @@
 #include <functional>
 #include <vector>
 
-#include "graph_data.h"
-#include "graph_geometry.h"
-#include "graph_picture.h"
-#include "pen_canvas.h"
-#include "phase_graph.h"
-#include "pixels.h"
-#include "time_graph.h"
+#include "graph/graph_data.h"
+#include "graph/graph_geometry.h"
+#include "graph/graph_picture.h"
+#include "graph/phase_graph.h"
+#include "graph/time_graph.h"
+#include "tests/graph/pixels.h"
+#include "ui/pen_canvas.h"
 
 namespace tavo::graph {
 

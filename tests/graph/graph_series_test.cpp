@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graph_series.h"
+#include "graph/graph_series.h"
 
 namespace tavo::graph {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "pen_canvas.h"
-#include "pixels.h"
+#include "tests/graph/pixels.h"
+#include "ui/pen_canvas.h"
 
 namespace tavo::ui {
 namespace {

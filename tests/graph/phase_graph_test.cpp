@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "graph_fixture.h"
-#include "pixels.h"
+#include "tests/graph/graph_fixture.h"
+#include "tests/graph/pixels.h"
 
 namespace tavo::graph {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "bmp_header.h"
-#include "picture_file.h"
-#include "pixels.h"
+#include "graph/bmp_header.h"
+#include "graph/picture_file.h"
+#include "tests/graph/pixels.h"
 
 namespace tavo::graph {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stm_file.h"
+#include "graph/stm_file.h"
 
 namespace tavo::graph {
 namespace {

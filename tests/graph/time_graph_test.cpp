@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "graph_fixture.h"
-#include "pixels.h"
-#include "step_axis.h"
+#include "graph/step_axis.h"
+#include "tests/graph/graph_fixture.h"
+#include "tests/graph/pixels.h"
 
 namespace tavo::graph {
 namespace {

@@ -9,11 +9,12 @@
 #include <cmath>
 #include <functional>
 
-#include "example_model.h"
-#include "graph_command.h"
-#include "graph_window_fixture.h"
-#include "loader.h"
-#include "run.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "graph/graph_command.h"
+#include "session/session_run.h"
+#include "tests/engine/example_model.h"
+#include "tests/graphwindow/graph_window_fixture.h"
 
 namespace graphtest {
 
@@ -30,8 +31,8 @@ class RecordingFrame : public tavo::testing::FakeFrame {
         const bool drawing = text == t.SimFormStatusBar1Panels3textDrawTimeGraph ||
                              text == t.SimFormStatusBar1Panels3textDrawPhaseGraph;
         if (panel == 3 && drawing && !text.isEmpty()) {
-            const tavo::RunFlags& flags = engine().flags;
-            drawnWith.push_back(flags.sensisimulating ? flags.sensimin : std::nan(""));
+            const tavo::SensitivityState& analysis = session().sensitivity;
+            drawnWith.push_back(analysis.sensisimulating ? analysis.sensimin : std::nan(""));
         }
     }
     void setStatusText(int panel, const std::string& text) override {
@@ -84,9 +85,8 @@ struct CommandFixture {
     explicit CommandFixture(const std::vector<std::string>& model = exampleModelLines(),
                             const std::string& language = "Vietnamese")
         : frame(language) {
-        frame.engine().settings.saveresults = false;
-        tavo::loadtextmodellines(frame.engine(), model);
-        if (!frame.engine().flags.exitRUN) tavo::tinhtoanmohinh(frame.engine());
+        frame.session().settings.saveresults = false;
+        if (tavo::loadtextmodellines(frame.session(), model)) tavo::tinhtoanmohinh(frame.session());
         command.sensitivityDelayUnit = std::chrono::milliseconds(0);
     }
     ~CommandFixture() {
@@ -109,8 +109,8 @@ struct CommandFixture {
                                              : nullptr;
     }
     bool analysisFlagsClear() {
-        const tavo::RunFlags& flags = frame.engine().flags;
-        return !flags.sensisimulating && !flags.SFBusy && !flags.BFBusy;
+        const tavo::Session& session = frame.session();
+        return !session.sensitivity.sensisimulating && !session.busy.SFBusy && !session.busy.BFBusy;
     }
     std::vector<QString>& messages() { return frame.scripted().messages; }
 

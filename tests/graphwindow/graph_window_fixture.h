@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "fake_frame.h"
-#include "graph_data.h"
-#include "render_graph.h"
-#include "test_files.h"
-#include "tsimbitmapform.h"
+#include "graph/graph_data.h"
+#include "graph/render_graph.h"
+#include "graph/tsimbitmapform.h"
+#include "tests/support/fake_frame.h"
+#include "tests/support/test_files.h"
 
 namespace graphtest {
 
@@ -68,7 +68,7 @@ struct GraphFixture {
     }
     // After every operation no busy mark is left.
     bool idle() {
-        return !frame.working && !frame.engine().flags.BFBusy && frame.status[3].isEmpty();
+        return !frame.working && !frame.session().busy.BFBusy && frame.status[3].isEmpty();
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
     std::vector<QString>& messages() { return frame.scripted().messages; }

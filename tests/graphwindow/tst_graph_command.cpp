@@ -3,9 +3,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "command_fixture.h"
-#include "graph_picture.h"
-#include "suites.h"
+#include "graph/graph_picture.h"
+#include "tests/graphwindow/command_fixture.h"
+#include "tests/graphwindow/suites.h"
 
 using namespace graphtest;
 using tavo::ui::SaveAnswer;
@@ -58,8 +58,8 @@ class GraphCommandTest : public QObject {
         const tavo::graph::GraphData& data = window->state.data;
         QCOMPARE(data.phaseortime, std::string("time"));
         QCOMPARE(data.timegrname, (tavo::ArrayOfStr{"pop", "growth"}));
-        QCOMPARE(data.timegrvalue[0], f.frame.engine().model.statevalue[1]);
-        QCOMPARE(data.runstepvalue, f.frame.engine().model.runstepvalue);
+        QCOMPARE(data.timegrvalue[0], f.frame.session().model.statevalue[1]);
+        QCOMPARE(data.runstepvalue, f.frame.session().model.runstepvalue);
         QVERIFY(!f.frame.radioscale());
         tavo::graph::DrawSettings common;
         common.radioscale = false;
@@ -77,7 +77,7 @@ class GraphCommandTest : public QObject {
         QVERIFY(window);
         QCOMPARE(window->state.data.param1name, std::string("pop"));
         QCOMPARE(window->state.data.param2name, std::string("time"));
-        QCOMPARE(window->state.data.param2value, f.frame.engine().model.time);
+        QCOMPARE(window->state.data.param2value, f.frame.session().model.time);
         QCOMPARE(window->state.picture, rendered(window->state.data, 0));
     }
 
@@ -248,9 +248,10 @@ class GraphCommandTest : public QObject {
         f.draw(analysisOf(QStringLiteral("a"), QStringLiteral("0"), QStringLiteral("5"),
                           QStringLiteral("1"), timeGraphOf({"s"})));
         QCOMPARE(f.frame.drawnWith, (std::vector<double>{0, 1}));
-        QCOMPARE(f.messages(), std::vector<QString>{
-                                   QString::fromStdString(f.frame.engine().messages.LoiTinhHamSo)});
-        QVERIFY(f.frame.engine().flags.exitRUN);
+        QCOMPARE(
+            f.messages(),
+            std::vector<QString>{QString::fromStdString(f.frame.session().messages.LoiTinhHamSo)});
+        QCOMPARE(f.frame.sensitivityAborts, 1);
         QVERIFY(f.analysisFlagsClear());
         QVERIFY(!f.frame.graphEnabled);
     }
@@ -262,7 +263,7 @@ class GraphCommandTest : public QObject {
         QStringList hints;
         f.frame.onProcessEvents = [&] {
             tsimbitmapform* window = f.command.lastWindow();
-            const tavo::RunFlags& flags = f.frame.engine().flags;
+            const tavo::SensitivityState& flags = f.frame.session().sensitivity;
             if (!window || !flags.sensisimulating || window->state.painting()) return;
             if (flags.sensipause) {
                 runsWhilePaused = std::max(runsWhilePaused, f.frame.drawnWith.size());

@@ -11,10 +11,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "graph_command.h"
-#include "graph_window_fixture.h"
-#include "loader.h"
-#include "suites.h"
+#include "engine/loader.h"
+#include "graph/graph_command.h"
+#include "session/session_run.h"
+#include "tests/graphwindow/graph_window_fixture.h"
+#include "tests/graphwindow/suites.h"
 
 using namespace graphtest;
 using tavo::graph::GraphCommand;
@@ -44,7 +45,7 @@ std::vector<std::string> twoStateModel() {
 
 struct DialogFixture : GraphFixture {
     explicit DialogFixture(const std::string& language = "Vietnamese") : GraphFixture(language) {
-        tavo::loadtextmodellines(frame.engine(), twoStateModel());
+        tavo::loadtextmodellines(frame.session(), twoStateModel());
         command.graphdlg();
     }
     TGraphForm& dialog() { return command.dialog(); }
@@ -182,7 +183,7 @@ class GraphDialogTest : public QObject {
         d.SelName->setText(QStringLiteral("a"));
         d.PageControl1->setCurrentWidget(d.Sensitivity);
         d.CommonScaleBttn->setChecked(true);
-        tavo::loadtextmodellines(f.frame.engine(),
+        tavo::loadtextmodellines(f.frame.session(),
                                  {"[*]STARTTIME=0", "[*]ENDTIME=2", "[*]TIMESTEP=1",
                                   "CONSTANT_ELEMENTS", "LISTED_ELEMENTS", "INTERMEDIATE_ELEMENTS",
                                   "STATE_ELEMENTS", "[*]z=1", "[**]biendong_z=1"});

@@ -5,10 +5,10 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "graph_window_fixture.h"
-#include "picture_file.h"
-#include "stm_file.h"
-#include "suites.h"
+#include "graph/picture_file.h"
+#include "graph/stm_file.h"
+#include "tests/graphwindow/graph_window_fixture.h"
+#include "tests/graphwindow/suites.h"
 
 using namespace graphtest;
 using tavo::ui::FileChoice;

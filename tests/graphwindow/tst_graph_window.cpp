@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "graph_geometry.h"
-#include "graph_window_fixture.h"
-#include "pen_canvas.h"
-#include "suites.h"
+#include "graph/graph_geometry.h"
+#include "tests/graphwindow/graph_window_fixture.h"
+#include "tests/graphwindow/suites.h"
+#include "ui/pen_canvas.h"
 
 using namespace graphtest;
 using tavo::graph::GraphData;
@@ -204,10 +204,10 @@ class GraphWindowTest : public QObject {
     void theCloseQueryRefusesDuringAnAnalysisAndAsksOtherwise() {
         GraphFixture f;
         QPointer<tsimbitmapform> window = f.sampleWindow();
-        f.frame.engine().flags.sensisimulating = true;
+        f.frame.session().sensitivity.sensisimulating = true;
         QVERIFY(!window->close());
         QCOMPARE(f.frame.scripted().saveQuestions, 0);
-        f.frame.engine().flags.sensisimulating = false;
+        f.frame.session().sensitivity.sensisimulating = false;
 
         f.frame.scripted().saveQuestionAnswers = {tavo::ui::SaveAnswer::Cancel};
         QVERIFY(!window->close());
@@ -217,7 +217,7 @@ class GraphWindowTest : public QObject {
         QVERIFY(window->close());
         QVERIFY(f.closedAndFreed(window));
         QCOMPARE(f.frame.lastKeyList(), QString());
-        QVERIFY(f.frame.engine().flags.sensicancel);
+        QVERIFY(f.frame.session().sensitivity.sensicancel);
     }
 
     void aSensitivityFailureLeavesAPlainPicture() {
@@ -238,7 +238,7 @@ class GraphWindowTest : public QObject {
                  window->state.picture);
 
         tsimbitmapform* other = f.newWindow();
-        f.frame.engine().flags.sensisimulating = true;
+        f.frame.session().sensitivity.sensisimulating = true;
         other->paste();
         QCOMPARE(other->state.picture, window->state.picture);
         QCOMPARE(other->windowTitle(), QStringLiteral("Cửa sổ đồ thị - không tên"));
@@ -246,8 +246,8 @@ class GraphWindowTest : public QObject {
         QVERIFY(other->state.data.phaseortime.empty());
         QVERIFY(other->state.graphmodified);
         QVERIFY(!other->state.Empty);
-        QVERIFY(!f.frame.engine().flags.sensisimulating);
-        QVERIFY(f.frame.engine().flags.sensicancel);
+        QVERIFY(!f.frame.session().sensitivity.sensisimulating);
+        QVERIFY(f.frame.session().sensitivity.sensicancel);
         QCOMPARE(f.frame.lastKeyList(), QStringLiteral("save,copy,paste"));
 
         // An empty clipboard changes nothing.

@@ -2,10 +2,10 @@
 #include <QProcess>
 #include <QTest>
 
-#include "command_fixture.h"
-#include "picture_file.h"
-#include "ptm_file.h"
-#include "suites.h"
+#include "engine/ptm_file.h"
+#include "graph/picture_file.h"
+#include "tests/graphwindow/command_fixture.h"
+#include "tests/graphwindow/suites.h"
 
 using namespace graphtest;
 

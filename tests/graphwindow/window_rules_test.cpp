@@ -2,7 +2,7 @@
 // and mouse move.
 #include <gtest/gtest.h>
 
-#include "window_rules.h"
+#include "graph/window_rules.h"
 
 namespace tavo::graph {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "test_files.h"
+#include "tests/support/test_files.h"
 // A table window in a fake main window; the window is freed with the fixture unless it
 // closed itself.
 #include <QAbstractButton>
@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "cell_model.h"
-#include "fake_frame.h"
-#include "results_grid.h"
-#include "resultsform.h"
+#include "results/cell_model.h"
+#include "results/results_grid.h"
+#include "results/resultsform.h"
+#include "tests/support/fake_frame.h"
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -81,7 +81,7 @@ struct TableFixture {
     }
     // After an operation every busy mark is gone again.
     bool idle() {
-        return !frame.working && !frame.engine().flags.RFBusy && frame.status[3].isEmpty();
+        return !frame.working && !frame.session().busy.RFBusy && frame.status[3].isEmpty();
     }
 
     tavo::testing::FakeFrame frame;

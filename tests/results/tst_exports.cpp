@@ -2,10 +2,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "results_fixture.h"
-#include "rtf_writer.h"
-#include "suites.h"
-#include "zip_member.h"
+#include "results/rtf_writer.h"
+#include "tests/results/results_fixture.h"
+#include "tests/results/suites.h"
+#include "tests/support/zip_member.h"
 
 using tavo::ui::FileChoice;
 
@@ -171,7 +171,7 @@ class ExportsTest : public QObject {
             rows[2].push_back(c == 29 ? "1,5" : "");
         }
         TableFixture f;
-        f.frame.engine().decimalSeparator = ",";
+        f.frame.session().decimalSeparator = ",";
         f.fill(rows, 1, 1);
         f.frame.scripted().saveFileAnswers.push_back(FileChoice{dir_->filePath(typed), 1});
 

@@ -9,14 +9,15 @@
 #include <cmath>
 #include <random>
 
-#include "example_model.h"
-#include "layout.h"
-#include "loader.h"
-#include "results_fixture.h"
-#include "run.h"
-#include "storedata.h"
-#include "suites.h"
-#include "zip_member.h"
+#include "engine/layout.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "results/storedata.h"
+#include "session/session_run.h"
+#include "tests/engine/example_model.h"
+#include "tests/results/results_fixture.h"
+#include "tests/results/suites.h"
+#include "tests/support/zip_member.h"
 
 using tavo::results::CellRange;
 using tavo::results::TResultsForm;
@@ -51,18 +52,18 @@ std::vector<std::string> generatedModel(unsigned seed) {
 struct RunFixture {
     RunFixture(const std::string& separator = ".", const std::string& language = "Vietnamese")
         : frame(language) {
-        frame.engine().settings.saveresults = false;
-        tavo::loadtextmodellines(frame.engine(), generatedModel(7));
-        if (!frame.engine().flags.exitRUN) tavo::tinhtoanmohinh(frame.engine());
+        frame.session().settings.saveresults = false;
+        ran = tavo::loadtextmodellines(frame.session(), generatedModel(7)) &&
+              tavo::tinhtoanmohinh(frame.session());
         // The model's own numbers are written with a point; the table's in the user's format.
-        frame.engine().decimalSeparator = separator;
+        frame.session().decimalSeparator = separator;
     }
     ~RunFixture() {
         for (auto* child : frame.children) delete child->widget();
     }
     tavo::Table layoutTable() {
-        const tavo::Engine& engine = frame.engine();
-        return tavo::ResultLayout(engine.model, engine.terms, engine.decimalSeparator).table();
+        const tavo::Session& session = frame.session();
+        return tavo::ResultLayout(session.model, session.terms, session.decimalSeparator).table();
     }
     // The run's window, made as the run command makes it.
     TResultsForm& runWindow() {
@@ -88,6 +89,7 @@ struct RunFixture {
     }
 
     tavo::testing::FakeFrame frame;
+    bool ran = false;
 };
 
 // Whether every column of the grid shows the name of the column of the first order whose
@@ -172,7 +174,7 @@ class RunTableTest : public QObject {
         QFETCH(QString, separator);
         QFETCH(QString, language);
         RunFixture f(separator.toStdString(), language.toStdString());
-        QVERIFY(!f.frame.engine().flags.exitRUN);
+        QVERIFY(f.ran);
         const tavo::Table expected = f.layoutTable();
         TResultsForm& form = f.runWindow();
         const auto& grid = *form.StringGrid1;
@@ -320,15 +322,14 @@ class RunTableTest : public QObject {
         RunFixture f;
         const tavo::Table expected = f.layoutTable();
         TResultsForm& form = f.runWindow();
-        tavo::Engine& engine = f.frame.engine();
+        tavo::Session& session = f.frame.session();
         if (released) {
-            tavo::finalizearrays(engine.model);
-            engine.model = tavo::SimulationModel{};
+            tavo::finalizearrays(session.model);
+            session.model = tavo::SimulationModel{};
         } else {
-            engine.decimalSeparator = ",";
-            tavo::loadtextmodellines(engine, exampleModelLines());
-            tavo::tinhtoanmohinh(engine);
-            QVERIFY(!engine.flags.exitRUN);
+            session.decimalSeparator = ",";
+            tavo::loadtextmodellines(session, exampleModelLines());
+            QVERIFY(tavo::tinhtoanmohinh(session));
         }
         QVERIFY(form.StringGrid1->cells().table().cells == expected.cells);
         QCOMPARE(form.StringGrid1->grab().isNull(), false);

@@ -2,13 +2,14 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "example_model.h"
-#include "layout.h"
-#include "loader.h"
-#include "results_fixture.h"
-#include "run.h"
-#include "storedata.h"
-#include "suites.h"
+#include "engine/layout.h"
+#include "engine/loader.h"
+#include "engine/run.h"
+#include "results/storedata.h"
+#include "session/session_run.h"
+#include "tests/engine/example_model.h"
+#include "tests/results/results_fixture.h"
+#include "tests/results/suites.h"
 
 using tavo::results::TResultsForm;
 
@@ -17,14 +18,15 @@ namespace {
 // A frame whose engine holds the example model, loaded and run.
 struct RunFixture {
     explicit RunFixture(const std::string& language = "Vietnamese") : frame(language) {
-        frame.engine().settings.saveresults = false;
-        tavo::loadtextmodellines(frame.engine(), exampleModelLines());
-        if (!frame.engine().flags.exitRUN) tavo::tinhtoanmohinh(frame.engine());
+        frame.session().settings.saveresults = false;
+        ran = tavo::loadtextmodellines(frame.session(), exampleModelLines()) &&
+              tavo::tinhtoanmohinh(frame.session());
     }
     ~RunFixture() {
         for (auto* child : frame.children) delete child->widget();
     }
     TResultsForm* table() const { return static_cast<TResultsForm*>(frame.children.at(0)); }
+    bool ran = false;
     std::string cell(std::int32_t col, std::int32_t row) const {
         return table()->StringGrid1->cells().cell(col, row);
     }
@@ -38,7 +40,7 @@ class StoreDataTest : public QObject {
   private slots:
     void laysTheRunOutInANewWindow() {
         RunFixture f;
-        QVERIFY(!f.frame.engine().flags.exitRUN);
+        QVERIFY(f.ran);
         const int yieldsBefore = f.frame.processEventsCalls;
         f.frame.workingChanges.clear();
 
@@ -61,7 +63,7 @@ class StoreDataTest : public QObject {
         QCOMPARE(f.cell(0, 13), std::string("10"));
         QCOMPARE(grid.colWidth(0), 80);
         QCOMPARE(grid.colWidth(1), 64);
-        const tavo::ResultLayout layout(f.frame.engine().model, f.frame.engine().terms, ".");
+        const tavo::ResultLayout layout(f.frame.session().model, f.frame.session().terms, ".");
         QVERIFY(grid.cells().table().cells == layout.table().cells);
 
         QCOMPARE(form->windowTitle(), QStringLiteral("Cửa sổ bảng - Không tên"));
@@ -72,9 +74,8 @@ class StoreDataTest : public QObject {
         QCOMPARE(f.frame.status[1], QStringLiteral("Số dòng: 14"));
         QCOMPARE(f.frame.status[2], QStringLiteral("Số cột: 8"));
         QCOMPARE(f.frame.status[3], QString());
-        QVERIFY(!f.frame.engine().flags.RFBusy);
+        QVERIFY(!f.frame.session().busy.RFBusy);
         QCOMPARE(f.frame.workingChanges, (std::vector<bool>{true, false}));
-        QVERIFY(!f.frame.engine().flags.exitRUN);
         // Once before making the window and once per step.
         QCOMPARE(f.frame.processEventsCalls - yieldsBefore, 1 + 11);
     }
@@ -104,11 +105,10 @@ class StoreDataTest : public QObject {
         QFETCH(QString, language);
         QFETCH(QStringList, labels);
         tavo::testing::FakeFrame frame(language.toStdString());
-        frame.engine().settings.saveresults = false;
-        tavo::loadtextmodellines(frame.engine(), modelLines("0 40000 1", {"r=0.0001"}, {"g=r*pop"},
-                                                            {"pop=10", "dpop=g"}));
-        tavo::tinhtoanmohinh(frame.engine());
-        QVERIFY(!frame.engine().flags.exitRUN);
+        frame.session().settings.saveresults = false;
+        tavo::loadtextmodellines(frame.session(), modelLines("0 40000 1", {"r=0.0001"}, {"g=r*pop"},
+                                                             {"pop=10", "dpop=g"}));
+        QVERIFY(tavo::tinhtoanmohinh(frame.session()));
         // As in the main window, the new window is shown as soon as it is made.
         frame.onProcessEvents = [&frame] {
             for (auto* child : frame.children) {
@@ -145,8 +145,8 @@ class StoreDataTest : public QObject {
         QFETCH(QString, written);
         QTemporaryDir dir;
         RunFixture f;
-        f.frame.engine().settings.saveresults = true;
-        f.frame.engine().settings.storefile = dir.filePath(storefile).toStdString();
+        f.frame.session().settings.saveresults = true;
+        f.frame.session().settings.storefile = dir.filePath(storefile).toStdString();
 
         TResultsForm* form = tavo::results::storedata(f.frame);
 
@@ -162,7 +162,7 @@ class StoreDataTest : public QObject {
         QVERIFY(form->saved);
         QCOMPARE(form->windowTitle(), QStringLiteral("Cửa sổ bảng - ") + written);
         QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
-        QVERIFY(!f.frame.engine().flags.RFBusy);
+        QVERIFY(!f.frame.session().busy.RFBusy);
         QCOMPARE(f.frame.status[3], QString());
     }
 
@@ -177,8 +177,7 @@ class StoreDataTest : public QObject {
 
         QCOMPARE(f.frame.scripted().messages,
                  std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
-        QVERIFY(f.frame.engine().flags.exitRUN);
-        QVERIFY(!f.frame.engine().flags.RFBusy);
+        QVERIFY(!f.frame.session().busy.RFBusy);
         QVERIFY(!f.frame.working);
         QCOMPARE(f.frame.status[3], QString());
         QCOMPARE(f.frame.children.size(), 1u);
@@ -191,17 +190,16 @@ class StoreDataTest : public QObject {
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath(QStringLiteral("plain")), "x"));
         RunFixture f;
-        f.frame.engine().settings.saveresults = true;
+        f.frame.session().settings.saveresults = true;
         const QString store = dir.filePath(QStringLiteral("plain/results.tbl"));
-        f.frame.engine().settings.storefile = store.toStdString();
+        f.frame.session().settings.storefile = store.toStdString();
 
         QVERIFY(!tavo::results::storedata(f.frame));
 
         QCOMPARE(f.frame.scripted().messages,
                  std::vector<QString>{QStringLiteral("Lỗi đưa kết quả ra bảng!")});
         QVERIFY(f.frame.scripted().details.at(0).startsWith(store));
-        QVERIFY(f.frame.engine().flags.exitRUN);
-        QVERIFY(!f.frame.engine().flags.RFBusy);
+        QVERIFY(!f.frame.session().busy.RFBusy);
         QVERIFY(!f.frame.working);
         QCOMPARE(f.frame.status[3], QString());
         QVERIFY(!f.frame.graphEnabled);
@@ -214,7 +212,7 @@ class StoreDataTest : public QObject {
 
     void runWithoutOtherElements() {
         RunFixture f;
-        auto& model = f.frame.engine().model;
+        auto& model = f.frame.session().model;
         model.nv = model.np = model.nLF = 0;
         tavo::results::storedata(f.frame);
         QCOMPARE(f.table()->StringGrid1->ColCount(), 4);

@@ -1,8 +1,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "results_fixture.h"
-#include "suites.h"
+#include "tests/results/results_fixture.h"
+#include "tests/results/suites.h"
 
 using tavo::ui::FileChoice;
 using tavo::ui::SaveAnswer;
@@ -303,7 +303,7 @@ class TableFilesTest : public QObject {
         f.fill(kTwoByTwo, 1, 1);
         f.form->Modified = modified;
         f.form->FormActivate();
-        f.frame.engine().flags.BFBusy = busy;
+        f.frame.session().busy.BFBusy = busy;
 
         QCOMPARE(f.form->close(), closes);
 

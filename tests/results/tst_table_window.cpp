@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "results_fixture.h"
-#include "suites.h"
+#include "tests/results/results_fixture.h"
+#include "tests/results/suites.h"
 
 using tavo::results::CellRange;
 
@@ -15,10 +15,10 @@ class TableWindowTest : public QObject {
   private slots:
     void newWindow() {
         tavo::testing::FakeFrame frame;
-        frame.engine().flags.RFBusy = true;
+        frame.session().busy.RFBusy = true;
         tavo::results::TResultsForm form(frame);
         const auto& grid = *form.StringGrid1;
-        QVERIFY(!frame.engine().flags.RFBusy);
+        QVERIFY(!frame.session().busy.RFBusy);
         QCOMPARE(grid.RowCount(), 30);
         QCOMPARE(grid.ColCount(), 20);
         QCOMPARE(grid.cells().fixedRows(), 4);

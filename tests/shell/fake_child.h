@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "childwindow.h"
-#include "mainframe.h"
-#include "windowfactory.h"
+#include "ui/childwindow.h"
+#include "ui/mainframe.h"
+#include "ui/windowfactory.h"
 
 namespace tavo::shell::testing {
 

@@ -1,8 +1,8 @@
-#include "qt_suites.h"
-#include "suites.h"
+#include "tests/shell/suites.h"
+#include "tests/support/qt_suites.h"
 
 int main(int argc, char** argv) {
     return tavo::testing::runSuites(argc, argv,
                                     {makeRulesTest, makeDialogsTest, makeMainWindowTest,
-                                     makeChildWindowsTest, makeDocumentsTest});
+                                     makeChildWindowsTest, makeDocumentsTest, makeHelpTest});
 }

@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "fake_child.h"
-#include "main_window_parts.h"
-#include "qt_suites.h"
-#include "scripted_prompts.h"
-#include "tsimform.h"
+#include "shell/tsimform.h"
+#include "tests/shell/fake_child.h"
+#include "tests/support/main_window_parts.h"
+#include "tests/support/qt_suites.h"
+#include "tests/support/scripted_prompts.h"
 
 namespace tavo::shell::testing {
 

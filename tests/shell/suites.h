@@ -7,3 +7,4 @@ std::unique_ptr<QObject> makeDialogsTest();
 std::unique_ptr<QObject> makeMainWindowTest();
 std::unique_ptr<QObject> makeChildWindowsTest();
 std::unique_ptr<QObject> makeDocumentsTest();
+std::unique_ptr<QObject> makeHelpTest();

@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QTest>
 
-#include "main_window_parts.h"
-#include "shell_fixture.h"
-#include "size_spin_edit.h"
-#include "suites.h"
+#include "shell/size_spin_edit.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/shell/suites.h"
+#include "tests/support/main_window_parts.h"
 
 using namespace tavo::shell;
 using namespace tavo::shell::testing;
@@ -167,7 +167,7 @@ class ChildWindowsTest : public QObject {
     void closeCommandsAskReady() {
         ShellFixture shell;
         QPointer<FakeChild> child = shell.open(ChildKind::Text);
-        shell.form->engine().flags.RFBusy = true;
+        shell.form->session().busy.RFBusy = true;
         command(*shell.form, "Close2Click");
         command(*shell.form, "Closeall2Click");
         shell.settle();

@@ -13,14 +13,14 @@
 #include <QTimer>
 #include <functional>
 
-#include "fake_frame.h"
-#include "qtprompts.h"
-#include "suites.h"
-#include "sysinfo_facts.h"
-#include "tclosetavo.h"
-#include "tcokhongthoibo.h"
-#include "toverwrite.h"
-#include "tsysinfo.h"
+#include "shell/qtprompts.h"
+#include "shell/sysinfo_facts.h"
+#include "shell/tclosetavo.h"
+#include "shell/tcokhongthoibo.h"
+#include "shell/toverwrite.h"
+#include "shell/tsysinfo.h"
+#include "tests/shell/suites.h"
+#include "tests/support/fake_frame.h"
 
 using namespace tavo::shell;
 

@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "file_filters.h"
-#include "file_folders.h"
-#include "main_window_parts.h"
-#include "qtprompts.h"
-#include "shell_fixture.h"
-#include "suites.h"
+#include "shell/file_filters.h"
+#include "shell/qtprompts.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/shell/suites.h"
+#include "tests/support/main_window_parts.h"
+#include "ui/file_folders.h"
 
 using namespace tavo::shell;
 using namespace tavo::shell::testing;
@@ -213,7 +213,7 @@ class DocumentsTest : public QObject {
         command(*shell.form, "OpenButtonClick");
         QCOMPARE(shell.factory.made.size(), std::size_t(1));
         QCOMPARE(shell.form->childCount(), 1);
-        shell.form->engine().flags.SFBusy = true;
+        shell.form->session().busy.SFBusy = true;
         command(*shell.form, "NewTableWindowClick");
         QCOMPARE(shell.factory.made.size(), std::size_t(1));
         QCOMPARE(shell.prompts.busyShown, 1);

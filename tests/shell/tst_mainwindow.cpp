@@ -13,11 +13,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "aboutbox.h"
-#include "main_window_parts.h"
-#include "shell_fixture.h"
-#include "size_spin_edit.h"
-#include "suites.h"
+#include "shell/aboutbox.h"
+#include "shell/size_spin_edit.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/shell/suites.h"
+#include "tests/support/main_window_parts.h"
 
 using namespace tavo::shell;
 using namespace tavo::shell::testing;
@@ -48,7 +48,7 @@ class MainWindowTest : public QObject {
         tsimform& form = *shell.form;
         QVERIFY(form.windowState() & Qt::WindowMaximized);
         QCOMPARE(form.windowTitle(), QStringLiteral("Veltaro"));
-        QCOMPARE(form.engine().language, std::string("Vietnamese"));
+        QCOMPARE(form.session().language, std::string("Vietnamese"));
         QCOMPARE(part<QToolButton>(form, "LanguageButton")->text(), QStringLiteral("E"));
         QVERIFY(part<QToolButton>(form, "LanguageButton")->font().bold());
         QCOMPARE(part<QToolButton>(form, "LanguageButton")->font().pixelSize(), 16);
@@ -68,7 +68,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!part<QAction>(form, "Graph1")->isEnabled());
         QCOMPARE(form.rootPath(), QCoreApplication::applicationDirPath());
         QCOMPARE(form.cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(!form.engine().flags.sensipause);
+        QVERIFY(!form.session().sensitivity.sensipause);
         for (int panel = 0; panel < 4; ++panel) {
             const int width =
                 form.findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel))->width();
@@ -205,7 +205,7 @@ class MainWindowTest : public QObject {
         tsimform& form = *shell.form;
         FakeChild* child = shell.open(ChildKind::Text);
         command(form, "LanguageButtonClick");
-        QCOMPARE(form.engine().language, std::string("English"));
+        QCOMPARE(form.session().language, std::string("English"));
         QCOMPARE(part<QToolButton>(form, "LanguageButton")->text(), QStringLiteral("V"));
         QCOMPARE(part<QMenu>(form, "Childwindows2")->title(), QStringLiteral("Child windows"));
         QCOMPARE(part<QAction>(form, "Closeall2")->text(), QStringLiteral("Close all windows"));
@@ -219,8 +219,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.texts().diagram.DiagramWindowCaption,
                  QStringLiteral("Simulation Diagram - "));
         QCOMPARE(form.texts().about.AboutCaption, QStringLiteral("TAVO - Author"));
-        QCOMPARE(form.engine().terms.dfName, std::string("No name"));
-        QCOMPARE(form.engine().messages.DeNghiDongHetCuaSoCon,
+        QCOMPARE(form.session().terms.dfName, std::string("No name"));
+        QCOMPARE(form.session().messages.DeNghiDongHetCuaSoCon,
                  std::string("Please close all windows then open again"));
         QCOMPARE(child->calls.count(QStringLiteral("language")), 1);
 
@@ -229,12 +229,12 @@ class MainWindowTest : public QObject {
         QCOMPARE(part<QMenu>(form, "Childwindows2")->title(), QStringLiteral("Cửa sổ con"));
         QCOMPARE(part<QToolButton>(form, "FindButton")->toolTip(), QStringLiteral("Tìm kiếm"));
         QCOMPARE(form.texts().diagram.DiagramWindowCaption, QStringLiteral("Sơ đồ mô phỏng - "));
-        QCOMPARE(form.engine().terms.dfName, std::string("Không tên"));
+        QCOMPARE(form.session().terms.dfName, std::string("Không tên"));
     }
 
     void languageSwitchIsAllowedWhileBusy() {
         ShellFixture shell;
-        shell.form->engine().flags.BFBusy = true;
+        shell.form->session().busy.BFBusy = true;
         command(*shell.form, "LanguageButtonClick");
         QCOMPARE(shell.prompts.busyShown, 0);
         QCOMPARE(part<QToolButton>(*shell.form, "LanguageButton")->text(), QStringLiteral("V"));
@@ -251,7 +251,7 @@ class MainWindowTest : public QObject {
         ShellFixture shell;
         tsimform& form = *shell.form;
         FakeChild* child = shell.open(ChildKind::Graph);
-        tavo::RunFlags& flags = form.engine().flags;
+        tavo::BusyFlags& flags = form.session().busy;
         (flag == 0 ? flags.SFBusy : flag == 1 ? flags.RFBusy : flags.BFBusy) = true;
         command(form, "CopyButtonClick");
         QCOMPARE(shell.prompts.busyShown, 1);
@@ -264,7 +264,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!form.Ready());
         QCOMPARE(shell.exits, 1);
 
-        flags = tavo::RunFlags{};
+        flags = tavo::BusyFlags{};
         command(form, "CopyButtonClick");
         QCOMPARE(shell.prompts.busyShown, 2);
         QVERIFY(child->calls.contains(QStringLiteral("copy")));
@@ -273,11 +273,11 @@ class MainWindowTest : public QObject {
     void closingAsksReady() {
         ShellFixture shell;
         shell.form->show();
-        shell.form->engine().flags.SFBusy = true;
+        shell.form->session().busy.SFBusy = true;
         QVERIFY(!shell.form->close());
         QVERIFY(shell.form->isVisible());
         QCOMPARE(shell.prompts.busyShown, 1);
-        shell.form->engine().flags.SFBusy = false;
+        shell.form->session().busy.SFBusy = false;
         QVERIFY(shell.form->close());
     }
 
@@ -356,7 +356,7 @@ class MainWindowTest : public QObject {
     void hostSideOfTheEngine() {
         ShellFixture shell;
         tsimform& form = *shell.form;
-        tavo::Host& host = *form.engine().host;
+        tavo::Host& host = *form.session().host;
         host.showMessage("Lỗi công thức!");
         QCOMPARE(shell.prompts.messages, std::vector<QString>({QStringLiteral("Lỗi công thức!")}));
         host.setStatusText(3, std::string("Tính toán mô hình..."));
@@ -376,7 +376,7 @@ class MainWindowTest : public QObject {
         shell.open(ChildKind::Graph);
         form.buttonvisible(QStringLiteral("spin1,spin2"));
         part<QSlider>(form, "TrackBar1")->setValue(4);
-        host.sensitivityAborted();
+        form.sensitivityAborted();
         QVERIFY(part<SizeSpinEdit>(form, "SpinEdit1")->isHidden());
         QVERIFY(part<SizeSpinEdit>(form, "SpinEdit2")->isHidden());
         QVERIFY(part<QLabel>(form, "YScale")->text().isEmpty());

@@ -2,12 +2,12 @@
 // edits, the clock, the file filters and the window kind of a document.
 #include <QTest>
 
-#include "document_kinds.h"
-#include "file_filters.h"
-#include "spin_rules.h"
-#include "suites.h"
-#include "toolbar_keys.h"
-#include "working_clock.h"
+#include "shell/document_kinds.h"
+#include "shell/file_filters.h"
+#include "shell/spin_rules.h"
+#include "shell/toolbar_keys.h"
+#include "shell/working_clock.h"
+#include "tests/shell/suites.h"
 
 using namespace tavo::shell;
 using tavo::ui::ChildKind;

@@ -9,24 +9,24 @@
 #include <memory>
 #include <vector>
 
-#include "engine.h"
-#include "host.h"
-#include "mainframe.h"
-#include "scripted_prompts.h"
-#include "texts.h"
-#include "window_printing.h"
+#include "session/host.h"
+#include "session/session.h"
+#include "tests/support/scripted_prompts.h"
+#include "ui/mainframe.h"
+#include "ui/texts.h"
+#include "ui/window_printing.h"
 
 namespace tavo::testing {
 
 class FakeFrame : public ui::MainFrame, public Host {
   public:
     explicit FakeFrame(const std::string& language = std::string(kVietnamese)) {
-        engine_.host = this;
+        session_.host = this;
         setLanguage(language);
     }
 
     void setLanguage(const std::string& language) {
-        engine_.setLanguage(language);
+        session_.setLanguage(language);
         const QString lang = QString::fromStdString(language);
         ui::ThuatNguCauTuVEEditorWindow(texts_.editor, lang);
         ui::ThongBaoVEEditorUnit(texts_.editor, lang);
@@ -42,11 +42,11 @@ class FakeFrame : public ui::MainFrame, public Host {
     }
 
     // MainFrame
-    Engine& engine() override { return engine_; }
+    Session& session() override { return session_; }
     const ui::UiTexts& texts() const override { return texts_; }
     ui::Prompts& prompts() override { return prompts_; }
     bool Ready() override {
-        if (engine_.flags.idle()) return true;
+        if (session_.busy.idle()) return true;
         prompts_.busyExit();
         return false;
     }
@@ -99,6 +99,8 @@ class FakeFrame : public ui::MainFrame, public Host {
     ui::ChildWindow* activeChild() const override { return active; }
     bool radioscale() const override { return radioscaleValue; }
     void setRadioscale(bool individual) override { radioscaleValue = individual; }
+    void showHelp(const QString& topic) override { helpAsked << topic; }
+    void sensitivityAborted() override { ++sensitivityAborts; }
 
     // Host
     void showMessage(const std::string& text) override {
@@ -115,12 +117,12 @@ class FakeFrame : public ui::MainFrame, public Host {
         status[panel] = QString::fromStdString(text);
     }
     void setGraphCommandEnabled(bool enabled) override { graphEnabled = enabled; }
-    void sensitivityAborted() override {}
 
     QString lastKeyList() const { return keyLists.isEmpty() ? QString() : keyLists.back(); }
 
     ui::ScriptedPrompts& scripted() { return prompts_; }
 
+    int sensitivityAborts = 0;
     QStringList keyLists;
     std::vector<int> menuDeltas;
     QString status[4];
@@ -139,6 +141,7 @@ class FakeFrame : public ui::MainFrame, public Host {
     QStringList spinHints;
     QFont canvasFontValue;
     QColor canvasFontColorValue = Qt::black;
+    QStringList helpAsked;  // the help topics asked for, in order
     std::vector<ui::ChildWindow*> children;
     std::vector<ui::ChildWindow*> closed;
     ui::ChildWindow* active = nullptr;
@@ -148,7 +151,7 @@ class FakeFrame : public ui::MainFrame, public Host {
     std::function<void()> onProcessEvents;
 
   private:
-    Engine engine_;
+    Session session_;
     ui::UiTexts texts_;
     ui::ScriptedPrompts prompts_;
     std::unique_ptr<QPrinter> printer_;

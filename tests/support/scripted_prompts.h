@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "prompts.h"
+#include "ui/prompts.h"
 
 namespace tavo::ui {
 
@@ -15,10 +15,18 @@ class ScriptedPrompts : public Prompts {
     void message(const QString& text) override {
         messages.push_back(text);
         details.emplace_back();
+        helpTopics.emplace_back();
     }
     void messageWithDetail(const QString& text, const QString& detail) override {
         messages.push_back(text);
         details.push_back(detail);
+        helpTopics.emplace_back();
+    }
+    void messageWithHelp(const QString& text, const QString& detail,
+                         const QString& topic) override {
+        messages.push_back(text);
+        details.push_back(detail);
+        helpTopics.push_back(topic);
     }
     bool warningYesNo(const QString& text) override {
         warnings.push_back(text);
@@ -89,7 +97,8 @@ class ScriptedPrompts : public Prompts {
 
     // What was asked.
     std::vector<QString> messages;
-    std::vector<QString> details;  // one per message, empty for a plain one
+    std::vector<QString> details;     // one per message, empty for a plain one
+    std::vector<QString> helpTopics;  // one per message, empty for one without a Help button
     std::vector<QString> warnings;
     std::vector<QString> confirmations;
     std::vector<QString> overwriteAsked;

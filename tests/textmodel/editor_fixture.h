@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "editform.h"
-#include "fake_frame.h"
-#include "limited_text_edit.h"
+#include "tests/support/fake_frame.h"
+#include "textmodel/editform.h"
+#include "textmodel/limited_text_edit.h"
 
 struct EditorFixture {
     explicit EditorFixture(const std::string& language = "Vietnamese") : frame(language) {

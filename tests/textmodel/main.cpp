@@ -1,5 +1,5 @@
-#include "qt_suites.h"
-#include "suites.h"
+#include "tests/support/qt_suites.h"
+#include "tests/textmodel/suites.h"
 
 int main(int argc, char** argv) {
     return tavo::testing::runSuites(argc, argv,

@@ -2,10 +2,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "ptm_file.h"
-#include "suites.h"
-#include "test_files.h"
+#include "engine/ptm_file.h"
+#include "tests/support/test_files.h"
+#include "tests/textmodel/editor_fixture.h"
+#include "tests/textmodel/suites.h"
 
 using tavo::ui::FileChoice;
 using tavo::ui::SaveAnswer;
@@ -340,7 +340,7 @@ class EditorFilesTest : public QObject {
     void closingWhileBusyIsRefused() {
         EditorFixture f;
         f.type(QStringLiteral("work"));
-        f.frame.engine().flags.SFBusy = true;
+        f.frame.session().busy.SFBusy = true;
         QVERIFY(!f.form->close());
         QCOMPARE(f.frame.scripted().busyShown, 1);
         QCOMPARE(f.frame.scripted().saveQuestions, 0);

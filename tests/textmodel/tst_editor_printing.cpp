@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "editor_fixture.h"
-#include "suites.h"
-#include "test_files.h"
+#include "tests/support/test_files.h"
+#include "tests/textmodel/editor_fixture.h"
+#include "tests/textmodel/suites.h"
 
 namespace {
 

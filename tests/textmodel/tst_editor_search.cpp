@@ -2,9 +2,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "search_dialog.h"
-#include "suites.h"
+#include "tests/textmodel/editor_fixture.h"
+#include "tests/textmodel/suites.h"
+#include "textmodel/search_dialog.h"
 
 using tavo::textmodel::SearchDialog;
 

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "suites.h"
+#include "tests/textmodel/editor_fixture.h"
+#include "tests/textmodel/suites.h"
 
 class EditorToolbarTest : public QObject {
     Q_OBJECT

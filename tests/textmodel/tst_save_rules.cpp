@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "model_file.h"
-#include "ptm_file.h"
-#include "save_as_rules.h"
-#include "stream.h"
-#include "suites.h"
+#include "engine/ptm_file.h"
+#include "engine/stream.h"
+#include "tests/textmodel/suites.h"
+#include "textmodel/model_file.h"
+#include "textmodel/save_as_rules.h"
 
 using namespace tavo::textmodel;
 

@@ -1,10 +1,10 @@
 // The workbook: every cell where the table has it, numbers in the user's format as
 // numbers, everything else as text.
-#include "workbook.h"
+#include "workbook/workbook.h"
 
 #include <gtest/gtest.h>
 
-#include "zip_member.h"
+#include "tests/support/zip_member.h"
 
 namespace {
 

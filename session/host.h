@@ -1,6 +1,6 @@
 #pragma once
-// How the core reports to whoever hosts it: the main window, the command-line runner or
-// a test recorder. Long loops call processEvents once per step.
+// How a session reports to whoever hosts it: the main window, the command-line runner or a
+// test recorder.
 #include <string>
 
 namespace tavo {
@@ -15,7 +15,7 @@ class Host {
     virtual void showFailure(const std::string& text, const std::string& place) {
         showMessage(place.empty() ? text : text + "\n" + place);
     }
-    // Lets pending interface events run.
+    // Lets pending interface events run; long work calls it once per step.
     virtual void processEvents() = 0;
     // Status-bar panel 0..3.
     virtual void setStatusText(int panel, const std::string& text) = 0;
@@ -23,10 +23,6 @@ class Host {
     virtual void setWorking(bool working) = 0;
     // The graph command (menu item and toolbar button).
     virtual void setGraphCommandEnabled(bool enabled) = 0;
-    // The window side of a failed sensitivity analysis: the graph window stops being
-    // resizable, the spin edits are hidden with their labels, the speed slider goes to
-    // its highest position and is disabled.
-    virtual void sensitivityAborted() = 0;
 };
 
 // A host that shows nothing; for benchmarks and headless use.
@@ -37,7 +33,6 @@ class SilentHost : public Host {
     void setStatusText(int, const std::string&) override {}
     void setWorking(bool) override {}
     void setGraphCommandEnabled(bool) override {}
-    void sensitivityAborted() override {}
     std::string lastMessage;
 };
 

@@ -1,0 +1,72 @@
+#pragma once
+// What a program keeps for its models while it runs: the loaded model, the run command's
+// settings, the busy flags, the state of a sensitivity analysis, the language with the
+// core's texts, the user's decimal separator and the host that shows what happens. The
+// main window holds one, tavo-run another; the core's functions take only what they need
+// of it.
+#include <string>
+
+#include "engine/failure_place.h"
+#include "engine/model.h"
+#include "engine/texts.h"
+#include "session/host.h"
+
+namespace tavo {
+
+// Each keeps every other command from starting while its work goes on.
+struct BusyFlags {
+    bool SFBusy = false;  // a run or a sensitivity analysis
+    bool RFBusy = false;  // a table window reads, writes or fills
+    bool BFBusy = false;  // a graph draws, reads or writes; a whole sensitivity analysis
+
+    bool idle() const { return !SFBusy && !RFBusy && !BFBusy; }
+};
+
+// The sensitivity analysis under way, which the draw command and the graph windows share.
+struct SensitivityState {
+    bool sensisimulating = false;
+    bool sensipause = false;   // the analysis waits for a click to go on
+    bool sensicancel = false;  // the analysis is to be abandoned
+    std::string sensiname;
+    double sensimin = 0;  // the value of the run being drawn
+    double sensimax = 0;
+    double sensistep = 0;
+};
+
+struct RunSettings {
+    std::string modelfile;
+    std::string storefile;
+    bool saveresults = true;
+    bool cancel = false;
+    bool run = false;  // a model has been run successfully
+};
+
+struct Session {
+    Session() { setLanguage(std::string(kVietnamese)); }
+
+    void setLanguage(const std::string& newLanguage) {
+        language = newLanguage;
+        ThongBaoVEsimunit(messages, language);
+        ThuatNguCauTuVEsimunit(terms, language);
+    }
+
+    // The host, or one that shows nothing when none is set.
+    Host& reporter() { return host ? *host : silent_; }
+
+    SimulationModel model;
+    BusyFlags busy;
+    SensitivityState sensitivity;
+    RunSettings settings;
+    std::string language;
+    SimunitMessages messages;
+    SimunitTerms terms;
+    std::string decimalSeparator = ".";
+    // Where the last load or run failed; cleared when one starts.
+    FailurePlace failurePlace;
+    Host* host = nullptr;
+
+  private:
+    SilentHost silent_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,98 @@
+#include "session/session_run.h"
+
+#include <utility>
+
+#include "diagram/diagram_run.h"
+#include "diagram/diagram_texts.h"
+#include "engine/loader.h"
+
+namespace tavo {
+
+namespace {
+
+// Every step lets the host's interface run.
+class HostProgress : public RunProgress {
+  public:
+    explicit HostProgress(Host& host) : host_(host) {}
+    bool step(std::uint32_t) override {
+        host_.processEvents();
+        return true;
+    }
+
+  private:
+    Host& host_;
+};
+
+void showFailure(Session& session, Message message, const FailurePlace& place,
+                 const std::string& tail = {}) {
+    session.failurePlace = place;
+    session.reporter().showFailure(failureText(session, message, tail),
+                                   describePlace(place, session.terms, session.decimalSeparator));
+}
+
+// What every failed load or run leaves behind: nothing busy, the graph command off.
+void afterFailure(Session& session) {
+    Host& host = session.reporter();
+    session.busy.SFBusy = false;
+    host.setGraphCommandEnabled(false);
+    host.setWorking(false);
+    host.setStatusText(3, session.terms.StatusBar3Trong);
+}
+
+bool reportLoad(Session& session, const LoadOutcome& outcome) {
+    if (outcome.ok()) return true;
+    showFailure(session, *outcome.failure, outcome.place, outcome.tail);
+    afterFailure(session);
+    return false;
+}
+
+}  // namespace
+
+std::string failureText(const Session& session, Message message, const std::string& tail) {
+    return messageText(session.messages, message) + tail;
+}
+
+bool loadtextmodel(Session& session, std::span<const std::uint8_t> file) {
+    session.failurePlace = {};
+    return reportLoad(session, loadModelFile(session.model, file, session.decimalSeparator));
+}
+
+bool loadtextmodellines(Session& session, const std::vector<std::string>& lines) {
+    session.failurePlace = {};
+    return reportLoad(session, loadModelLines(session.model, lines, session.decimalSeparator));
+}
+
+bool tinhtoanmohinh(Session& session, const RunOptions& options) {
+    Host& host = session.reporter();
+    session.failurePlace = {};
+    session.busy.SFBusy = true;
+    host.setWorking(true);
+    host.setStatusText(3, session.terms.StatusBar3DangTinhToan);
+    host.processEvents();
+
+    HostProgress progress(host);
+    const RunOutcome outcome = runModel(session.model, options, progress);
+    if (outcome.failure) {
+        showFailure(session, *outcome.failure, outcome.place);
+        afterFailure(session);
+        return false;
+    }
+    host.setStatusText(3, session.terms.StatusBar3Trong);
+    session.busy.SFBusy = false;
+    host.setWorking(false);
+    return outcome.ok();
+}
+
+bool runDiagram(Session& session, const Diagram& d, const TimeFrameTexts& frame) {
+    session.failurePlace = {};
+    DiagramModel filled = fillDiagramModel(d, frame, session.decimalSeparator);
+    if (!filled.ok()) {
+        session.reporter().showMessage(
+            diagramRunMessage(filled, diagramMessages(session.language)));
+        return false;
+    }
+    session.model = std::move(filled.model);
+    return tinhtoanmohinh(session);
+}
+
+}  // namespace tavo

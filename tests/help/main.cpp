@@ -1,0 +1,7 @@
+#include "tests/help/suites.h"
+#include "tests/support/qt_suites.h"
+
+int main(int argc, char** argv) {
+    return tavo::testing::runSuites(
+        argc, argv, {makePagesTest, makeHelpWindowTest, makeExamplesTest, makeDialogHelpTest});
+}
