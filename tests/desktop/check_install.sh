@@ -23,6 +23,7 @@ expect() {  # expect WHAT ACTUAL EXPECTED
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/tavo bin/tavo-run share/tavo/translations/qt_dialogs_vi.qm \
+  share/tavo/examples/logistic.ptm share/tavo/examples/logistic.vec share/man/man1/tavo-run.1.gz \
   share/applications/tavo.desktop share/mime/packages/tavo.xml; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
@@ -65,20 +66,25 @@ printf '\x02\x01\x02\x01\x02\x01\x02\x00\x06\x01a' >"$docs/table.tbl"
 printf '\x06\x04time\x02\x00\x02\x00' >"$docs/graph.stm"
 cp "$docs/graph.stm" "$docs/graph"
 printf '\x06\x05phase\x02\x00' >"$docs/phase"
+examples=$prefix/share/tavo/examples
 mapfile -t found < <(XDG_DATA_HOME=$scratch/no-user-data XDG_DATA_DIRS=$prefix/share:/usr/share \
   "$probe" mime "$docs/model.ptm" "$docs/Diagram.VEC" "$docs/table.tbl" "$docs/graph.stm" \
-  "$docs/graph" "$docs/phase")
+  "$docs/graph" "$docs/phase" "$examples/sir.ptm" "$examples/sir.vec")
 expect "type of model.ptm" "${found[0]:-}" application/x-tavo-textmodel
 expect "type of Diagram.VEC" "${found[1]:-}" application/x-tavo-diagram
 expect "type of table.tbl" "${found[2]:-}" application/x-tavo-table
 expect "type of graph.stm" "${found[3]:-}" application/x-tavo-graph
 expect "type of a graph without extension" "${found[4]:-}" application/x-tavo-graph
 expect "type of a phase graph without extension" "${found[5]:-}" application/x-tavo-graph
+expect "type of the example sir.ptm" "${found[6]:-}" application/x-tavo-textmodel
+expect "type of the example sir.vec" "${found[7]:-}" application/x-tavo-diagram
 
 # Installed programs run, and find their data in share/tavo beside their bin folder.
 cp "$probe" "$prefix/bin/"
-expect "installed data" "$("$prefix/bin/$(basename "$probe")" data translations/qt_dialogs_vi.qm)" \
-  "$prefix/share/tavo/translations/qt_dialogs_vi.qm"
+for data in translations/qt_dialogs_vi.qm examples/sir.vec; do
+  expect "installed $data" "$("$prefix/bin/$(basename "$probe")" data "$data")" \
+    "$prefix/share/tavo/$data"
+done
 status=0
 "$prefix/bin/tavo-run" >/dev/null 2>&1 || status=$?
 expect "tavo-run without arguments" "$status" 2

@@ -38,7 +38,8 @@ for file in ./usr/bin/tavo ./usr/bin/tavo-run ./usr/share/applications/tavo.desk
   ./usr/share/mime/packages/tavo.xml ./usr/share/tavo/translations/qt_dialogs_vi.qm \
   ./usr/share/icons/hicolor/48x48/apps/tavo.png \
   ./usr/share/icons/hicolor/scalable/apps/tavo.svg \
-  ./usr/share/icons/hicolor/48x48/mimetypes/application-x-tavo-diagram.png; do
+  ./usr/share/icons/hicolor/48x48/mimetypes/application-x-tavo-diagram.png \
+  ./usr/share/tavo/examples/sir.vec ./usr/share/man/man1/tavo-run.1.gz; do
   grep -qxF "$file" <<<"$files" || fail "the package lacks $file"
 done
 # Nothing of the build itself (tests, benchmarks, static libraries, headers) goes in.
