@@ -37,6 +37,8 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
     setWindowIcon(QIcon(QStringLiteral(":/tavo/tavo.png")));
     host_ = std::make_unique<MainHost>(*this);
     session_.host = host_.get();
+    recovery_ = std::make_unique<RecoveryCopies>();
+    recoveryClock_.start();
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(mdi_);
@@ -52,7 +54,9 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
 }
 
 tsimform::~tsimform() {
-    // The children go before the frame's own members do.
+    // The children go before the frame's own members do; their recovery copies go with
+    // them, since a window that ends without a crash keeps none.
+    recovery_->forgetAll();
     delete children_;
     children_ = nullptr;
     session_.host = nullptr;
@@ -81,6 +85,7 @@ void tsimform::formcreate() {
     QMetaObject::invokeMethod(this, &tsimform::doaboutrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::dowebrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::doopenrequest, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &tsimform::dorecoveryrequest, Qt::QueuedConnection);
     session_.busy.SFBusy = session_.busy.BFBusy = session_.busy.RFBusy = false;
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -131,6 +136,7 @@ void tsimform::closeEvent(QCloseEvent* event) {
     }
     if (session_.settings.run) tavo::finalizearrays(session_.model);
     rememberWindowGeometry(saveGeometry());
+    recovery_->forgetAll();
     event->accept();
 }
 
@@ -151,6 +157,7 @@ bool tsimform::eventFilter(QObject* watched, QEvent* event) {
 
 void tsimform::Timer1Timer() {
     clock_.tick();
+    keepRecoveryCopies();
     setStatusText(0,
                   QString::fromStdString(session_.terms.statusbar0ThoiGianLamViec) + clock_.text());
     updateStartPane();

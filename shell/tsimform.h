@@ -2,6 +2,7 @@
 // The main window: a frame of child windows with the menus, the toolbar and the status
 // bar. It owns the model, the busy flags, the language and every text; its children reach
 // it only through MainFrame, the engine through its host.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
@@ -12,6 +13,7 @@
 
 #include "session/session.h"
 #include "shell/qt_dialog_language.h"
+#include "shell/recovery_copies.h"
 #include "shell/working_clock.h"
 #include "ui/file_folders.h"
 #include "ui/mainframe.h"
@@ -168,6 +170,8 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void doclosechildrequest();
     void doaboutrequest();
     void dowebrequest();
+    // Offers the recovery copies that a program which did not end normally left.
+    void dorecoveryrequest();
     // Recent files
     void RecentClear1Click();
 
@@ -195,6 +199,10 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void openRecent(const QString& path);
     // The file of the child's document goes first in the recent files, when it has one.
     void rememberDocumentOf(const ui::ChildWindow* child);
+
+    // Keeps the recovery copies of the windows with unsaved changes (each second, from the
+    // clock), except while a run, a fill, a drawing or a mouse drag goes on.
+    void keepRecoveryCopies();
 
     // Documents
     ui::ChildWindow* makeChild(ui::ChildKind kind);
@@ -242,6 +250,8 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     QString RootPath;
     QStringList documents_;  // named on the command line
     QtDialogLanguage qtDialogLanguage_;
+    std::unique_ptr<RecoveryCopies> recovery_;
+    QElapsedTimer recoveryClock_;
     bool canvasFontChosen_ = false;
     QString openFileName_;  // the open dialog keeps its last name
     WorkingClock clock_;

@@ -17,6 +17,8 @@ void tsimform::addChild(ChildWindow* child) {
 void tsimform::childClosed(ChildWindow* child) {
     // Whatever road saved the document, its last file is one the user may want again.
     rememberDocumentOf(child);
+    // A window that closes keeps no recovery copy: its document was saved or given up.
+    recovery_->forget(child);
     children_->closing(child);
     setStatusText(1, QString());
     setStatusText(2, QString());

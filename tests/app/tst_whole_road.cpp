@@ -634,12 +634,13 @@ class WholeRoadTest : public QObject {
 
 std::unique_ptr<QObject> makeDiagramRoadTest();
 std::unique_ptr<QObject> makeWindowCommandsTest();
+std::unique_ptr<QObject> makeCrashRecoveryTest();
 
 int main(int argc, char** argv) {
     return tavo::testing::runSuites(
         argc, argv,
         {[]() -> std::unique_ptr<QObject> { return std::make_unique<WholeRoadTest>(); },
-         makeDiagramRoadTest, makeWindowCommandsTest});
+         makeDiagramRoadTest, makeWindowCommandsTest, makeCrashRecoveryTest});
 }
 
 #include "tst_whole_road.moc"

@@ -2,6 +2,7 @@
 #include "tests/support/qt_suites.h"
 
 int main(int argc, char** argv) {
-    return tavo::testing::runSuites(argc, argv,
-                                    {makeQtDialogsTest, makeRememberedTest, makeRecentFilesTest});
+    return tavo::testing::runSuites(
+        argc, argv,
+        {makeQtDialogsTest, makeRememberedTest, makeRecentFilesTest, makeRecoveryCopiesTest});
 }

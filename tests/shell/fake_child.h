@@ -68,6 +68,10 @@ class FakeChild : public QWidget, public ui::ChildWindow {
         calls << QStringLiteral("color ") + color.name();
     }
     void copyAll() override { calls << QStringLiteral("copyAll"); }
+    std::optional<ui::RecoveryCopy> recoveryCopy() const override {
+        if (unsaved.isEmpty()) return std::nullopt;
+        return ui::RecoveryCopy{unsaved, QStringLiteral("ptm"), QString()};
+    }
     void exportText() override { calls << QStringLiteral("exportText"); }
     int spinChanged(int which, int value) override {
         calls << QStringLiteral("spin%1 %2").arg(which + 1).arg(value);
@@ -80,6 +84,7 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     bool mayGoOn = true;     // the answer of CheckSaveFile and of the close query
     bool openFails = false;  // Open sets createopenerror
     bool takesPath = false;  // a successful Open makes the file the document's
+    QByteArray unsaved;      // the document's unsaved changes, empty when it has none
     std::function<void()> onCloseQuery;
 
   protected:

@@ -48,6 +48,9 @@ inline int runSuites(int argc, char** argv, std::initializer_list<SuiteMaker> ma
     QStandardPaths::setTestModeEnabled(true);
     const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    // Recovery copies too: no copy another test program left is offered to this one.
+    const QTemporaryDir recoveryFolder;
+    app.setProperty("tavoRecoveryFolder", recoveryFolder.path());
     std::vector<std::unique_ptr<QObject>> suites;
     for (SuiteMaker make : makers) suites.push_back(make());
 
