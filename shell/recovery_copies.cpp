@@ -41,7 +41,8 @@ bool RecoveryCopies::ensureOwnFolder() {
         QDir(folder_).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!QDir().mkpath(folder)) return false;
     auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(kLock));
-    // Held as long as this program runs; after a crash nobody holds it.
+    // Held as long as this program runs, however long: never stale by its age, only when
+    // the process that wrote it is gone (a crash or a kill).
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
         QDir(folder).removeRecursively();
@@ -124,7 +125,7 @@ std::vector<RecoveredDocument> RecoveryCopies::left() {
         if (path == own_) continue;
         auto lock = std::make_unique<QLockFile>(QDir(path).filePath(kLock));
         lock->setStaleLockTime(0);
-        // A lock that is held belongs to a program still running.
+        // A lock whose process still runs belongs to a program still running.
         if (!lock->tryLock(0)) continue;
         const std::size_t before = documents.size();
         const QFileInfoList files = QDir(path).entryInfoList(QDir::Files, QDir::Name);
