@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("TAVO"));
     QApplication::setApplicationName(QStringLiteral("TAVO"));
     QApplication::setApplicationVersion(QStringLiteral(TAVO_VERSION));
+    // Ties the windows to the menu entry tavo.desktop, for its name and icon.
+    QApplication::setDesktopFileName(QStringLiteral("tavo"));
 
     tavo::app::ProgramWindowFactory factory;
     tavo::shell::tsimform form(factory);

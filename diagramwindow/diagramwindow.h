@@ -44,6 +44,8 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     bool FormCloseQuery() override;
     int openFilterIndex() const override { return 1; }
     QString documentPath() const override { return PathName; }
+    std::optional<ui::RecoveryCopy> recoveryCopy() const override;
+    void recovered(const QString& original) override;
     void copy() override { Mycopy(); }
     void print() override { printform(); }
     QFont currentFont() const override { return font(); }

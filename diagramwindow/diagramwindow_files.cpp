@@ -58,6 +58,21 @@ bool TDiagramWindow::save(const QString& path) {
     return true;
 }
 
+std::optional<ui::RecoveryCopy> TDiagramWindow::recoveryCopy() const {
+    if (!diagram.Modified) return std::nullopt;
+    const QByteArray bytes = ui::toByteArray(writeVec(diagram, frame_.session().decimalSeparator));
+    return ui::RecoveryCopy{bytes, QStringLiteral("vec"), saved ? PathName : QString()};
+}
+
+void TDiagramWindow::recovered(const QString& original) {
+    PathName =
+        original.isEmpty() ? QString::fromStdString(frame_.session().terms.dfName) : original;
+    saved = !original.isEmpty();
+    diagram.Modified = true;
+    setCaption();
+    ToolbarManagement();
+}
+
 void TDiagramWindow::reportWriteError(const QString& path, const QString& error) {
     frame_.prompts().messageWithDetail(texts().LoiLuuTep, path + QStringLiteral(": ") + error);
 }

@@ -40,6 +40,8 @@ std::vector<NamedText> menuCaptions(const QString& language) {
         {"Luvotp1", "Lưu vào tệp", "Save as"},
         {"Chnhmyin1", "Chỉnh máy in", "Printer setup"},
         {"In1", "In", "Print"},
+        {"Recent1", "Tệp đã dùng gần đây", "Recent files"},
+        {"RecentClear1", "Xóa danh sách", "Clear the list"},
         {"TextEditor1", "Mô hình dạng văn bản", "Plain text model window"},
         {"NewTextWindow", "Tạo cửa sổ mới", "New"},
         {"NewOpenTextWindow", "Tạo cửa sổ mới/Mở tệp", "New/Open"},

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "shell/child_windows.h"
 #include "shell/main_host.h"
 #include "shell/qtprompts.h"
+#include "shell/remembered_settings.h"
 #include "shell/start_pane.h"
 #include "shell/tdefinefileio.h"
 #include "shell/tsysinfo.h"
@@ -37,6 +37,8 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
     setWindowIcon(QIcon(QStringLiteral(":/tavo/tavo.png")));
     host_ = std::make_unique<MainHost>(*this);
     session_.host = host_.get();
+    recovery_ = std::make_unique<RecoveryCopies>();
+    recoveryClock_.start();
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(mdi_);
@@ -52,7 +54,9 @@ tsimform::tsimform(ui::WindowFactory& factory, ui::Prompts* prompts, QStringList
 }
 
 tsimform::~tsimform() {
-    // The children go before the frame's own members do.
+    // The children go before the frame's own members do; their recovery copies go with
+    // them, since a window that ends without a crash keeps none.
+    recovery_->forgetAll();
     delete children_;
     children_ = nullptr;
     session_.host = nullptr;
@@ -65,22 +69,23 @@ QStringList tsimform::defaultArguments() {
 void tsimform::formcreate() {
     session_.setLanguage(std::string(tavo::kVietnamese));
     LanguageButton->setText(QStringLiteral("E"));
+    canvasFont_ = QFont(QStringLiteral("Times New Roman"));
+    canvasFont_.setPixelSize(16);
     commandline();
     createDialogs();
+    // The language, size and place and canvas font the last session left replace the
+    // ones above; the first start keeps them.
+    restoreRememberedSettings();
     switchLanguageTexts();
-    // The size a window manager would give the maximised window, for screens without one.
-    if (const QScreen* screen = this->screen()) resize(screen->availableGeometry().size());
-    setWindowState(windowState() | Qt::WindowMaximized);
     session_.settings.run = false;
     session_.sensitivity.sensisimulating = false;
     session_.sensitivity.sensipause = false;
-    canvasFont_ = QFont(QStringLiteral("Times New Roman"));
-    canvasFont_.setPixelSize(16);
     buttonvisible(QString());
     setCursor(handCursor());
     QMetaObject::invokeMethod(this, &tsimform::doaboutrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::dowebrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::doopenrequest, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &tsimform::dorecoveryrequest, Qt::QueuedConnection);
     session_.busy.SFBusy = session_.busy.BFBusy = session_.busy.RFBusy = false;
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -110,7 +115,8 @@ void tsimform::createDialogs() {
 
 void tsimform::commandline() {
     RootPath = QCoreApplication::applicationDirPath();
-    document_ = arguments_.size() > 1 ? arguments_.at(1) : QString();
+    // A desktop that opens several documents with the program names them all.
+    documents_ = arguments_.mid(1);
 }
 
 void tsimform::closeEvent(QCloseEvent* event) {
@@ -129,6 +135,8 @@ void tsimform::closeEvent(QCloseEvent* event) {
         return;
     }
     if (session_.settings.run) tavo::finalizearrays(session_.model);
+    rememberWindowGeometry(saveGeometry());
+    recovery_->forgetAll();
     event->accept();
 }
 
@@ -149,6 +157,7 @@ bool tsimform::eventFilter(QObject* watched, QEvent* event) {
 
 void tsimform::Timer1Timer() {
     clock_.tick();
+    keepRecoveryCopies();
     setStatusText(0,
                   QString::fromStdString(session_.terms.statusbar0ThoiGianLamViec) + clock_.text());
     updateStartPane();

@@ -2,6 +2,7 @@
 // The main window: a frame of child windows with the menus, the toolbar and the status
 // bar. It owns the model, the busy flags, the language and every text; its children reach
 // it only through MainFrame, the engine through its host.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
@@ -11,6 +12,8 @@
 #include <optional>
 
 #include "session/session.h"
+#include "shell/qt_dialog_language.h"
+#include "shell/recovery_copies.h"
 #include "shell/working_clock.h"
 #include "ui/file_folders.h"
 #include "ui/mainframe.h"
@@ -167,6 +170,10 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void doclosechildrequest();
     void doaboutrequest();
     void dowebrequest();
+    // Offers the recovery copies that a program which did not end normally left.
+    void dorecoveryrequest();
+    // Recent files
+    void RecentClear1Click();
 
   private:
     friend class MainHost;
@@ -183,6 +190,19 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     // Child windows
     void postCloseChildRequest();
     void updateStartPane();
+
+    // What the last session left: the language, the window's size and place, the canvas
+    // font and the recent files.
+    void restoreRememberedSettings();
+    void buildRecentMenu();
+    void updateRecentMenu();
+    void openRecent(const QString& path);
+    // The file of the child's document goes first in the recent files, when it has one.
+    void rememberDocumentOf(const ui::ChildWindow* child);
+
+    // Keeps the recovery copies of the windows with unsaved changes (each second, from the
+    // clock), except while a run, a fill, a drawing or a mouse drag goes on.
+    void keepRecoveryCopies();
 
     // Documents
     ui::ChildWindow* makeChild(ui::ChildKind kind);
@@ -228,7 +248,11 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     std::unique_ptr<QPrinter> printer_;
     QStringList arguments_;
     QString RootPath;
-    QString document_;
+    QStringList documents_;  // named on the command line
+    QtDialogLanguage qtDialogLanguage_;
+    std::unique_ptr<RecoveryCopies> recovery_;
+    QElapsedTimer recoveryClock_;
+    bool canvasFontChosen_ = false;
     QString openFileName_;  // the open dialog keeps its last name
     WorkingClock clock_;
     QColor drawingColor_ = Qt::black;
@@ -255,6 +279,8 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     QAction *Cascade2, *Tile2, *Arrangeicons2, *dangbieutuong, *dangcuaso, *Next2, *Previous1,
         *Close2, *Closeall2, *Exit2;
     QAction *Mtp1, *Lutp1, *Luvotp1, *Chnhmyin1, *In1;
+    QMenu* Recent1;
+    QAction* RecentClear1;
     QAction *NewTextWindow, *NewOpenTextWindow, *NewGraphWindow, *NewOpenGraphWindow,
         *NewDiagramWindow, *NewOpenDiagramWindow, *NewTableWindow, *NewOpenTableWindow,
         *exporttotext, *Exporttoexcel, *saotoanbo;

@@ -62,6 +62,8 @@ void tsimform::buildMenus() {
     Tp1->addSeparator();
     Chnhmyin1 = item(Tp1, this, "Chnhmyin1", &tsimform::PrinterSetupButtonClick);
     In1 = item(Tp1, this, "In1", &tsimform::PrintButtonClick);
+    Tp1->addSeparator();
+    buildRecentMenu();
 
     TextEditor1 = menu(bar, "TextEditor1");
     NewTextWindow = item(TextEditor1, this, "NewTextWindow", &tsimform::NewTextWindowClick);

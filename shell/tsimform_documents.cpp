@@ -35,7 +35,16 @@ ui::FolderKind folderKindOf(ChildKind kind) {
 
 ChildWindow* tsimform::makeChild(ChildKind kind) {
     ChildWindow* child = factory_.create(kind, *this);
-    if (child) addChild(child);
+    if (!child) return nullptr;
+    addChild(child);
+    // A new diagram starts in the canvas font last chosen, in this session or an earlier
+    // one. The window reports each change back, so both are copied first.
+    if (kind == ChildKind::Diagram && canvasFontChosen_) {
+        const QFont font = canvasFont_;
+        const QColor color = canvasFontColor_;
+        child->applyFont(font);
+        child->applyColor(color);
+    }
     return child;
 }
 
@@ -76,11 +85,13 @@ void tsimform::openByKind(const QString& path) {
         if (asksHere && !active->CheckSaveFile()) return;
         active->Open(path);
         active->widget()->update();
+        rememberDocumentOf(active);
         return;
     }
     if (ChildWindow* child = makeChild(*kind)) {
         child->Open(path);
         child->widget()->update();
+        rememberDocumentOf(child);
     }
 }
 
@@ -114,6 +125,7 @@ void tsimform::openInNewWindow(ChildKind kind, const QString& path) {
     if (!child) return;
     if (kind == ChildKind::Text) {
         child->Open(path);
+        rememberDocumentOf(child);
         return;
     }
     setCreateOpenError(false);
@@ -123,6 +135,7 @@ void tsimform::openInNewWindow(ChildKind kind, const QString& path) {
         postCloseChildRequest();
         return;
     }
+    rememberDocumentOf(child);
     if (kind != ChildKind::Diagram) children_->activate(child);
 }
 
@@ -153,10 +166,12 @@ void tsimform::NewOpenTableWindowClick() {
 
 void tsimform::SaveButtonClick() {
     forward(&ChildWindow::save);
+    rememberDocumentOf(activeChild());
 }
 
 void tsimform::Luvotp1Click() {
     forward(&ChildWindow::saveAs);
+    rememberDocumentOf(activeChild());
 }
 
 void tsimform::exporttotextClick() {
@@ -176,12 +191,19 @@ void tsimform::saotoanboClick() {
     if (active && active->kind() == ChildKind::Table) active->copyAll();
 }
 
+// Each document named on the command line gets a new window of its kind, in the order
+// named; the last is the active one.
 void tsimform::doopenrequest() {
     commandline();
-    if (document_.isEmpty()) return;
-    const std::optional<ChildKind> kind = kindForCommandLine(document_);
-    if (!kind) return;
-    if (ChildWindow* child = makeChild(*kind)) child->Open(document_);
+    for (const QString& document : std::as_const(documents_)) {
+        if (document.isEmpty()) continue;
+        const std::optional<ChildKind> kind = kindForCommandLine(document);
+        if (!kind) continue;
+        if (ChildWindow* child = makeChild(*kind)) {
+            child->Open(document);
+            rememberDocumentOf(child);
+        }
+    }
 }
 
 }  // namespace tavo::shell

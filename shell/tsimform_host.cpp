@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "shell/remembered_settings.h"
 #include "shell/size_spin_edit.h"
 #include "shell/toolbar_keys.h"
 #include "shell/tsimform.h"
@@ -103,6 +104,8 @@ int tsimform::spinValue(int which) const {
 void tsimform::setCanvasFont(const QFont& font, const QColor& color) {
     canvasFont_ = font;
     canvasFontColor_ = color;
+    canvasFontChosen_ = true;
+    rememberCanvasFont(font, color);
 }
 
 void tsimform::setSpinHints(const QString& vertical, const QString& horizontal) {

@@ -5,6 +5,7 @@
 
 #include "helpwindow/help_window.h"
 #include "shell/menu_texts.h"
+#include "shell/remembered_settings.h"
 #include "shell/tsimform.h"
 
 namespace tavo::shell {
@@ -17,6 +18,7 @@ void tsimform::LanguageButtonClick() {
     const bool toVietnamese = !tavo::isVietnamese(session_.language);
     session_.language = std::string(toVietnamese ? tavo::kVietnamese : tavo::kEnglish);
     LanguageButton->setText(toVietnamese ? QStringLiteral("E") : QStringLiteral("V"));
+    rememberLanguage(language());
     switchLanguageTexts();
     if (help_) help_->setLanguage(language());
     if (ui::ChildWindow* child = activeChild()) child->languageChanged();
@@ -24,6 +26,7 @@ void tsimform::LanguageButtonClick() {
 
 void tsimform::switchLanguageTexts() {
     const QString lang = language();
+    qtDialogLanguage_.follow(lang);
     TrinhDonVE();
     tavo::ThongBaoVEsimunit(session_.messages, session_.language);
     ui::ThongBaoVEEditorUnit(texts_.editor, lang);

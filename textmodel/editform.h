@@ -35,6 +35,8 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     bool showLine(const QString& path, int line) override;
     int openFilterIndex() const override { return 8; }
     QString documentPath() const override { return PathName; }
+    std::optional<ui::RecoveryCopy> recoveryCopy() const override;
+    void recovered(const QString& original) override;
     void selectAll() override;
     void find() override { findbuttonclick(); }
     void replace() override { replacebuttonclick(); }

@@ -105,6 +105,22 @@ void TEditForm::Saveas1Click() {
     afterSave();
 }
 
+// The copy is a .ptm container whatever the document's own form, so that its lines come
+// back exactly; saving writes the form of the document's name.
+std::optional<ui::RecoveryCopy> TEditForm::recoveryCopy() const {
+    if (!isModified()) return std::nullopt;
+    return ui::RecoveryCopy{encodeModelText(textLines(text()), true), QStringLiteral("ptm"),
+                            untitled() ? QString() : PathName};
+}
+
+void TEditForm::recovered(const QString& original) {
+    PathName = original.isEmpty() ? untitledName_ : original;
+    saved = !original.isEmpty();
+    setCaption();
+    setModified(true);
+    ToolbarManagement();
+}
+
 bool TEditForm::CheckSaveFile() {
     if (!isModified()) return true;
     switch (frame_.prompts().saveQuestion()) {

@@ -1,9 +1,11 @@
 #pragma once
 // What the main window asks of every child window, whatever its kind. A kind that has no
 // use for a command leaves it as the default, which does nothing.
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <optional>
 
 #include "formats/document_types.h"
 
@@ -13,6 +15,15 @@ namespace tavo::ui {
 
 // The kind of a child window is the kind of document it holds.
 using ChildKind = DocumentKind;
+
+// A document with unsaved changes as a recovery copy keeps it: in its kind's own file
+// format, with that format's extension, and the name of the document's file (empty when
+// it has none yet).
+struct RecoveryCopy {
+    QByteArray bytes;
+    QString extension;
+    QString original;
+};
 
 class ChildWindow {
   public:
@@ -52,6 +63,12 @@ class ChildWindow {
         (void)line;
         return false;
     }
+    // Crash recovery: the document while it has unsaved changes; nothing when it has none
+    // or its kind keeps no recovery copy.
+    virtual std::optional<RecoveryCopy> recoveryCopy() const { return std::nullopt; }
+    // After Open of a recovery copy: the document is named `original` again (its file;
+    // untitled when empty) and has unsaved changes.
+    virtual void recovered(const QString& original) { (void)original; }
     // The filter the open dialog preselects while this child is active (1 to 12).
     virtual int openFilterIndex() const = 0;
     // The path of the document's file, or an untitled name when it has none.

@@ -12,6 +12,14 @@ void ThongBaoVEFiles(FileTexts& t, const QString& language) {
         {&FileTexts::KhongPhaiTepLoaiNay, "không phải tệp thuộc loại này",
          "not a file of this kind"},
         {&FileTexts::TepHongTaiByte, "tệp bị hỏng tại byte %1", "the file is damaged at byte %1"},
+        {&FileTexts::MoBanKhoiPhuc,
+         "Lần trước TAVO đã kết thúc khi còn tài liệu chưa lưu. Có bản khôi "
+         "phục của:\n%1\n\nCó: mở lại từng tài liệu trong cửa sổ của nó.\n"
+         "Không: xóa các bản khôi phục.\nThôi bỏ: hỏi lại lần sau.",
+         "TAVO last ended while documents had unsaved changes. There are "
+         "recovery copies of:\n%1\n\nYes: open each again in its window.\n"
+         "No: discard the recovery copies.\nCancel: ask at the next start."},
+        {&FileTexts::TaiLieuChuaDatTen, "(tài liệu chưa đặt tên)", "(untitled document)"},
     };
     fillTexts(t, language, rows);
 }

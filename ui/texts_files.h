@@ -11,6 +11,10 @@ struct FileTexts {
     QString KhongCoQuyenDoc;      // no permission to read it
     QString KhongPhaiTepLoaiNay;  // not a file of the window's kind
     QString TepHongTaiByte;       // damaged: %1 is the byte where the damage begins
+    // The question at start when an earlier session ended without saving: %1 lists the
+    // documents that have recovery copies.
+    QString MoBanKhoiPhuc;
+    QString TaiLieuChuaDatTen;  // an untitled document in that list
 };
 
 void ThongBaoVEFiles(FileTexts& texts, const QString& language);

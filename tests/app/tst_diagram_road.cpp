@@ -255,6 +255,7 @@ class DiagramRoadTest : public QObject {
     QTemporaryDir dir;
 
     std::unique_ptr<shell::tsimform> start() {
+        tavo::testing::forgetSettings();
         auto form = std::make_unique<shell::tsimform>(factory, &prompts,
                                                       QStringList{QStringLiteral("tavo")});
         form->setExitHandler([] { QFAIL("the program tried to end"); });

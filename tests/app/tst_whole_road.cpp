@@ -95,6 +95,7 @@ class WholeRoadTest : public QObject {
 
   private:
     std::unique_ptr<shell::tsimform> start(QStringList arguments = {QStringLiteral("tavo")}) {
+        tavo::testing::forgetSettings();
         auto form = std::make_unique<shell::tsimform>(factory, &prompts, arguments);
         form->setExitHandler([] { QFAIL("the program tried to end"); });
         prompts.dialogScripts.push_back([](QDialog& about) {
@@ -633,12 +634,13 @@ class WholeRoadTest : public QObject {
 
 std::unique_ptr<QObject> makeDiagramRoadTest();
 std::unique_ptr<QObject> makeWindowCommandsTest();
+std::unique_ptr<QObject> makeCrashRecoveryTest();
 
 int main(int argc, char** argv) {
     return tavo::testing::runSuites(
         argc, argv,
         {[]() -> std::unique_ptr<QObject> { return std::make_unique<WholeRoadTest>(); },
-         makeDiagramRoadTest, makeWindowCommandsTest});
+         makeDiagramRoadTest, makeWindowCommandsTest, makeCrashRecoveryTest});
 }
 
 #include "tst_whole_road.moc"

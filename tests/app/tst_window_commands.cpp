@@ -54,6 +54,7 @@ class WindowCommandsTest : public QObject {
 
   private:
     std::unique_ptr<shell::tsimform> start() {
+        tavo::testing::forgetSettings();
         auto form = std::make_unique<shell::tsimform>(factory, &prompts,
                                                       QStringList{QStringLiteral("tavo")});
         form->setExitHandler([] { QFAIL("the program tried to end"); });

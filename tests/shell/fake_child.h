@@ -44,6 +44,7 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     void Open(const QString& path) override {
         calls << QStringLiteral("open ") + path;
         if (openFails) frame_.setCreateOpenError(true);
+        if (takesPath && !openFails) documentFile = path;
     }
     void save() override { calls << QStringLiteral("save"); }
     void saveAs() override { calls << QStringLiteral("saveAs"); }
@@ -60,7 +61,17 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     void copy() override { calls << QStringLiteral("copy"); }
     void print() override { calls << QStringLiteral("print"); }
     QFont currentFont() const override { return font(); }
+    void applyFont(const QFont& chosen) override {
+        calls << QStringLiteral("font ") + chosen.toString();
+    }
+    void applyColor(const QColor& color) override {
+        calls << QStringLiteral("color ") + color.name();
+    }
     void copyAll() override { calls << QStringLiteral("copyAll"); }
+    std::optional<ui::RecoveryCopy> recoveryCopy() const override {
+        if (unsaved.isEmpty()) return std::nullopt;
+        return ui::RecoveryCopy{unsaved, QStringLiteral("ptm"), QString()};
+    }
     void exportText() override { calls << QStringLiteral("exportText"); }
     int spinChanged(int which, int value) override {
         calls << QStringLiteral("spin%1 %2").arg(which + 1).arg(value);
@@ -72,6 +83,8 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     QString documentFile = QStringLiteral("Không tên");
     bool mayGoOn = true;     // the answer of CheckSaveFile and of the close query
     bool openFails = false;  // Open sets createopenerror
+    bool takesPath = false;  // a successful Open makes the file the document's
+    QByteArray unsaved;      // the document's unsaved changes, empty when it has none
     std::function<void()> onCloseQuery;
 
   protected:
@@ -96,6 +109,7 @@ class FakeFactory : public ui::WindowFactory {
         if (std::find(unknown.begin(), unknown.end(), kind) != unknown.end()) return nullptr;
         auto* child = new FakeChild(kind, frame);
         child->openFails = nextOpenFails;
+        child->takesPath = childrenTakePaths;
         made.push_back(child);
         return child;
     }
@@ -103,6 +117,7 @@ class FakeFactory : public ui::WindowFactory {
     std::vector<QPointer<FakeChild>> made;
     std::vector<ui::ChildKind> unknown;
     bool nextOpenFails = false;
+    bool childrenTakePaths = false;
 };
 
 }  // namespace tavo::shell::testing

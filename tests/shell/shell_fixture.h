@@ -6,12 +6,19 @@
 #include "shell/tsimform.h"
 #include "tests/shell/fake_child.h"
 #include "tests/support/main_window_parts.h"
+#include "tests/support/qt_suites.h"
 #include "tests/support/scripted_prompts.h"
 
 namespace tavo::shell::testing {
 
 struct ShellFixture {
-    explicit ShellFixture(QStringList arguments = {QStringLiteral("tavo")}) {
+    // A first start forgets what earlier windows of the test program remembered; a later
+    // start finds it, as the next session of the program would.
+    enum class Start { First, Later };
+
+    explicit ShellFixture(QStringList arguments = {QStringLiteral("tavo")},
+                          Start start = Start::First) {
+        if (start == Start::First) tavo::testing::forgetSettings();
         form = std::make_unique<tsimform>(factory, &prompts, std::move(arguments));
         form->setExitHandler([this] { ++exits; });
     }

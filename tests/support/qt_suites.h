@@ -6,7 +6,9 @@
 //                                   function name, so that CTest runs one function at a time
 #include <QApplication>
 #include <QMetaMethod>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
@@ -29,12 +31,26 @@ inline bool isTestFunction(const QMetaMethod& method) {
            name != "cleanup" && !name.endsWith("_data");
 }
 
+// Forgets what earlier main windows of the test program remembered (language, window
+// size, canvas font, recent files, folders), so that the next one starts as at a first
+// start.
+inline void forgetSettings() {
+    QSettings().clear();
+}
+
 inline int runSuites(int argc, char** argv, std::initializer_list<SuiteMaker> makers) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TAVO"));
     QApplication::setApplicationName(QStringLiteral("TAVO"));
-    // What the program keeps between sessions goes to a folder of the tests' own.
+    // What the program keeps between sessions goes to a folder of the tests' own, and
+    // each test program starts as at a first start: nothing an earlier run remembered
+    // (a language, a window size, recent files) reaches it.
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    // Recovery copies too: no copy another test program left is offered to this one.
+    const QTemporaryDir recoveryFolder;
+    app.setProperty("tavoRecoveryFolder", recoveryFolder.path());
     std::vector<std::unique_ptr<QObject>> suites;
     for (SuiteMaker make : makers) suites.push_back(make());
 

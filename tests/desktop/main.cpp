@@ -1,0 +1,8 @@
+#include "tests/desktop/suites.h"
+#include "tests/support/qt_suites.h"
+
+int main(int argc, char** argv) {
+    return tavo::testing::runSuites(
+        argc, argv,
+        {makeQtDialogsTest, makeRememberedTest, makeRecentFilesTest, makeRecoveryCopiesTest});
+}
