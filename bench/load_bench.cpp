@@ -19,7 +19,7 @@ void loadAndRun(benchmark::State& state, const std::vector<std::string>& lines) 
         tavo::SimulationModel model;
         tavo::NoProgress progress;
         if (!tavo::loadModelLines(model, lines, ".").ok() ||
-            !tavo::runModel(model, {}, progress).ok()) {
+            !tavo::simulate(model, {}, progress).ok()) {
             state.SkipWithError("the model did not load and run");
             break;
         }
@@ -49,7 +49,7 @@ void logisticOpenGrowth(benchmark::State& state) {
         tavo::SimulationModel model;
         tavo::NoProgress progress;
         const bool ok = tavo::loadModelLines(model, lines, ".").ok() &&
-                        tavo::runModel(model, {}, progress).ok();
+                        tavo::simulate(model, {}, progress).ok();
         benchmark::DoNotOptimize(ok);
         return threadSeconds() - start;
     };

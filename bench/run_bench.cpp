@@ -152,7 +152,7 @@ void loadModel(tavo::SimulationModel& model, int stocks) {
 
 tavo::RunOutcome run(tavo::SimulationModel& model) {
     tavo::NoProgress progress;
-    return tavo::runModel(model, {}, progress);
+    return tavo::simulate(model, {}, progress);
 }
 
 // The run alone, without loading the model.

@@ -1,5 +1,5 @@
 #pragma once
-// The steps of one run, for runModel.
+// The steps of one run, for simulate.
 #include <cstddef>
 #include <cstdint>
 #include <utility>

@@ -203,7 +203,7 @@ bool orderWorkingList(ArrayOfStr& names, ArrayOfStr& formulas) {
     return ordered;
 }
 
-RunOutcome runModel(SimulationModel& model, const RunOptions& options, RunProgress& progress) {
+RunOutcome simulate(SimulationModel& model, const RunOptions& options, RunProgress& progress) {
     RunOutcome outcome;
     try {
         buildWorkingList(model);

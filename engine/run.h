@@ -74,6 +74,6 @@ struct RunOutcome {
 
 // Runs a loaded model, filled and sized for its time frame. The values computed before a
 // failure or a cancellation stay in the model's arrays.
-RunOutcome runModel(SimulationModel& model, const RunOptions& options, RunProgress& progress);
+RunOutcome simulate(SimulationModel& model, const RunOptions& options, RunProgress& progress);
 
 }  // namespace tavo

@@ -40,7 +40,7 @@ ModelRun RunsAhead::compute(std::size_t index) {
     RunOptions options;
     options.overrides.push_back({name_, values_[index]});
     StopWhenAsked progress(stopping_);
-    run.outcome = runModel(run.model, options, progress);
+    run.outcome = simulate(run.model, options, progress);
     return run;
 }
 

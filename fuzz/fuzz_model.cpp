@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavo::RunOptions inArrays, inRows;
     inArrays.storage = tavo::StepStorage{false, 0};
     inRows.storage = tavo::StepStorage{true, 1 + size % 5};
-    const tavo::RunOutcome a = tavo::runModel(arrays, inArrays, progress);
-    const tavo::RunOutcome b = tavo::runModel(rows, inRows, progress);
+    const tavo::RunOutcome a = tavo::simulate(arrays, inArrays, progress);
+    const tavo::RunOutcome b = tavo::simulate(rows, inRows, progress);
     if (!sameRun(arrays, a, rows, b)) std::abort();
     return 0;
 }

@@ -88,7 +88,7 @@ bool endRun(Session& session, const RunOutcome& outcome) {
 bool tinhtoanmohinh(Session& session, const RunOptions& options) {
     startRun(session);
     HostProgress progress(session.reporter());
-    return endRun(session, runModel(session.model, options, progress));
+    return endRun(session, simulate(session.model, options, progress));
 }
 
 bool runDiagram(Session& session, const Diagram& d, const TimeFrameTexts& frame) {

@@ -41,7 +41,7 @@ SweepRun computeSweepRun(const SimulationModel& loaded, const SweepGrid& grid, s
     for (std::size_t a = 0; a < result.values.size(); ++a)
         options.overrides.push_back({grid.axes()[a].name, result.values[a]});
     NoProgress progress;
-    const RunOutcome outcome = runModel(model, options, progress);
+    const RunOutcome outcome = simulate(model, options, progress);
     if (!outcome.ok()) {
         result.failure = outcome.failure.value_or(Message::LoiCongThuc);
         result.place = outcome.place;

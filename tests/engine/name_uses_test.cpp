@@ -141,7 +141,7 @@ TEST(WorkingOrderTest, GeneratedModelsRunInThePairwiseOrder) {
         formulas.insert(formulas.end(), model.rateex.begin() + 1, model.rateex.end());
         const bool ordered = orderWorkingListPairwise(names, formulas);
         NoProgress progress;
-        const RunOutcome outcome = runModel(model, {}, progress);
+        const RunOutcome outcome = simulate(model, {}, progress);
         if (!ordered) {
             EXPECT_EQ(outcome.failure, Message::LoiCongThuc) << "round " << round;
         }

@@ -169,7 +169,7 @@ TEST(RunTest, ProgressCanStopTheRun) {
         } progress;
         RunOptions options;
         options.storage.inRows = inRows;
-        const RunOutcome outcome = runModel(model, options, progress);
+        const RunOutcome outcome = simulate(model, options, progress);
         EXPECT_TRUE(outcome.cancelled);
         EXPECT_FALSE(outcome.failure);
         EXPECT_FALSE(outcome.ok());
@@ -203,7 +203,7 @@ TEST(RunTest, TwoModelsRunOnTwoThreadsAsTheyRunAlone) {
         RunOptions options;
         if (job.override) options.overrides.push_back(*job.override);
         NoProgress progress;
-        result.ok = runModel(model, options, progress).ok();
+        result.ok = simulate(model, options, progress).ok();
         result.states = model.statevalue;
         result.intermediates = model.varparamvalue;
         return result;

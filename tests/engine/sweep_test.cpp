@@ -110,7 +110,7 @@ TEST(RunsAhead, EachRunIsTheRunWithItsValueInOrder) {
         RunOptions options;
         options.overrides = {{"r", value}};
         NoProgress progress;
-        ASSERT_TRUE(runModel(alone, options, progress).ok());
+        ASSERT_TRUE(simulate(alone, options, progress).ok());
         EXPECT_EQ(run->model.statevalue, alone.statevalue) << value;
         EXPECT_EQ(run->model.paramvalue[1], value);
     }
