@@ -111,9 +111,23 @@ class TimeGraphDrawer {
             }
             if (!p) return false;
             canvas_.setFontColor(tone);
-            canvas_.textOut(p->x + 3, p->y - 8, QString::fromStdString(run.value));
+            canvas_.textOut(p->x + 3, freeLabelTop(p->y - 8), QString::fromStdString(run.value));
         }
         return true;
+    }
+
+    // Runs that end at the same value would write their labels on one another: a label goes
+    // down a line at a time until it clears those written before it.
+    int freeLabelTop(int wanted) {
+        const int line = std::max(1, ui::fontPixelSize(canvas_.font()));
+        int top = wanted;
+        const auto taken = [&] {
+            return std::any_of(labelTops_.begin(), labelTops_.end(),
+                               [&](int t) { return std::abs(t - top) < line; });
+        };
+        while (taken()) top += line;
+        labelTops_.push_back(top);
+        return top;
     }
 
     bool writeVariedLegend() {
@@ -231,6 +245,7 @@ class TimeGraphDrawer {
     double top_ = 0;
     double bottom_ = 0;
     std::vector<SeriesRange> scales_;
+    std::vector<int> labelTops_;  // of the earlier runs' value labels
     QColor colour_;
     Point last_;
 };

@@ -374,5 +374,20 @@ TEST(TimeGraph, EarlierRunsStayBeneathTheCurrentOneInALighterTone) {
     EXPECT_TRUE(hasColour(d.picture, QRect(330, *legendTop(1, 12), 80, 16), kBlack));
 }
 
+// Earlier runs that end at the same value write their labels one below the other, so that
+// each stays legible.
+TEST(TimeGraph, LabelsOfRunsEndingTogetherDoNotCoverEachOther) {
+    GraphData data = timeData({"x"}, {ramp(10, 10)});
+    data.earlierRuns = {{"7", {TRealArray(11, 8.0)}}, {"7", {TRealArray(11, 8.0)}}};
+    const Drawing d = drawTime(data, drawingIn(kBlue));
+    ASSERT_EQ(d.outcome, DrawOutcome::Drawn);
+    const QColor lighterBlue(153, 153, 255);
+    const int x = *timeX(10, 10, 0) + 3;
+    const int y = *timeY(8, 10, 0, 0);
+    EXPECT_TRUE(hasColour(d.picture, QRect(x, y - 12, 12, 20), lighterBlue));
+    // Below the first label, where nothing would be written if the second lay on top of it.
+    EXPECT_TRUE(hasColour(d.picture, QRect(x, y + 8, 12, 16), lighterBlue));
+}
+
 }  // namespace
 }  // namespace tavo::graph
