@@ -20,6 +20,19 @@ struct GraphRequest {
 
 enum class GraphOutcome { Written, Failed, BadArguments };
 
+// tavo-run's exit status for a graph: 0 written, 1 failed, 2 arguments that cannot be drawn.
+inline int exitStatusOf(GraphOutcome outcome) {
+    switch (outcome) {
+        case GraphOutcome::Written:
+            return 0;
+        case GraphOutcome::Failed:
+            return 1;
+        case GraphOutcome::BadArguments:
+            break;
+    }
+    return 2;
+}
+
 // Draws the graph of a run model and writes it; on failure prints why on standard error, in
 // the engine's language.
 GraphOutcome writeGraph(const tavo::Session& session, const GraphRequest& request);

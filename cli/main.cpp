@@ -53,17 +53,8 @@ int sweep(tavo::Session& session, const Options& options, const QByteArray& byte
 // 0 when the graph was written, otherwise the exit status (the message has been shown).
 int drawGraph(const tavo::Session& session, const Options& options) {
 #ifdef TAVO_RUN_GRAPHS
-    return withGraphApplication([&] {
-        switch (writeGraph(session, graphRequest(options))) {
-            case GraphOutcome::Written:
-                return 0;
-            case GraphOutcome::Failed:
-                return 1;
-            case GraphOutcome::BadArguments:
-                break;
-        }
-        return 2;
-    });
+    return withGraphApplication(
+        [&] { return exitStatusOf(writeGraph(session, graphRequest(options))); });
 #else
     (void)session;
     (void)options;

@@ -199,16 +199,8 @@ int drawSweep(const tavo::Session& session, const tavo::SweepGrid& grid, SweepPi
     tavo::AofTRealArray current = std::move(picture.runs.back().timegrvalue);
     picture.runs.pop_back();
     return withGraphApplication([&] {
-        switch (writeSweepGraph(session, picture.request, std::move(current),
-                                std::move(picture.runs), caption, varied)) {
-            case GraphOutcome::Written:
-                return 0;
-            case GraphOutcome::Failed:
-                return 1;
-            case GraphOutcome::BadArguments:
-                break;
-        }
-        return 2;
+        return exitStatusOf(writeSweepGraph(session, picture.request, std::move(current),
+                                            std::move(picture.runs), caption, varied));
     });
 #else
     (void)session;
