@@ -38,6 +38,8 @@ struct TypedElement {
     std::string LFCalc;        // listed: three characters "+" or "-"
     std::vector<double> LFtime;
     std::vector<double> LFvalue;
+
+    bool operator==(const TypedElement&) const = default;
 };
 
 // The beginnings of the two clash messages, in the current language.

@@ -61,9 +61,13 @@ bool DiagramCommands::showUntilWritten(TDiagramWindow& window, int ESTT,
                                        const ShownDialog& dialog) {
     QPointer<TDiagramWindow> alive(&window);
     const ui::DiagramTexts& t = frame_.texts().diagram;
+    const TypedElement shown = dialog.readBack();
     for (bool told = false;; told = true) {
+        // While the dialog is open its boxes are unsaved work of the window's document.
+        window.setOpenEdit(ESTT, shown, dialog.readBack);
         const int result = dialog.show();
         if (!alive) return false;
+        window.clearOpenEdit();
         const WriteBack written =
             writeBackElement(window.diagram, ESTT, dialog.readBack(),
                              {t.TrungTenVoiBien.toStdString(), t.TrungTenVoiYeuTo.toStdString()});

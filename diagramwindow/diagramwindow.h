@@ -5,10 +5,12 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "diagram/diagram.h"
 #include "diagram/editing.h"
+#include "diagram/exchange.h"
 #include "diagramwindow/save_rules.h"
 #include "ui/childwindow.h"
 
@@ -90,6 +92,11 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     // Ends the edit of an element that a double click began: the double click's own second
     // press is then ignored, and the diagram is repainted and the key list sent.
     void finishDoubleClick();
+    // An element's dialog is open on element `ESTT`: until it closes, what the dialog holds
+    // (`typed` reads it) is unsaved work once it differs from `shown`, what the dialog was
+    // first filled with, and the recovery copy carries it as though it had been written back.
+    void setOpenEdit(int ESTT, TypedElement shown, std::function<TypedElement()> typed);
+    void clearOpenEdit();
 
     // The canvas of the last full repaint, and what the paint area shows now.
     const QImage& canvas() const { return BMP; }
@@ -130,12 +137,21 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     void disconnectNotify(const QMetaMethod& signal) override;
 
   private:
+    struct OpenEdit {
+        int ESTT = -1;
+        std::function<TypedElement()> typed;
+        TypedElement shown;
+    };
+
     const ui::DiagramTexts& texts() const;
     QSize canvasSize() const;
     void buildToolbar(QWidget* bar);
     void applyHints();
     void enableRequestButtons();
     void apply(const EditEffect& effect);
+    // The diagram with the open dialog's texts written back; the diagram itself when no
+    // dialog is open.
+    Diagram withOpenEdit() const;
     void showPreview(const Preview& preview);
     // A button's change of the display settings: repaint and send the key list.
     void afterDisplayChange();
@@ -155,6 +171,7 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     // offered the picture's name as a .vec.
     QString pictureName_;
     bool destroying_ = false;  // the buttons go before the signals' last receivers
+    std::optional<OpenEdit> openEdit_;
 };
 
 }  // namespace tavo::diagramwindow

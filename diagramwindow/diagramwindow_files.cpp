@@ -58,9 +58,36 @@ bool TDiagramWindow::save(const QString& path) {
     return true;
 }
 
+void TDiagramWindow::setOpenEdit(int ESTT, TypedElement shown,
+                                 std::function<TypedElement()> typed) {
+    openEdit_ = OpenEdit{ESTT, std::move(typed), std::move(shown)};
+}
+
+void TDiagramWindow::clearOpenEdit() {
+    openEdit_.reset();
+}
+
+Diagram TDiagramWindow::withOpenEdit() const {
+    Diagram d = diagram;
+    if (!openEdit_ || !d.hasElement(openEdit_->ESTT)) return d;
+    TypedElement typed = openEdit_->typed();
+    // A name the diagram would refuse is not written back; the rest of the edit is kept
+    // under the element's own names.
+    if (!writeBackElement(d, openEdit_->ESTT, typed, {}).written) {
+        const TElement& e = d.Elements[static_cast<std::size_t>(openEdit_->ESTT)];
+        typed.Name = e.Name;
+        typed.VarName = e.VarName;
+        writeBackElement(d, openEdit_->ESTT, typed, {});
+    }
+    return d;
+}
+
 std::optional<ui::RecoveryCopy> TDiagramWindow::recoveryCopy() const {
-    if (!diagram.Modified) return std::nullopt;
-    const QByteArray bytes = ui::toByteArray(writeVec(diagram, frame_.session().decimalSeparator));
+    // An open dialog whose boxes hold what it was opened with adds no change.
+    const bool editing = openEdit_ && openEdit_->typed() != openEdit_->shown;
+    if (!diagram.Modified && !editing) return std::nullopt;
+    const QByteArray bytes = ui::toByteArray(
+        writeVec(editing ? withOpenEdit() : diagram, frame_.session().decimalSeparator));
     return ui::RecoveryCopy{bytes, QStringLiteral("vec"), saved ? PathName : QString()};
 }
 

@@ -1,7 +1,7 @@
-// No work lost in a crash: a program killed with unsaved work in a text window and a
-// diagram window (recovery_crash) leaves recovery copies; the next start offers them, and
-// each comes back in its window, named as its document and unsaved. A normal end leaves
-// no copy.
+// No work lost in a crash: a program killed with unsaved work in a text window and in a
+// diagram window with an element's dialog open (recovery_crash) leaves recovery copies;
+// the next start offers them, and each comes back in its window, named as its document
+// and unsaved, the dialog's edit in the diagram. A normal end leaves no copy.
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -108,7 +108,10 @@ class CrashRecoveryTest : public QObject {
         QVERIFY(text->isModified());
         QCOMPARE(text->text(), QStringLiteral("saved line\ntyped before the crash"));
         QVERIFY(text->windowTitle().endsWith(QStringLiteral("model.ptm")));
-        QCOMPARE(diagram->diagram.Elements.size(), 1u);
+        QCOMPARE(diagram->diagram.Elements.size(), 2u);
+        // The listed element's dialog was open: the points typed into it came back.
+        QCOMPARE(diagram->diagram.Elements[1].LFtime, (std::vector<double>{0, 10, 20}));
+        QCOMPARE(diagram->diagram.Elements[1].LFvalue, (std::vector<double>{0, 5, 7}));
         QVERIFY(diagram->diagram.Modified);
         QVERIFY(!diagram->saved);
         // The document's own file is as it was saved.

@@ -10,8 +10,10 @@
 #include "editors/tlistfunctionform.h"
 #include "editors/tstateform.h"
 #include "editors/tvarform.h"
+#include "formats/vec_file.h"
 #include "tests/diagramcommands/commands_fixture.h"
 #include "tests/diagramcommands/suites.h"
+#include "tests/support/main_window_parts.h"
 
 using tavo::diagramwindow::TDiagramWindow;
 using namespace tavo::editors;
@@ -27,6 +29,19 @@ QStringList items(const QListWidget* list) {
 void retype(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClicks(box, text);
+}
+
+using tavo::testing::part;
+
+// The diagram the window's recovery copy holds, or nothing when it keeps none.
+std::optional<tavo::Diagram> recovered(const TDiagramWindow& window) {
+    const std::optional<tavo::ui::RecoveryCopy> copy = window.recoveryCopy();
+    if (!copy) return std::nullopt;
+    const QByteArray& bytes = copy->bytes;
+    return tavo::readVec({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                          static_cast<std::size_t>(bytes.size())},
+                         ".")
+        .diagram;
 }
 
 void setCell(TListFunctionForm& form, int col, int row, const QString& text) {
@@ -346,6 +361,62 @@ class ExchangeTest : public QObject {
         QVERIFY(!shown);
         QVERIFY(!f.w().edit.afterDbClick);
         QCOMPARE(f.frame.keyLists.size(), keyLists);
+    }
+
+    // While an element's dialog is open, what it holds is unsaved work: the recovery copy
+    // carries the edit as though it had been written back, a refused name left as it was;
+    // a dialog left as the element is adds nothing to a saved diagram.
+    void anOpenDialogIsInTheRecoveryCopy() {
+        Influences f;
+        f.place(&TDiagramWindow::ListFunctionClick, {600, 100});
+        f.element(5).LFtime = {0, 10};
+        f.element(5).LFvalue = {1, 2};
+        f.element(5).LFCalc = "+-+";
+        f.click(f.centre(5));
+        f.d().Modified = false;
+        std::optional<tavo::Diagram> whileOpen;
+        f.frame.scripted().dialogScripts.push_back([&](QDialog& dialog) {
+            auto& form = static_cast<TListFunctionForm&>(dialog);
+            [&] { QVERIFY(!recovered(f.w())); }();
+            part<QSpinBox>(form, "FlistLength")->setValue(3);
+            setCell(form, 3, 1, QStringLiteral("20"));
+            setCell(form, 3, 2, QStringLiteral("4"));
+            whileOpen = recovered(f.w());
+            return int(QDialog::Rejected);
+        });
+        f.secondClick(f.centre(5));
+        QVERIFY(whileOpen);
+        QCOMPARE(whileOpen->Elements[5].LFtime, (std::vector<double>{0, 10, 20}));
+        QCOMPARE(whileOpen->Elements[5].LFvalue, (std::vector<double>{1, 2, 4}));
+        // Closed, the dialog's edit is the diagram's, and the copy is the diagram.
+        QCOMPARE(f.element(5).LFtime, whileOpen->Elements[5].LFtime);
+        QVERIFY(recovered(f.w())->Elements == f.d().Elements);
+
+        f.click(f.centre(0));
+        f.d().Modified = false;
+        f.frame.scripted().dialogScripts.push_back([&](QDialog& dialog) {
+            auto& form = static_cast<TstateForm&>(dialog);
+            retype(part<QLineEdit>(form, "TenBien"), QStringLiteral("g"));
+            retype(part<QLineEdit>(form, "Congthuc"), QStringLiteral("2"));
+            whileOpen = recovered(f.w());
+            return int(QDialog::Rejected);
+        });
+        // Back after the clash message, the dialog still holds the edit.
+        std::optional<tavo::Diagram> backAfterClash;
+        f.frame.scripted().dialogScripts.push_back([&](QDialog&) {
+            backAfterClash = recovered(f.w());
+            return int(QDialog::Rejected);
+        });
+        f.w().PaintBox1DblClick();
+        QVERIFY(backAfterClash);
+        QCOMPARE(backAfterClash->Elements[0].Equation, std::string("2"));
+        QVERIFY(whileOpen);
+        QCOMPARE(whileOpen->Elements[0].VarName, std::string("x"));
+        QCOMPARE(whileOpen->Elements[0].Equation, std::string("2"));
+        QCOMPARE(whileOpen->Elements[0].Name, std::string("Population"));
+        // Given up after the clash message: no edit, no copy.
+        QVERIFY(!f.d().Modified);
+        QVERIFY(!recovered(f.w()));
     }
 
     // More points than the grid can hold: the data error, and the program, the diagram and
