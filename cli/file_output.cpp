@@ -1,5 +1,7 @@
 #include "cli/file_output.h"
 
+#include "cli/output_texts.h"
+
 #include <QString>
 #include <iostream>
 
@@ -13,15 +15,12 @@ bool writeStreamed(const std::string& path, bool vietnamese,
         });
         std::cout.flush();
         if (std::cout.good()) return true;
-        std::cerr << (vietnamese ? "Không ghi được ra đầu ra chuẩn"
-                                 : "Cannot write to standard output")
-                  << '\n';
+        std::cerr << outputTexts(vietnamese).cannotWriteStdout << '\n';
         return false;
     }
     QString error;
     if (tavo::ui::writeFileInPieces(QString::fromLocal8Bit(path), produce, &error)) return true;
-    std::cerr << (vietnamese ? "Không ghi được tệp: " : "Cannot write the file: ")
-              << error.toStdString() << '\n';
+    std::cerr << outputTexts(vietnamese).cannotWriteFile << error.toStdString() << '\n';
     return false;
 }
 

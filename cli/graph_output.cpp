@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/file_output.h"
+#include "cli/output_texts.h"
 #include "engine/text_utils.h"
 #include "formats/stm_file.h"
 #include "graph/graph_geometry.h"
@@ -41,10 +42,8 @@ std::vector<std::string> drawableNames(const SimulationModel& m, bool phase) {
 }
 
 void unknownName(const Session& session, const std::string& name, bool phase) {
-    const bool vi = isVietnamese(session.language);
-    std::cerr << (vi ? "Không có chuỗi giá trị tên " : "No series is named ") << '"' << name
-              << "\".\n"
-              << (vi ? "Các tên có thể vẽ: " : "Names that can be drawn: ");
+    const OutputTexts t = outputTexts(isVietnamese(session.language));
+    std::cerr << t.noSeriesNamed << '"' << name << "\".\n" << t.drawableNames;
     const std::vector<std::string> names = drawableNames(session.model, phase);
     for (std::size_t i = 0; i < names.size(); ++i) std::cerr << (i ? ", " : "") << names[i];
     std::cerr << '\n';
@@ -92,22 +91,19 @@ bool applySize(const Session& session, const GraphRequest& request, int legendWi
         data.lastspinh = static_cast<std::int32_t>(h);
         return true;
     }
-    const bool vi = isVietnamese(session.language);
-    std::cerr << (vi ? "Không vẽ được đồ thị với kích thước này; kích thước mặc định là "
-                     : "A graph cannot be drawn at this size; the default size is ")
+    std::cerr << outputTexts(isVietnamese(session.language)).sizeRefused
               << pictureWidth(legendWidth, 0) << 'x' << pictureHeight(0) << '\n';
     return false;
 }
 
 void drawingFailed(const Session& session, bool phase, DrawOutcome outcome) {
-    const bool vi = isVietnamese(session.language);
+    const OutputTexts t = outputTexts(isVietnamese(session.language));
     if (outcome == DrawOutcome::ConstantSeries)
-        std::cerr << (vi ? "Không thể vẽ đồ thị pha vì một yếu tố không đổi!"
-                         : "Can not draw graph when one component is constant!");
+        std::cerr << t.constantComponent;
     else if (phase)
-        std::cerr << (vi ? "Lỗi vẽ đồ thị pha!" : "Error drawing phase graph!");
+        std::cerr << t.phaseGraphFailed;
     else
-        std::cerr << (vi ? "Lỗi vẽ đồ thị thời gian!" : "Error drawing time graph!");
+        std::cerr << t.timeGraphFailed;
     std::cerr << '\n';
 }
 
@@ -123,7 +119,7 @@ GraphOutcome writePicture(const Session& session, const GraphRequest& request,
     const std::optional<QByteArray> bytes = pictureBytes(graph.picture, formatOf(request.output));
     const bool vi = isVietnamese(session.language);
     if (!bytes) {
-        std::cerr << (vi ? "Lỗi lưu tệp!" : "Error saving file!") << '\n';
+        std::cerr << outputTexts(vi).savingFailed << '\n';
         return GraphOutcome::Failed;
     }
     return writeOutput(request.output, bytes->toStdString(), vi) ? GraphOutcome::Written

@@ -19,7 +19,7 @@ struct SweepTexts {
     std::string repeatedRuns;     // followed by the runs
     std::string rowOutOfPlace;
     std::string tooManyToDraw;
-    std::string varied;  // before the varied names in a graph's legend    // followed by the path
+    std::string varied;  // before the varied names in a graph's legend
 };
 
 SweepTexts sweepTexts(bool vietnamese);

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "shell/dialog_texts.h"
 #include "shell/tclosetavo.h"
 #include "shell/tcokhongthoibo.h"
 #include "shell/toverwrite.h"
@@ -91,24 +92,19 @@ void QtPrompts::messageWithHelp(const QString& text, const QString& detail, cons
 bool QtPrompts::warningYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, parent_);
-    const bool vietnamese = ui::isVietnamese(language());
-    box.button(QMessageBox::Yes)
-        ->setText(vietnamese ? QStringLiteral("Có") : QStringLiteral("Yes"));
-    box.button(QMessageBox::No)
-        ->setText(vietnamese ? QStringLiteral("Không") : QStringLiteral("No"));
+    const DialogTexts t = dialogTexts(ui::isVietnamese(language()));
+    box.button(QMessageBox::Yes)->setText(t.Yes);
+    box.button(QMessageBox::No)->setText(t.No);
     return box.exec() == QMessageBox::Yes;
 }
 
 ui::YesNoCancel QtPrompts::confirmYesNoCancel(const QString& text) {
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
-    const bool vietnamese = ui::isVietnamese(language());
-    box.button(QMessageBox::Yes)
-        ->setText(vietnamese ? QStringLiteral("Có") : QStringLiteral("Yes"));
-    box.button(QMessageBox::No)
-        ->setText(vietnamese ? QStringLiteral("Không") : QStringLiteral("No"));
-    box.button(QMessageBox::Cancel)
-        ->setText(vietnamese ? QStringLiteral("Thôi bỏ") : QStringLiteral("Cancel"));
+    const DialogTexts t = dialogTexts(ui::isVietnamese(language()));
+    box.button(QMessageBox::Yes)->setText(t.Yes);
+    box.button(QMessageBox::No)->setText(t.No);
+    box.button(QMessageBox::Cancel)->setText(t.Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
         case QMessageBox::Yes:

@@ -1,4 +1,6 @@
 #include "shell/tclosetavo.h"
+
+#include "shell/dialog_texts.h"
 #include "ui/language.h"
 
 #include <QHBoxLayout>
@@ -36,12 +38,10 @@ TCloseTAVO::TCloseTAVO(std::function<QString()> language, QWidget* parent)
 }
 
 void TCloseTAVO::showEvent(QShowEvent* event) {
-    const bool vi = language_ && ui::isVietnamese(language_());
-    Label1->setText(vi ? QStringLiteral("Chương trình đang bận!")
-                       : QStringLiteral("The program is busy!"));
-    WaitBttn->setText(vi ? QStringLiteral("Chờ") : QStringLiteral("Wait"));
-    IgnoreBttn->setText(vi ? QStringLiteral("Ra khỏi chương trình (các dữ liệu chưa lưu sẽ mất)")
-                           : QStringLiteral("Exit (unsaved data will be lost!)"));
+    const DialogTexts t = dialogTexts(language_ && ui::isVietnamese(language_()));
+    Label1->setText(t.busy);
+    WaitBttn->setText(t.wait);
+    IgnoreBttn->setText(t.exitLosingData);
     QDialog::showEvent(event);
 }
 

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "shell/dialog_texts.h"
+
 namespace tavo::shell {
 
 namespace {
@@ -55,10 +57,11 @@ void TCoKhongThoibo::showEvent(QShowEvent* event) {
 }
 
 void TCoKhongThoibo::setTexts(bool vi) {
-    Question->setText(vi ? QStringLiteral("Lưu tệp?") : QStringLiteral("Save file?"));
-    CoButton->setText(vi ? QStringLiteral("Có") : QStringLiteral("Yes"));
-    KhongButton->setText(vi ? QStringLiteral("Không") : QStringLiteral("No"));
-    ThoiBoButton->setText(vi ? QStringLiteral("Thôi bỏ") : QStringLiteral("Cancel"));
+    const DialogTexts t = dialogTexts(vi);
+    Question->setText(t.saveFile);
+    CoButton->setText(t.Yes);
+    KhongButton->setText(t.No);
+    ThoiBoButton->setText(t.Cancel);
 }
 
 }  // namespace tavo::shell

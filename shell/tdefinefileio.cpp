@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shell/dialog_texts.h"
 #include "shell/file_filters.h"
 #include "ui/help_button.h"
 #include "ui/mainframe.h"
@@ -17,12 +18,8 @@ namespace tavo::shell {
 
 namespace {
 
-bool vietnamese(ui::MainFrame& frame) {
-    return isVietnamese(frame.session().language);
-}
-
-QString text(ui::MainFrame& frame, const char* vi, const char* en) {
-    return QString::fromUtf8(vietnamese(frame) ? vi : en);
+DialogTexts texts(ui::MainFrame& frame) {
+    return dialogTexts(isVietnamese(frame.session().language));
 }
 
 }  // namespace
@@ -83,23 +80,23 @@ void TDefineFileIO::showEvent(QShowEvent* event) {
 }
 
 void TDefineFileIO::FormActivate() {
-    setWindowTitle(text(frame_, "Xác định tệp", "Define files"));
-    DocTuTepLabel->setText(text(frame_, "Đọc mô hình từ tệp", "Read model from"));
-    Search->setText(text(frame_, "Tìm", "Search"));
-    GhiVaoLabel->setText(text(frame_, "Ghi kết quả vào:", "Save results to:"));
-    Edit2->setText(text(frame_, "Kết quả.tbl", "Results.tbl"));
-    LuuKQ->setTitle(text(frame_, "Lưu kết quả", "Save results"));
-    RadioButton1->setText(text(frame_, "Có", "Yes"));
-    RadioButton2->setText(text(frame_, "Không", "No"));
-    StoreIn->setText(text(frame_, "Tìm", "Search"));
-    OKButton->setText(text(frame_, "Thực hiện", "Excecute"));
-    CancelBttn->setText(text(frame_, "Thôi bỏ", "Cancel"));
+    const DialogTexts t = texts(frame_);
+    setWindowTitle(t.defineFiles);
+    DocTuTepLabel->setText(t.readModelFrom);
+    Search->setText(t.search);
+    GhiVaoLabel->setText(t.saveResultsTo);
+    Edit2->setText(t.resultsFile);
+    LuuKQ->setTitle(t.saveResults);
+    RadioButton1->setText(t.Yes);
+    RadioButton2->setText(t.No);
+    StoreIn->setText(t.search);
+    OKButton->setText(t.execute);
+    CancelBttn->setText(t.Cancel);
 }
 
 void TDefineFileIO::SearchClick() {
     ui::FileDialogOptions options;
-    options.title =
-        text(frame_, "Chọn tệp mô hình dạng văn bản", "Choose the plain text model file");
+    options.title = texts(frame_).chooseModelFile;
     options.fileName = QStringLiteral("*.ptm");
     options.filters = fileFilters(FileDialogKind::Open);
     options.filterIndex = FilterTextModel;
@@ -113,7 +110,7 @@ void TDefineFileIO::SearchClick() {
 
 void TDefineFileIO::StoreInClick() {
     ui::FileDialogOptions options;
-    options.title = text(frame_, "Xác định tệp lưu kết quả", "Define file to save the results");
+    options.title = texts(frame_).defineResultsFile;
     options.fileName = QStringLiteral("*.tbl");
     options.filters = fileFilters(FileDialogKind::Save);
     options.filterIndex = FilterTable;

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "shell/dialog_texts.h"
+
 namespace tavo::shell {
 
 TOverwrite::TOverwrite(LanguageSource language, QWidget* parent)
@@ -42,10 +44,11 @@ void TOverwrite::showEvent(QShowEvent* event) {
 }
 
 void TOverwrite::setTexts(bool vi) {
-    tenTep->setText(vi ? QStringLiteral("Đã có tệp:") : QStringLiteral("File exists:"));
-    Label2->setText(vi ? QStringLiteral("Ghi chèn?") : QStringLiteral("Overwrite?"));
-    CoButton->setText(vi ? QStringLiteral("Có") : QStringLiteral("Yes"));
-    KhongButton->setText(vi ? QStringLiteral("Không") : QStringLiteral("No"));
+    const DialogTexts t = dialogTexts(vi);
+    tenTep->setText(t.fileExists);
+    Label2->setText(t.overwrite);
+    CoButton->setText(t.Yes);
+    KhongButton->setText(t.No);
 }
 
 }  // namespace tavo::shell

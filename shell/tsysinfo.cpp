@@ -6,6 +6,7 @@
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
+#include "shell/dialog_texts.h"
 #include "shell/sysinfo_facts.h"
 #include "ui/language.h"
 
@@ -66,10 +67,10 @@ void TSysInfo::listVolumes() {
 }
 
 void TSysInfo::showEvent(QShowEvent* event) {
-    const bool vi = sources_.language && ui::isVietnamese(sources_.language());
+    const DialogTexts t = dialogTexts(sources_.language && ui::isVietnamese(sources_.language()));
     setWindowTitle(QStringLiteral("TAVO - Veltaro"));
-    Panel1->setText(vi ? QStringLiteral("THÔNG TIN VỀ MÁY") : QStringLiteral("SYSTEM INFORMATION"));
-    OKBttn->setText(vi ? QStringLiteral("Đóng lại") : QStringLiteral("Close"));
+    Panel1->setText(t.sysInfoTitle);
+    OKBttn->setText(t.close);
     // Filled at once too, so that the window never opens empty.
     DriveComboBox1Change();
     QDialog::showEvent(event);
