@@ -75,6 +75,8 @@ TDiagramWindow::TDiagramWindow(ui::MainFrame& frame, QWidget* parent)
     connect(PaintBox1, &PaintBox::mouseUp, this, &TDiagramWindow::PaintBox1MouseUp);
     connect(PaintBox1, &PaintBox::doubleClick, this, [this] { PaintBox1DblClick(); });
     resize(kClientSize);
+    commands_.add(ui::WindowCommand::Copy, [this] { Mycopy(); });
+    commands_.add(ui::WindowCommand::Print, [this] { printform(); });
 
     PathName = QString::fromStdString(frame_.session().terms.dfName);
     setCaption();

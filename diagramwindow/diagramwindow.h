@@ -48,8 +48,7 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     QString documentPath() const override { return PathName; }
     std::optional<ui::RecoveryCopy> recoveryCopy() const override;
     void recovered(const QString& original) override;
-    void copy() override { Mycopy(); }
-    void print() override { printform(); }
+    QAction* command(ui::WindowCommand which) const override { return commands_.action(which); }
     QFont currentFont() const override { return font(); }
     void applyFont(const QFont& font) override;
     void applyColor(const QColor& color) override;
@@ -137,6 +136,8 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     void disconnectNotify(const QMetaMethod& signal) override;
 
   private:
+    ui::WindowCommands commands_{this};
+
     struct OpenEdit {
         int ESTT = -1;
         std::function<TypedElement()> typed;

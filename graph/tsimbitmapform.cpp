@@ -38,6 +38,9 @@ tsimbitmapform::tsimbitmapform(ui::MainFrame& frame, QWidget* parent)
     layout->addWidget(ScrollBox1);
     connect(PaintBox1, &PictureBox::clicked, this, &tsimbitmapform::PaintBox1Click);
     connect(PaintBox1, &PictureBox::mouseMoved, this, &tsimbitmapform::PaintBox1MouseMove);
+    commands_.add(ui::WindowCommand::Copy, [this] { copy(); });
+    commands_.add(ui::WindowCommand::Paste, [this] { paste(); });
+    commands_.add(ui::WindowCommand::Print, [this] { printform(); });
 
     setFont(state.font);
     state.pathname = untitledName();

@@ -45,13 +45,15 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     bool FormCloseQuery() override;
     int openFilterIndex() const override;
     QString documentPath() const override { return state.pathname; }
-    void copy() override;
-    void paste() override;
-    void print() override { printform(); }
+    QAction* command(ui::WindowCommand which) const override { return commands_.action(which); }
     QFont currentFont() const override { return state.font; }
     void applyFont(const QFont& font) override;
     void applyColor(const QColor& color) override;
     int spinChanged(int which, int value) override;
+
+    // Commands: the picture to and from the clipboard.
+    void copy();
+    void paste();
 
     // Files. `open` sets the main window's createopenerror when it could not read the file.
     void open(const QString& astring);
@@ -103,6 +105,8 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    ui::WindowCommands commands_{this};
+
     // DrawingHooks
     void beforePoint() override;
     void segmentDrawn(std::chrono::milliseconds delay) override;

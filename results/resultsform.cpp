@@ -37,6 +37,12 @@ TResultsForm::TResultsForm(ui::MainFrame& frame, QWidget* parent)
     PathName = untitledName_;
     setWindowTitle(fromUtf8(frame_.session().terms.ResultsFormCaptionNoname));
     frame_.session().busy.RFBusy = false;
+    using ui::WindowCommand;
+    commands_.add(WindowCommand::Copy, [this] { copy(); });
+    commands_.add(WindowCommand::CopyAll, [this] { copyall(); });
+    commands_.add(WindowCommand::ExportText, [this] { exporttotextfile(); });
+    commands_.add(WindowCommand::ExportExcel, [this] { exporttoexel(); });
+    commands_.add(WindowCommand::Print, [this] { printform(); });
 }
 
 void TResultsForm::yieldToInterface() {

@@ -34,11 +34,11 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     void newDocument() override;
     int openFilterIndex() const override { return 3; }
     QString documentPath() const override { return PathName; }
-    void copy() override;
-    void copyAll() override { copyall(); }
-    void exportText() override { exporttotextfile(); }
-    void exportExcel() override { exporttoexel(); }
-    void print() override { printform(); }
+    QAction* command(ui::WindowCommand which) const override { return commands_.action(which); }
+    // Commands.
+    void copy();
+    void exportText() { exporttotextfile(); }
+    void exportExcel() { exporttoexel(); }
     QFont currentFont() const override;
     void applyFont(const QFont& font) override;
     void applyColor(const QColor& color) override;
@@ -79,6 +79,8 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    ui::WindowCommands commands_{this};
+
     bool untitled() const { return PathName == untitledName_; }
     // Writes PathName (".tbl" added when missing); on failure nothing is shown and
     // `failure`, when given, names the file and the reason.

@@ -220,6 +220,9 @@ class tsimform : public QMainWindow, public ui::MainFrame {
 
     // Commands
     void forward(void (ui::ChildWindow::*command)());
+    // The active child's action for the command, when it has one.
+    void forward(ui::WindowCommand command);
+    static void trigger(ui::ChildWindow& child, ui::WindowCommand command);
     void printMainWindow();
     void spinChanged(int which, bool typed);
     // A value typed into a size spin edit goes to the child that was active when typing

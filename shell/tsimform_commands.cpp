@@ -28,38 +28,47 @@ void tsimform::forward(void (ChildWindow::*command)()) {
     if (ChildWindow* child = activeChild()) (child->*command)();
 }
 
+void tsimform::forward(ui::WindowCommand command) {
+    if (!Ready()) return;
+    if (ChildWindow* child = activeChild()) trigger(*child, command);
+}
+
+void tsimform::trigger(ChildWindow& child, ui::WindowCommand command) {
+    if (QAction* action = child.command(command)) action->trigger();
+}
+
 void tsimform::SelectallButtonClick() {
-    forward(&ChildWindow::selectAll);
+    forward(ui::WindowCommand::SelectAll);
 }
 void tsimform::FindButtonClick() {
-    forward(&ChildWindow::find);
+    forward(ui::WindowCommand::Find);
 }
 void tsimform::ReplaceButtonClick() {
-    forward(&ChildWindow::replace);
+    forward(ui::WindowCommand::Replace);
 }
 void tsimform::CutButtonClick() {
-    forward(&ChildWindow::cut);
+    forward(ui::WindowCommand::Cut);
 }
 void tsimform::CopyButtonClick() {
-    forward(&ChildWindow::copy);
+    forward(ui::WindowCommand::Copy);
 }
 void tsimform::PasteButtonClick() {
-    forward(&ChildWindow::paste);
+    forward(ui::WindowCommand::Paste);
 }
 void tsimform::DeleteButtonClick() {
-    forward(&ChildWindow::deleteSelection);
+    forward(ui::WindowCommand::DeleteSelection);
 }
 void tsimform::ClearButtonClick() {
-    forward(&ChildWindow::clear);
+    forward(ui::WindowCommand::Clear);
 }
 void tsimform::UndoButtonClick() {
-    forward(&ChildWindow::undo);
+    forward(ui::WindowCommand::Undo);
 }
 
 void tsimform::PrintButtonClick() {
     if (!Ready()) return;
     if (ChildWindow* child = activeChild())
-        child->print();
+        trigger(*child, ui::WindowCommand::Print);
     else
         printMainWindow();
 }

@@ -177,18 +177,20 @@ void tsimform::Luvotp1Click() {
 void tsimform::exporttotextClick() {
     if (!Ready()) return;
     ChildWindow* active = activeChild();
-    if (active && active->kind() == ChildKind::Table) active->exportText();
+    if (active && active->kind() == ChildKind::Table)
+        trigger(*active, ui::WindowCommand::ExportText);
 }
 
 void tsimform::ExporttoexcelClick() {
     if (!Ready()) return;
     ChildWindow* active = activeChild();
-    if (active && active->kind() == ChildKind::Table) active->exportExcel();
+    if (active && active->kind() == ChildKind::Table)
+        trigger(*active, ui::WindowCommand::ExportExcel);
 }
 
 void tsimform::saotoanboClick() {
     ChildWindow* active = activeChild();
-    if (active && active->kind() == ChildKind::Table) active->copyAll();
+    if (active && active->kind() == ChildKind::Table) trigger(*active, ui::WindowCommand::CopyAll);
 }
 
 // Each document named on the command line gets a new window of its kind, in the order

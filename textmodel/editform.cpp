@@ -54,6 +54,17 @@ TEditForm::TEditForm(ui::MainFrame& frame, QWidget* parent)
     setCaption();
     connect(RichEdit1, &QTextEdit::textChanged, this, &TEditForm::ToolbarManagement);
     connect(RichEdit1, &QTextEdit::selectionChanged, this, &TEditForm::ToolbarManagement);
+    using ui::WindowCommand;
+    commands_.add(WindowCommand::SelectAll, [this] { selectAll(); });
+    commands_.add(WindowCommand::Find, [this] { findbuttonclick(); });
+    commands_.add(WindowCommand::Replace, [this] { replacebuttonclick(); });
+    commands_.add(WindowCommand::Cut, [this] { cut(); });
+    commands_.add(WindowCommand::Copy, [this] { copy(); });
+    commands_.add(WindowCommand::Paste, [this] { paste(); });
+    commands_.add(WindowCommand::DeleteSelection, [this] { deleteSelection(); });
+    commands_.add(WindowCommand::Clear, [this] { clear(); });
+    commands_.add(WindowCommand::Undo, [this] { undo(); });
+    commands_.add(WindowCommand::Print, [this] { Print1Click(); });
     ToolbarManagement();
 }
 

@@ -37,19 +37,19 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     QString documentPath() const override { return PathName; }
     std::optional<ui::RecoveryCopy> recoveryCopy() const override;
     void recovered(const QString& original) override;
-    void selectAll() override;
-    void find() override { findbuttonclick(); }
-    void replace() override { replacebuttonclick(); }
-    void cut() override;
-    void copy() override;
-    void paste() override;
-    void deleteSelection() override;
-    void clear() override;
-    void undo() override;
-    void print() override { Print1Click(); }
+    QAction* command(ui::WindowCommand which) const override { return commands_.action(which); }
     QFont currentFont() const override;
     void applyFont(const QFont& font) override;
     void applyColor(const QColor& color) override;
+
+    // Commands on the text.
+    void selectAll();
+    void cut();
+    void copy();
+    void paste();
+    void deleteSelection();
+    void clear();
+    void undo();
 
     // Writes the text in the form the name's extension selects; false (after telling the
     // user) when the file could not be written.
@@ -83,6 +83,8 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    ui::WindowCommands commands_{this};
+
     bool untitled() const { return PathName == untitledName_; }
     void setCaption();
     // Asks for a file name as save-as does; nothing when the user gave none or declined to

@@ -1,6 +1,7 @@
 #pragma once
-// What the main window asks of every child window, whatever its kind. A kind that has no
-// use for a command leaves it as the default, which does nothing.
+// What the main window asks of every child window, whatever its kind: the shared protocol
+// of documents, activation, fonts and sizes. The commands of the toolbar and menus are the
+// window's own actions (ui/window_commands.h).
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
@@ -8,7 +9,9 @@
 #include <optional>
 
 #include "formats/document_types.h"
+#include "ui/window_commands.h"
 
+class QAction;
 class QWidget;
 
 namespace tavo::ui {
@@ -74,20 +77,12 @@ class ChildWindow {
     // The path of the document's file, or an untitled name when it has none.
     virtual QString documentPath() const = 0;
 
-    // Commands forwarded from the toolbar and the menus.
-    virtual void selectAll() {}
-    virtual void find() {}
-    virtual void replace() {}
-    virtual void cut() {}
-    virtual void copy() {}
-    virtual void paste() {}
-    virtual void deleteSelection() {}
-    virtual void clear() {}
-    virtual void undo() {}
-    virtual void print() {}
-    virtual void exportText() {}
-    virtual void exportExcel() {}
-    virtual void copyAll() {}
+    // The window's action for a command of the toolbar and the menus, or nullptr when the
+    // window does not answer it.
+    virtual QAction* command(WindowCommand which) const {
+        (void)which;
+        return nullptr;
+    }
     // The font that the font command changes (the text's, the grid's, the graph's, the
     // diagram canvas's), where the font dialog starts.
     virtual QFont currentFont() const = 0;

@@ -127,7 +127,7 @@ class DiagramWindowTest : public QObject {
     void copyPutsTheCanvasOnTheClipboard() {
         DiagramFixture f;
         f.place(&Window::StatebuttonClick, {100, 100});
-        f.w().copy();
+        f.w().command(tavo::ui::WindowCommand::Copy)->trigger();
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), f.w().canvas().size());
         QCOMPARE(pixelAt(copied, 80, 100), kRed);
@@ -140,7 +140,7 @@ class DiagramWindowTest : public QObject {
         f.frame.printer().setOutputFormat(QPrinter::PdfFormat);
         f.frame.printer().setOutputFileName(pdf);
         f.frame.scripted().printAnswers.push_back(true);  // the file's name is shown first
-        f.w().print();
+        f.w().command(tavo::ui::WindowCommand::Print)->trigger();
         QVERIFY(readFile(pdf).startsWith("%PDF"));
     }
 };

@@ -342,7 +342,7 @@ class TableWindowTest : public QObject {
         f.frame.printer().setOutputFormat(QPrinter::PdfFormat);
         f.frame.printer().setOutputFileName(pdf);
         f.frame.scripted().printAnswers.push_back(true);  // the file's name is shown first
-        f.form->print();
+        f.form->command(tavo::ui::WindowCommand::Print)->trigger();
         QVERIFY(readFile(pdf).startsWith("%PDF"));
     }
 };

@@ -19,6 +19,13 @@ class FakeChild : public QWidget, public ui::ChildWindow {
   public:
     FakeChild(ui::ChildKind kind, ui::MainFrame& frame) : kind_(kind), frame_(frame) {
         setWindowTitle(QStringLiteral("fake %1").arg(int(kind)));
+        using ui::WindowCommand;
+        for (WindowCommand command : {WindowCommand::Copy, WindowCommand::Print,
+                                      WindowCommand::CopyAll, WindowCommand::ExportText}) {
+            commands_.add(command, [this, command] {
+                calls << QString::fromLatin1(ui::commandName(command));
+            });
+        }
     }
 
     ui::ChildKind kind() const override { return kind_; }
@@ -58,8 +65,7 @@ class FakeChild : public QWidget, public ui::ChildWindow {
         return mayGoOn;
     }
     void newDocument() override { calls << QStringLiteral("new"); }
-    void copy() override { calls << QStringLiteral("copy"); }
-    void print() override { calls << QStringLiteral("print"); }
+    QAction* command(ui::WindowCommand which) const override { return commands_.action(which); }
     QFont currentFont() const override { return font(); }
     void applyFont(const QFont& chosen) override {
         calls << QStringLiteral("font ") + chosen.toString();
@@ -67,12 +73,10 @@ class FakeChild : public QWidget, public ui::ChildWindow {
     void applyColor(const QColor& color) override {
         calls << QStringLiteral("color ") + color.name();
     }
-    void copyAll() override { calls << QStringLiteral("copyAll"); }
     std::optional<ui::RecoveryCopy> recoveryCopy() const override {
         if (unsaved.isEmpty()) return std::nullopt;
         return ui::RecoveryCopy{unsaved, QStringLiteral("ptm"), QString()};
     }
-    void exportText() override { calls << QStringLiteral("exportText"); }
     int spinChanged(int which, int value) override {
         calls << QStringLiteral("spin%1 %2").arg(which + 1).arg(value);
         if (kind_ != ui::ChildKind::Table) return value;
@@ -100,6 +104,7 @@ class FakeChild : public QWidget, public ui::ChildWindow {
   private:
     ui::ChildKind kind_;
     ui::MainFrame& frame_;
+    ui::WindowCommands commands_{this};
 };
 
 // Makes fake children of the kinds it is told to know; nullptr for the others.

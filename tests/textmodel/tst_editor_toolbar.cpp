@@ -176,7 +176,7 @@ class EditorToolbarTest : public QObject {
         f.frame.printer().setOutputFileName(pdf);
         f.form->RichEdit1->setPlainText(QStringLiteral("[*]STARTTIME=0"));
         f.frame.scripted().printAnswers.push_back(accepted);
-        f.form->print();
+        f.form->command(tavo::ui::WindowCommand::Print)->trigger();
         QCOMPARE(f.frame.scripted().printDialogs, 1);
         QCOMPARE(QFile::exists(pdf), accepted);
         if (accepted) QCOMPARE(f.frame.printer().docName(), QStringLiteral("Không tên"));
