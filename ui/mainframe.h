@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "session/session.h"
+#include "ui/toolbar_keys.h"
 
 class QPrinter;
 
@@ -28,8 +29,8 @@ class MainFrame {
 
     // The busy check: true when nothing is busy; otherwise the busy dialog is shown.
     virtual bool Ready() = 0;
-    // The toolbar key list of the active child.
-    virtual void buttonvisible(const QString& list) = 0;
+    // The toolbar keys of the active child.
+    virtual void buttonvisible(const ToolbarKeys& keys) = 0;
     // Updates the child-window menu items for `delta` + the number of open children.
     virtual void menucuasocon(int delta) = 0;
     // Status-bar panel 0..3.
