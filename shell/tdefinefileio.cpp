@@ -9,25 +9,25 @@
 #include <QVBoxLayout>
 
 #include "shell/file_filters.h"
+#include "ui/frame_session.h"
 #include "ui/help_button.h"
-#include "ui/mainframe.h"
 #include "ui/prompts.h"
 
 namespace tavo::shell {
 
 namespace {
 
-bool vietnamese(ui::MainFrame& frame) {
+bool vietnamese(ui::FrameSession& frame) {
     return isVietnamese(frame.session().language);
 }
 
-QString text(ui::MainFrame& frame, const char* vi, const char* en) {
+QString text(ui::FrameSession& frame, const char* vi, const char* en) {
     return QString::fromUtf8(vietnamese(frame) ? vi : en);
 }
 
 }  // namespace
 
-TDefineFileIO::TDefineFileIO(ui::MainFrame& frame, QWidget* parent)
+TDefineFileIO::TDefineFileIO(ui::FrameSession& frame, QWidget* parent)
     : QDialog(parent), frame_(frame) {
     setObjectName(QStringLiteral("TDefineFileIO"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
