@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/frame_session.h"
 #include "ui/help_button.h"
-#include "ui/mainframe.h"
 #include "ui/prompts.h"
 #include "ui/texts.h"
 
@@ -34,7 +34,7 @@ void centreOnScreen(QWidget& widget) {
 
 }  // namespace
 
-TSetTime::TSetTime(ui::MainFrame& frame, QWidget* parent) : QDialog(parent), frame_(frame) {
+TSetTime::TSetTime(ui::FrameSession& frame, QWidget* parent) : QDialog(parent), frame_(frame) {
     setObjectName(QStringLiteral("TSetTime"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace tavo::ui {
-class MainFrame;
+class FrameSession;
 }
 
 namespace tavo::diagramcommands {
@@ -19,7 +19,7 @@ namespace tavo::diagramcommands {
 class TSetTime : public QDialog {
     Q_OBJECT
   public:
-    explicit TSetTime(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit TSetTime(ui::FrameSession& frame, QWidget* parent = nullptr);
 
     // Shows the dialog modally through the prompts; the three texts as typed, or nothing
     // when it was cancelled or closed.
@@ -43,7 +43,7 @@ class TSetTime : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    ui::MainFrame& frame_;
+    ui::FrameSession& frame_;
 };
 
 }  // namespace tavo::diagramcommands

@@ -82,7 +82,7 @@ TDiagramWindow::TDiagramWindow(ui::MainFrame& frame, QWidget* parent)
     setCaption();
     applyHints();
     PaintBox1Paint();
-    frame_.buttonvisible(QStringLiteral("spin1,spin2,save,copy"));
+    frame_.buttonvisible({.save = true, .copy = true, .sizes = true});
 }
 
 TDiagramWindow::~TDiagramWindow() {
@@ -153,9 +153,7 @@ void TDiagramWindow::applyHints() {
 }
 
 void TDiagramWindow::ToolbarManagement() {
-    QString list = QStringLiteral("spin1,spin2,copy");
-    if (diagram.Modified) list += QStringLiteral(",save");
-    frame_.buttonvisible(list);
+    frame_.buttonvisible({.save = diagram.Modified, .copy = true, .sizes = true});
     frame_.setSpinHints(texts().simformspinedit1DiagramHint, texts().simformspinedit2DiagramHint);
 }
 
@@ -192,7 +190,7 @@ void TDiagramWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     frame_.childClosed(this);
-    frame_.buttonvisible(QString());
+    frame_.buttonvisible({});
     BMP = QImage();
     bmp1 = QImage();
 }

@@ -9,7 +9,7 @@
 
 #include "editors/dialog_looks.h"
 #include "editors/object_names.h"
-#include "ui/mainframe.h"
+#include "ui/frame_session.h"
 #include "ui/texts.h"
 
 namespace tavo::editors {
@@ -52,7 +52,8 @@ void layOut(QDialog& dialog, QLabel* firstLabel, QSpinBox* first, QLabel* second
 
 }  // namespace
 
-TChenCotForm::TChenCotForm(ui::MainFrame& frame, QWidget* parent) : QDialog(parent), frame_(frame) {
+TChenCotForm::TChenCotForm(ui::FrameSession& frame, QWidget* parent)
+    : QDialog(parent), frame_(frame) {
     Socotchen = new QLabel(this);
     SoCotCanChen = spinEdit(this, 0, kNoUpperBound, 0);
     ChenVaoSau = new QLabel(this);
@@ -80,7 +81,8 @@ void TChenCotForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-TXoaCotForm::TXoaCotForm(ui::MainFrame& frame, QWidget* parent) : QDialog(parent), frame_(frame) {
+TXoaCotForm::TXoaCotForm(ui::FrameSession& frame, QWidget* parent)
+    : QDialog(parent), frame_(frame) {
     SoCotXoa = new QLabel(this);
     SoCotCanXoa = spinEdit(this, 0, kNoUpperBound, 0);
     FromColumn = new QLabel(this);
@@ -108,7 +110,8 @@ void TXoaCotForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-TCopyColumn::TCopyColumn(ui::MainFrame& frame, QWidget* parent) : QDialog(parent), frame_(frame) {
+TCopyColumn::TCopyColumn(ui::FrameSession& frame, QWidget* parent)
+    : QDialog(parent), frame_(frame) {
     SoCotCanSaoLabel = new QLabel(this);
     SoCotCanSao = spinEdit(this, 0, 10000, 0);
     SaoTuCotLabel = new QLabel(this);

@@ -8,7 +8,7 @@ class QPushButton;
 class QSpinBox;
 
 namespace tavo::ui {
-class MainFrame;
+class FrameSession;
 }
 
 namespace tavo::editors {
@@ -16,7 +16,7 @@ namespace tavo::editors {
 class TChenCotForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TChenCotForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit TChenCotForm(ui::FrameSession& frame, QWidget* parent = nullptr);
 
     QLabel* Socotchen;
     QSpinBox* SoCotCanChen;  // how many
@@ -29,13 +29,13 @@ class TChenCotForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    ui::MainFrame& frame_;
+    ui::FrameSession& frame_;
 };
 
 class TXoaCotForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TXoaCotForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit TXoaCotForm(ui::FrameSession& frame, QWidget* parent = nullptr);
 
     QLabel* SoCotXoa;
     QSpinBox* SoCotCanXoa;  // how many
@@ -48,13 +48,13 @@ class TXoaCotForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    ui::MainFrame& frame_;
+    ui::FrameSession& frame_;
 };
 
 class TCopyColumn : public QDialog {
     Q_OBJECT
   public:
-    explicit TCopyColumn(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit TCopyColumn(ui::FrameSession& frame, QWidget* parent = nullptr);
 
     QLabel* SoCotCanSaoLabel;
     QSpinBox* SoCotCanSao;  // how many
@@ -67,7 +67,7 @@ class TCopyColumn : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    ui::MainFrame& frame_;
+    ui::FrameSession& frame_;
 };
 
 }  // namespace tavo::editors

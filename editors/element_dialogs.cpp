@@ -4,12 +4,12 @@
 #include "editors/tlistfunctionform.h"
 #include "editors/tstateform.h"
 #include "editors/tvarform.h"
-#include "ui/mainframe.h"
+#include "ui/frame_canvas_font.h"
 #include "ui/prompts.h"
 
 namespace tavo::editors {
 
-ElementDialogs::ElementDialogs(ui::MainFrame& frame, QWidget* parent)
+ElementDialogs::ElementDialogs(ui::FrameCanvasFont& frame, QWidget* parent)
     : frame_(frame),
       state_(new TstateForm(frame, parent)),
       const_(new TConstForm(frame, parent)),

@@ -8,7 +8,7 @@
 class QWidget;
 
 namespace tavo::ui {
-class MainFrame;
+class FrameCanvasFont;
 }
 
 namespace tavo::editors {
@@ -20,7 +20,7 @@ class TstateForm;
 
 class ElementDialogs {
   public:
-    explicit ElementDialogs(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit ElementDialogs(ui::FrameCanvasFont& frame, QWidget* parent = nullptr);
     ~ElementDialogs();
     ElementDialogs(const ElementDialogs&) = delete;
     ElementDialogs& operator=(const ElementDialogs&) = delete;
@@ -39,7 +39,7 @@ class ElementDialogs {
     int execListFunction();
 
   private:
-    ui::MainFrame& frame_;
+    ui::FrameCanvasFont& frame_;
     QPointer<TstateForm> state_;
     QPointer<TConstForm> const_;
     QPointer<TListFunctionForm> listed_;

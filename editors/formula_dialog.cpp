@@ -14,8 +14,8 @@
 
 #include "editors/dialog_looks.h"
 #include "editors/formula_lists.h"
+#include "ui/frame_canvas_font.h"
 #include "ui/help_button.h"
-#include "ui/mainframe.h"
 
 namespace tavo::editors {
 
@@ -33,7 +33,7 @@ bool isCharacterKey(const QKeyEvent& key) {
 
 }  // namespace
 
-FormulaDialog::FormulaDialog(ui::MainFrame& frame, bool withInitialValue, QWidget* parent)
+FormulaDialog::FormulaDialog(ui::FrameCanvasFont& frame, bool withInitialValue, QWidget* parent)
     : QDialog(parent), frame_(frame), formulaTarget_(withInitialValue ? 4 : 3) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -17,7 +17,7 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace tavo::ui {
-class MainFrame;
+class FrameCanvasFont;
 }
 
 namespace tavo::editors {
@@ -62,14 +62,14 @@ class FormulaDialog : public QDialog {
     QPushButton* keypadButton(const QString& caption) const;
 
   protected:
-    FormulaDialog(ui::MainFrame& frame, bool withInitialValue, QWidget* parent);
+    FormulaDialog(ui::FrameCanvasFont& frame, bool withInitialValue, QWidget* parent);
     // Sets the captions in the current language.
     virtual void setCaptions() = 0;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    ui::MainFrame& frame_;
+    ui::FrameCanvasFont& frame_;
 
     QLabel* nameLabel_;
     QLineEdit* nameBox_;

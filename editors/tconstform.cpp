@@ -8,13 +8,14 @@
 
 #include "editors/dialog_looks.h"
 #include "editors/object_names.h"
+#include "ui/frame_canvas_font.h"
 #include "ui/help_button.h"
-#include "ui/mainframe.h"
 #include "ui/texts.h"
 
 namespace tavo::editors {
 
-TConstForm::TConstForm(ui::MainFrame& frame, QWidget* parent) : QDialog(parent), frame_(frame) {
+TConstForm::TConstForm(ui::FrameCanvasFont& frame, QWidget* parent)
+    : QDialog(parent), frame_(frame) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     TenYTLabel = new QLabel(this);

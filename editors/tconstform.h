@@ -12,7 +12,7 @@ class QListWidget;
 class QPushButton;
 
 namespace tavo::ui {
-class MainFrame;
+class FrameCanvasFont;
 }
 
 namespace tavo::editors {
@@ -29,7 +29,7 @@ struct ConstElementFields {
 class TConstForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TConstForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit TConstForm(ui::FrameCanvasFont& frame, QWidget* parent = nullptr);
 
     void fill(const ConstElementFields& fields);
     // The boxes' texts as typed (the list is not read back).
@@ -57,7 +57,7 @@ class TConstForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    ui::MainFrame& frame_;
+    ui::FrameCanvasFont& frame_;
     ShowFocus showFocus_;
 };
 

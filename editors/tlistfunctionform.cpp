@@ -19,14 +19,14 @@
 #include "editors/dialog_looks.h"
 #include "editors/object_names.h"
 #include "editors/point_grid.h"
+#include "ui/frame_session.h"
 #include "ui/help_button.h"
-#include "ui/mainframe.h"
 #include "ui/prompts.h"
 #include "ui/texts.h"
 
 namespace tavo::editors {
 
-TListFunctionForm::TListFunctionForm(ui::MainFrame& frame, QWidget* parent)
+TListFunctionForm::TListFunctionForm(ui::FrameSession& frame, QWidget* parent)
     : QDialog(parent), frame_(frame) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

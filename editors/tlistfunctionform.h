@@ -19,7 +19,7 @@ class QSpinBox;
 class QToolButton;
 
 namespace tavo::ui {
-class MainFrame;
+class FrameSession;
 }
 
 namespace tavo::editors {
@@ -44,7 +44,7 @@ struct ListedElementFields {
 class TListFunctionForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TListFunctionForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit TListFunctionForm(ui::FrameSession& frame, QWidget* parent = nullptr);
 
     // Fills names, count, switches (the one-point rule applies), influences and grid. With
     // more points than the count allows, or no memory for them, shows the data error
@@ -122,7 +122,7 @@ class TListFunctionForm : public QDialog {
     void untickSwitches();
     const std::string& decimalSeparator() const;
 
-    ui::MainFrame& frame_;
+    ui::FrameSession& frame_;
     PointColumns snapshot_;
     ShowFocus showFocus_;
 };

@@ -9,7 +9,7 @@
 #include "editors/columns_paste.h"
 #include "editors/point_grid.h"
 #include "editors/tlistfunctionform.h"
-#include "ui/mainframe.h"
+#include "ui/frame_session.h"
 #include "ui/prompts.h"
 #include "ui/texts.h"
 

@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "editors/object_names.h"
-#include "ui/mainframe.h"
+#include "ui/frame_canvas_font.h"
 #include "ui/texts.h"
 
 namespace tavo::editors {
 
-TstateForm::TstateForm(ui::MainFrame& frame, QWidget* parent)
+TstateForm::TstateForm(ui::FrameCanvasFont& frame, QWidget* parent)
     : FormulaDialog(frame, true, parent),
       ElementName(nameLabel_),
       TenYeuTo(nameBox_),

@@ -8,7 +8,7 @@ namespace tavo::editors {
 class TstateForm : public FormulaDialog {
     Q_OBJECT
   public:
-    explicit TstateForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit TstateForm(ui::FrameCanvasFont& frame, QWidget* parent = nullptr);
 
     // Insertion into the formula box (see FormulaDialog::insertText).
     void pasteto(const QString& text) { insertText(text); }

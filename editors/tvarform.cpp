@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "editors/object_names.h"
-#include "ui/mainframe.h"
+#include "ui/frame_canvas_font.h"
 #include "ui/texts.h"
 
 namespace tavo::editors {
 
-TVarForm::TVarForm(ui::MainFrame& frame, QWidget* parent)
+TVarForm::TVarForm(ui::FrameCanvasFont& frame, QWidget* parent)
     : FormulaDialog(frame, false, parent),
       NameLabel(nameLabel_),
       TenYeuTo(nameBox_),

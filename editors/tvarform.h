@@ -8,7 +8,7 @@ namespace tavo::editors {
 class TVarForm : public FormulaDialog {
     Q_OBJECT
   public:
-    explicit TVarForm(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit TVarForm(ui::FrameCanvasFont& frame, QWidget* parent = nullptr);
 
     // Insertion into the formula box (see FormulaDialog::insertText).
     void PasteTo(const QString& text) { insertText(text); }

@@ -118,7 +118,7 @@ bool GraphCommand::timegrparam() {
     if (!window) return false;
     lastWindow_ = window;
     window->takeTimeGraph(m.timegrname, m.timegrvalue, m.runstepvalue, earlierRuns_, variedLegend_);
-    frame_.buttonvisible(QStringLiteral("spin1,spin2,save,copy,paste"));
+    frame_.buttonvisible({.save = true, .copy = true, .paste = true, .sizes = true});
     window->timegraph();
     return true;
 }
@@ -136,7 +136,7 @@ bool GraphCommand::phasegrparam() {
     lastWindow_ = window;
     window->takePhaseGraph(param1name, m.param1value, param2name, m.param2value, m.runstepvalue,
                            m.time);
-    frame_.buttonvisible(QStringLiteral("spin1,spin2,save,copy,paste"));
+    frame_.buttonvisible({.save = true, .copy = true, .paste = true, .sizes = true});
     window->phasegraph();
     return true;
 }

@@ -17,8 +17,8 @@
 
 #include "graph/arrow_icons.h"
 #include "graph/graph_dialog_texts.h"
+#include "ui/frame_session.h"
 #include "ui/help_button.h"
-#include "ui/mainframe.h"
 
 namespace tavo::graph {
 
@@ -71,7 +71,7 @@ void fill(QListWidget* target, const ArrayOfStr& names) {
 
 }  // namespace
 
-TGraphForm::TGraphForm(ui::MainFrame& frame, bool& graphcancel, QWidget* parent)
+TGraphForm::TGraphForm(ui::FrameSession& frame, bool& graphcancel, QWidget* parent)
     : QDialog(parent), frame_(frame), graphcancel_(graphcancel) {
     setObjectName(QStringLiteral("GraphForm"));
     setFont(QFont(QStringLiteral("Times New Roman"), 10));

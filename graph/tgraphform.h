@@ -19,7 +19,7 @@ class QTabWidget;
 class QToolButton;
 
 namespace tavo::ui {
-class MainFrame;
+class FrameSession;
 }
 
 namespace tavo::graph {
@@ -31,7 +31,7 @@ class TGraphForm : public QDialog {
   public:
     // `graphcancel` is the main window's flag: the dialog clears it on "Proceed" and sets it
     // on "Cancel".
-    TGraphForm(ui::MainFrame& frame, bool& graphcancel, QWidget* parent = nullptr);
+    TGraphForm(ui::FrameSession& frame, bool& graphcancel, QWidget* parent = nullptr);
 
     // Empties the four lists and the six fields, chooses "No" under the analysis question,
     // and fills the lists afresh.
@@ -98,7 +98,7 @@ class TGraphForm : public QDialog {
     void moveItems(QListWidget* from, QListWidget* to, const QStringList& texts);
     bool allSensitivityFieldsFilled() const;
 
-    ui::MainFrame& frame_;
+    ui::FrameSession& frame_;
     bool& graphcancel_;
     bool moving_ = false;
 };

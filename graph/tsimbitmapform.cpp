@@ -45,7 +45,7 @@ tsimbitmapform::tsimbitmapform(ui::MainFrame& frame, QWidget* parent)
     setFont(state.font);
     state.pathname = untitledName();
     createbmp(frame_.phaseortime() == QLatin1String(kTimeKind) ? kFirstLegendWidth : 0);
-    frame_.buttonvisible(QStringLiteral("spin1,spin2,save,copy,paste"));
+    frame_.buttonvisible({.save = true, .copy = true, .paste = true, .sizes = true});
     setCaption();
     // An analysis holds the flag from its start to its end, also across the windows it makes.
     if (!frame_.session().sensitivity.sensisimulating) frame_.session().busy.BFBusy = false;
@@ -129,7 +129,7 @@ void tsimbitmapform::closeEvent(QCloseEvent* event) {
     state.data = GraphData();
     state.picture = QImage();
     pictureChanged();
-    frame_.buttonvisible(QString());
+    frame_.buttonvisible({});
     frame_.setStatusText(1, QString());
     frame_.setStatusText(2, QString());
 }
@@ -179,7 +179,7 @@ void tsimbitmapform::paste() {
     state.saved = false;
     state.Empty = false;
     state.graphmodified = true;
-    frame_.buttonvisible(QStringLiteral("save,copy,paste"));
+    frame_.buttonvisible({.save = true, .copy = true, .paste = true});
     if (state.childcanberesized == 1) becomePlainPicture();
 }
 

@@ -111,7 +111,7 @@ void tsimbitmapform::resizebmp() {
     }
     showPictureSize();
     state.resizingbmp = false;
-    frame_.buttonvisible(QStringLiteral("save,copy,paste,spin1,spin2"));
+    frame_.buttonvisible({.save = true, .copy = true, .paste = true, .sizes = true});
 }
 
 void tsimbitmapform::startAfresh(int legendWidth) {

@@ -45,8 +45,7 @@ void tsimbitmapform::open(const QString& astring) {
     const bool success = picture ? loadbmp(astring) : loadstream(astring);
     frame_.setCreateOpenError(!success);
     if (!success) return;
-    frame_.buttonvisible(picture ? QStringLiteral("copy,paste")
-                                 : QStringLiteral("copy,paste,spin1,spin2"));
+    frame_.buttonvisible({.copy = true, .paste = true, .sizes = !picture});
     state.graphmodified = false;
     state.Empty = false;
     state.saved = true;
@@ -91,7 +90,7 @@ bool tsimbitmapform::loadbmp(const QString& astr) {
     }
     if (state.childcanberesized == 1) {
         becomePlainPicture();
-        frame_.buttonvisible(QStringLiteral("save,copy,paste"));
+        frame_.buttonvisible({.save = true, .copy = true, .paste = true});
     }
     state.picture = std::move(*read);
     pictureChanged();
@@ -175,7 +174,7 @@ bool tsimbitmapform::saveasstream() {
     setCaption();
     state.saved = true;
     frame_.progress();
-    frame_.buttonvisible(QStringLiteral("copy,paste"));
+    frame_.buttonvisible({.copy = true, .paste = true});
     return true;
 }
 

@@ -36,12 +36,9 @@ PictureHint simulationHint(bool sensipause) {
 
 }  // namespace
 
-QString activationKeyList(bool canRedraw, bool saved, bool empty) {
-    if (!canRedraw) return saved ? QStringLiteral("copy,paste") : QStringLiteral("save,copy,paste");
-    QString list = QStringLiteral("spin1,spin2,paste");
-    if (!saved && !empty) list += QStringLiteral(",save");
-    if (!empty) list += QStringLiteral(",copy");
-    return list;
+ui::ToolbarKeys activationKeyList(bool canRedraw, bool saved, bool empty) {
+    if (!canRedraw) return {.save = !saved, .copy = true, .paste = true};
+    return {.save = !saved && !empty, .copy = !empty, .paste = true, .sizes = true};
 }
 
 QString settledSaveName(const QString& name, int filterIndex, bool canRedraw) {

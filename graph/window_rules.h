@@ -4,14 +4,16 @@
 // mouse move over the picture does.
 #include <QString>
 
+#include "ui/toolbar_keys.h"
+
 namespace tavo::graph {
 
 // The save dialog's file types, in their order.
 enum SaveFilter { SaveFilterGraph = 1, SaveFilterBitmap = 2, SaveFilterAll = 3, SaveFilterPng = 4 };
 
-// "spin1,spin2,paste" with ",save" for unstored content and ",copy" for any content, for a
-// window that can redraw; "copy,paste" or "save,copy,paste" for a plain picture.
-QString activationKeyList(bool canRedraw, bool saved, bool empty);
+// For a window that can redraw: the sizes and paste, with save for unstored content and copy
+// for any content. For a plain picture: copy and paste, with save when it is not stored.
+ui::ToolbarKeys activationKeyList(bool canRedraw, bool saved, bool empty);
 
 // The chosen name with the extension it is written under. A window with graph data writes a
 // graph file (".stm") unless the name or the chosen type asks for a picture; a plain picture

@@ -79,9 +79,7 @@ void TResultsForm::writeHeaderLabels() {
 }
 
 void TResultsForm::Toolbarmanagement() {
-    QString list = QStringLiteral("spin1,spin2,copy");
-    if (!saved && !empty) list += QStringLiteral(",save");
-    frame_.buttonvisible(list);
+    frame_.buttonvisible({.save = !saved && !empty, .copy = true, .sizes = true});
 }
 
 void TResultsForm::FormActivate() {
@@ -114,7 +112,7 @@ void TResultsForm::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     frame_.childClosed(this);
-    frame_.buttonvisible(QString());
+    frame_.buttonvisible({});
     frame_.setStatusText(1, QString());
     frame_.setStatusText(2, QString());
     frame_.setTableExportsEnabled(false);

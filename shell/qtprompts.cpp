@@ -16,8 +16,8 @@
 #include "shell/tclosetavo.h"
 #include "shell/tcokhongthoibo.h"
 #include "shell/toverwrite.h"
+#include "ui/frame_session.h"
 #include "ui/language.h"
-#include "ui/mainframe.h"
 #include "ui/texts_help.h"
 
 namespace tavo::shell {
@@ -55,7 +55,7 @@ std::optional<ui::FileChoice> runFileDialog(QWidget* parent, const ui::FileDialo
 
 }  // namespace
 
-QtPrompts::QtPrompts(ui::MainFrame& frame, QWidget* parent) : frame_(frame), parent_(parent) {
+QtPrompts::QtPrompts(ui::FrameSession& frame, QWidget* parent) : frame_(frame), parent_(parent) {
     const auto language = [this] { return this->language(); };
     overwrite_ = new TOverwrite(language, parent);
     saveQuestion_ = new TCoKhongThoibo(language, parent);

@@ -5,7 +5,7 @@
 class QWidget;
 
 namespace tavo::ui {
-class MainFrame;
+class FrameSession;
 }
 
 namespace tavo::shell {
@@ -17,7 +17,7 @@ class TOverwrite;
 class QtPrompts : public ui::Prompts {
   public:
     // The dialogs are made once, as children of the parent, and reused.
-    QtPrompts(ui::MainFrame& frame, QWidget* parent);
+    QtPrompts(ui::FrameSession& frame, QWidget* parent);
 
     void message(const QString& text) override;
     void messageWithDetail(const QString& text, const QString& detail) override;
@@ -37,7 +37,7 @@ class QtPrompts : public ui::Prompts {
   private:
     QString language() const;
 
-    ui::MainFrame& frame_;
+    ui::FrameSession& frame_;
     QWidget* parent_;
     TOverwrite* overwrite_;
     TCoKhongThoibo* saveQuestion_;

@@ -4,12 +4,12 @@
 #include "shell/tdefinefileio.h"
 #include "ui/file_bridge.h"
 #include "ui/file_names.h"
-#include "ui/mainframe.h"
+#include "ui/frame_session.h"
 #include "ui/prompts.h"
 
 namespace tavo::shell {
 
-void runModel(ui::MainFrame& frame, TDefineFileIO& dialog,
+void runModel(ui::FrameSession& frame, TDefineFileIO& dialog,
               const std::function<bool()>& storeResults,
               const std::function<void(const QString& path, int line)>& showFailedLine) {
     if (!frame.Ready()) return;

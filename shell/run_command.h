@@ -5,7 +5,7 @@
 #include <functional>
 
 namespace tavo::ui {
-class MainFrame;
+class FrameSession;
 }
 
 namespace tavo::shell {
@@ -15,7 +15,7 @@ class TDefineFileIO;
 // `storeResults` lays a successful run's results out in a new table window and answers
 // whether that succeeded; `showFailedLine` shows the line of the model file on which the load
 // failed.
-void runModel(ui::MainFrame& frame, TDefineFileIO& dialog,
+void runModel(ui::FrameSession& frame, TDefineFileIO& dialog,
               const std::function<bool()>& storeResults,
               const std::function<void(const QString& path, int line)>& showFailedLine);
 

@@ -10,21 +10,21 @@
 
 #include "shell/dialog_texts.h"
 #include "shell/file_filters.h"
+#include "ui/frame_session.h"
 #include "ui/help_button.h"
-#include "ui/mainframe.h"
 #include "ui/prompts.h"
 
 namespace tavo::shell {
 
 namespace {
 
-DialogTexts texts(ui::MainFrame& frame) {
+DialogTexts texts(ui::FrameSession& frame) {
     return dialogTexts(isVietnamese(frame.session().language));
 }
 
 }  // namespace
 
-TDefineFileIO::TDefineFileIO(ui::MainFrame& frame, QWidget* parent)
+TDefineFileIO::TDefineFileIO(ui::FrameSession& frame, QWidget* parent)
     : QDialog(parent), frame_(frame) {
     setObjectName(QStringLiteral("TDefineFileIO"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -10,7 +10,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace tavo::ui {
-class MainFrame;
+class FrameSession;
 }
 
 namespace tavo::shell {
@@ -18,7 +18,7 @@ namespace tavo::shell {
 class TDefineFileIO : public QDialog {
     Q_OBJECT
   public:
-    explicit TDefineFileIO(ui::MainFrame& frame, QWidget* parent = nullptr);
+    explicit TDefineFileIO(ui::FrameSession& frame, QWidget* parent = nullptr);
 
     QLabel* DocTuTepLabel;
     QLineEdit* Edit1;
@@ -42,7 +42,7 @@ class TDefineFileIO : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    ui::MainFrame& frame_;
+    ui::FrameSession& frame_;
 };
 
 }  // namespace tavo::shell

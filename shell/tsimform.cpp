@@ -80,7 +80,7 @@ void tsimform::formcreate() {
     session_.settings.run = false;
     session_.sensitivity.sensisimulating = false;
     session_.sensitivity.sensipause = false;
-    buttonvisible(QString());
+    buttonvisible({});
     setCursor(handCursor());
     QMetaObject::invokeMethod(this, &tsimform::doaboutrequest, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &tsimform::dowebrequest, Qt::QueuedConnection);

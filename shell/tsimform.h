@@ -66,7 +66,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     const ui::UiTexts& texts() const override { return texts_; }
     ui::Prompts& prompts() override { return *prompts_; }
     bool Ready() override;
-    void buttonvisible(const QString& list) override;
+    void buttonvisible(const ui::ToolbarKeys& keys) override;
     void menucuasocon(int delta) override;
     void setStatusText(int panel, const QString& text) override;
     void setWorking(bool working) override;

@@ -22,7 +22,7 @@ void tsimform::childClosed(ChildWindow* child) {
     children_->closing(child);
     setStatusText(1, QString());
     setStatusText(2, QString());
-    buttonvisible(QString());
+    buttonvisible({});
 }
 
 ChildWindow* tsimform::activeChild() const {

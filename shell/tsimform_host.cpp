@@ -8,7 +8,6 @@
 
 #include "shell/remembered_settings.h"
 #include "shell/size_spin_edit.h"
-#include "shell/toolbar_keys.h"
 #include "shell/tsimform.h"
 #include "ui/prompts.h"
 
@@ -20,8 +19,7 @@ bool tsimform::Ready() {
     return false;
 }
 
-void tsimform::buttonvisible(const QString& list) {
-    const ToolbarKeys keys = parseKeyList(list);
+void tsimform::buttonvisible(const ui::ToolbarKeys& keys) {
     SaveButton->setEnabled(keys.save);
     Lutp1->setEnabled(keys.save);
     SelectallButton->setEnabled(keys.selectAll);

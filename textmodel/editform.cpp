@@ -99,12 +99,17 @@ void TEditForm::setCaption() {
 
 void TEditForm::ToolbarManagement() {
     const bool isEmpty = RichEdit1->length() == 0;
-    QString list;
-    if (isModified()) list = isEmpty ? QStringLiteral("undo") : QStringLiteral("save,undo");
-    if (RichEdit1->textCursor().hasSelection()) list += QStringLiteral(",cut,copy,delete");
-    if (!isEmpty) list += QStringLiteral(",selectall,find,replace,clear");
-    list += QStringLiteral(",paste");
-    frame_.buttonvisible(list);
+    const bool selection = RichEdit1->textCursor().hasSelection();
+    frame_.buttonvisible({.save = isModified() && !isEmpty,
+                          .selectAll = !isEmpty,
+                          .find = !isEmpty,
+                          .replace = !isEmpty,
+                          .cut = selection,
+                          .copy = selection,
+                          .paste = true,
+                          .deleteSelection = selection,
+                          .clear = !isEmpty,
+                          .undo = isModified()});
     frame_.setStatusText(1, frame_.texts().editor.statusbar1SoDong + QString::number(lineCount()));
 }
 
@@ -137,7 +142,7 @@ void TEditForm::closeEvent(QCloseEvent* event) {
     frame_.childClosed(this);
     frame_.setStatusText(0, QString());
     frame_.setStatusText(1, QString());
-    frame_.buttonvisible(QString());
+    frame_.buttonvisible({});
 }
 
 bool TEditForm::showLine(const QString& path, int line) {

@@ -5,13 +5,13 @@
 #include <QString>
 
 #include "session/session.h"
-#include "ui/mainframe.h"
+#include "ui/frame_controls.h"
 
 namespace tavo::ui {
 
 class BusyGuard {
   public:
-    BusyGuard(MainFrame& frame, bool BusyFlags::*flag, const QString& activity)
+    BusyGuard(FrameControls& frame, bool BusyFlags::*flag, const QString& activity)
         : frame_(frame), flag_(flag), outer_(!(frame.session().busy.*flag)) {
         if (!outer_) return;
         frame_.session().busy.*flag_ = true;
@@ -28,7 +28,7 @@ class BusyGuard {
     BusyGuard& operator=(const BusyGuard&) = delete;
 
   private:
-    MainFrame& frame_;
+    FrameControls& frame_;
     bool BusyFlags::*flag_;
     bool outer_;
 };

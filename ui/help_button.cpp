@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "ui/mainframe.h"
+#include "ui/frame_session.h"
 #include "ui/texts_help.h"
 
 namespace tavo::ui {
@@ -16,7 +16,7 @@ namespace {
 // dialogs set their own captions.
 class CaptionOnShow : public QObject {
   public:
-    CaptionOnShow(QPushButton* button, MainFrame& frame)
+    CaptionOnShow(QPushButton* button, FrameSession& frame)
         : QObject(button), button_(button), frame_(frame) {}
 
   protected:
@@ -30,12 +30,12 @@ class CaptionOnShow : public QObject {
 
   private:
     QPushButton* button_;
-    MainFrame& frame_;
+    FrameSession& frame_;
 };
 
 }  // namespace
 
-QPushButton* helpButton(QDialog& dialog, MainFrame& frame, const QString& topic) {
+QPushButton* helpButton(QDialog& dialog, FrameSession& frame, const QString& topic) {
     auto* button = new QPushButton(&dialog);
     button->setObjectName(QStringLiteral("HelpButton"));
     button->setAutoDefault(false);
@@ -47,7 +47,7 @@ QPushButton* helpButton(QDialog& dialog, MainFrame& frame, const QString& topic)
     return button;
 }
 
-void helpKey(QWidget& window, MainFrame& frame, const QString& topic) {
+void helpKey(QWidget& window, FrameSession& frame, const QString& topic) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
     key->setObjectName(QStringLiteral("HelpKey"));
     QObject::connect(key, &QShortcut::activated, &window,

@@ -10,13 +10,13 @@ class QWidget;
 
 namespace tavo::ui {
 
-class MainFrame;
+class FrameSession;
 
 // The dialog's Help button, for the dialog to place in its layout. Its caption follows the
 // language each time the dialog is shown; F1 anywhere in the dialog does what it does.
-QPushButton* helpButton(QDialog& dialog, MainFrame& frame, const QString& topic);
+QPushButton* helpButton(QDialog& dialog, FrameSession& frame, const QString& topic);
 
 // F1 anywhere in a window without a Help button of its own asks for the topic's page.
-void helpKey(QWidget& window, MainFrame& frame, const QString& topic);
+void helpKey(QWidget& window, FrameSession& frame, const QString& topic);
 
 }  // namespace tavo::ui

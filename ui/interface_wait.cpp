@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/mainframe.h"
+#include "ui/frame_session.h"
 
 namespace tavo::ui {
 
@@ -23,7 +23,7 @@ InterfaceWait::InterfaceWait() {
     sinceLast_.start();
 }
 
-InterfaceWait::InterfaceWait(MainFrame& frame) : frame_(&frame) {
+InterfaceWait::InterfaceWait(FrameSession& frame) : frame_(&frame) {
     sinceLast_.start();
 }
 

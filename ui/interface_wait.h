@@ -9,7 +9,7 @@
 
 namespace tavo::ui {
 
-class MainFrame;
+class FrameSession;
 
 class InterfaceWait {
   public:
@@ -17,7 +17,7 @@ class InterfaceWait {
     InterfaceWait();
     // Events go through the session's host of `frame` when it has one (the main window, or
     // a test's recording host), otherwise straight to Qt.
-    explicit InterfaceWait(MainFrame& frame);
+    explicit InterfaceWait(FrameSession& frame);
 
     // Pending events run.
     void now();
@@ -32,7 +32,7 @@ class InterfaceWait {
     // Sleeps until an event arrives or `most` has passed, handling what arrives.
     static void sleepOnEvents(std::chrono::milliseconds most);
 
-    MainFrame* frame_ = nullptr;
+    FrameSession* frame_ = nullptr;
     QElapsedTimer sinceLast_;
 };
 

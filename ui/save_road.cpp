@@ -2,11 +2,11 @@
 
 #include "ui/file_folders.h"
 #include "ui/file_names.h"
-#include "ui/mainframe.h"
+#include "ui/frame_session.h"
 
 namespace tavo::ui {
 
-std::optional<FileChoice> askSaveName(MainFrame& frame, const SaveDialog& dialog) {
+std::optional<FileChoice> askSaveName(FrameSession& frame, const SaveDialog& dialog) {
     FileDialogOptions options;
     options.title = dialog.title;
     options.fileName = dialog.fileName;
@@ -19,7 +19,7 @@ std::optional<FileChoice> askSaveName(MainFrame& frame, const SaveDialog& dialog
     return choice;
 }
 
-bool mayReplace(MainFrame& frame, const QString& name) {
+bool mayReplace(FrameSession& frame, const QString& name) {
     return !canOpenForReading(name) || frame.prompts().overwrite(name);
 }
 

@@ -12,7 +12,7 @@
 
 namespace tavo::ui {
 
-class MainFrame;
+class FrameSession;
 
 struct SaveDialog {
     QString title;
@@ -24,10 +24,10 @@ struct SaveDialog {
 };
 
 // The name chosen, or nothing when the dialog was left without one.
-std::optional<FileChoice> askSaveName(MainFrame& frame, const SaveDialog& dialog);
+std::optional<FileChoice> askSaveName(FrameSession& frame, const SaveDialog& dialog);
 
 // The name may be written: no file is there, or the user agrees to replace it.
-bool mayReplace(MainFrame& frame, const QString& name);
+bool mayReplace(FrameSession& frame, const QString& name);
 
 // The window's name becomes `name` for `write`, which writes under the window's name, and
 // goes back to what it was when the write fails.

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "ui/mainframe.h"
+#include "ui/frame_printer.h"
 #include "ui/prompts.h"
 #include "ui/texts.h"
 
@@ -20,7 +20,7 @@ bool hasNoPrinter(const QPrinter& printer) {
            (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty());
 }
 
-void tellWhy(MainFrame& frame, const QString& reason) {
+void tellWhy(FramePrinter& frame, const QString& reason) {
     frame.prompts().messageWithDetail(frame.texts().printing.LoiIn, reason);
 }
 
@@ -37,7 +37,7 @@ bool printsToFile(const QPrinter& printer) {
     return !printer.outputFileName().isEmpty();
 }
 
-bool startPrinting(MainFrame& frame, AskFirst ask) {
+bool startPrinting(FramePrinter& frame, AskFirst ask) {
     // Whatever an earlier print left behind must not hold this one.
     if (frame.printer().printerState() != QPrinter::Idle) frame.resetPrinter();
     if (ask == AskFirst::Always || printsToFile(frame.printer())) {
@@ -52,19 +52,19 @@ bool startPrinting(MainFrame& frame, AskFirst ask) {
     return !printsToFile(printer) || !QFileInfo::exists(file) || frame.prompts().overwrite(file);
 }
 
-void printingFailed(MainFrame& frame) {
+void printingFailed(FramePrinter& frame) {
     const QString reason = failureReason(frame.printer(), frame.texts().printing);
     frame.resetPrinter();
     tellWhy(frame, reason);
 }
 
-bool finishPrinting(MainFrame& frame) {
+bool finishPrinting(FramePrinter& frame) {
     if (frame.printer().printerState() == QPrinter::Idle) return true;
     printingFailed(frame);
     return false;
 }
 
-bool printPicture(MainFrame& frame, const QImage& picture, AskFirst ask) {
+bool printPicture(FramePrinter& frame, const QImage& picture, AskFirst ask) {
     if (picture.isNull() || !startPrinting(frame, ask)) return false;
     QPainter painter;
     if (!painter.begin(&frame.printer())) {

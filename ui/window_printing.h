@@ -10,7 +10,7 @@ class QPrinter;
 
 namespace tavo::ui {
 
-class MainFrame;
+class FramePrinter;
 
 enum class AskFirst {
     Always,             // the print dialog comes first every time
@@ -20,19 +20,19 @@ enum class AskFirst {
 // Shows the print dialog when `ask` says so or when the printer writes to a file, then asks
 // before an existing file is replaced. True when printing may start; false when the user
 // cancelled, or when no printer is set up, which the user is told.
-bool startPrinting(MainFrame& frame, AskFirst ask);
+bool startPrinting(FramePrinter& frame, AskFirst ask);
 
 // After a print on the main window's printer: true when the printer took it; otherwise
 // the user is told why and the main window gets a fresh printer.
-bool finishPrinting(MainFrame& frame);
+bool finishPrinting(FramePrinter& frame);
 
 // A print that could not start on the printer (its painter did not begin): the user is
 // told why and the main window gets a fresh printer.
-void printingFailed(MainFrame& frame);
+void printingFailed(FramePrinter& frame);
 
 // The picture as large as the page allows without changing its proportions, at the
 // page's top left, going through all of the above. True when it was printed.
-bool printPicture(MainFrame& frame, const QImage& picture, AskFirst ask);
+bool printPicture(FramePrinter& frame, const QImage& picture, AskFirst ask);
 
 // Whether the printer writes to a file rather than to a printer.
 bool printsToFile(const QPrinter& printer);

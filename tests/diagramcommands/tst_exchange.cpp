@@ -17,6 +17,7 @@
 
 using tavo::diagramwindow::TDiagramWindow;
 using namespace tavo::editors;
+using tavo::ui::ToolbarKeys;
 
 namespace {
 
@@ -111,7 +112,7 @@ class ExchangeTest : public QObject {
         QCOMPARE(f.element(2).Equation, std::string("(birthrate+1)/2+k"));
         QCOMPARE(f.element(4).Equation, std::string("x>5"));
         QVERIFY(f.d().Modified);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy,save"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true, .copy = true, .sizes = true}));
         QVERIFY(f.frame.scripted().messages.empty());
     }
 

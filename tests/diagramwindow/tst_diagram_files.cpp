@@ -14,6 +14,7 @@
 
 using namespace tavo;
 using namespace tavo::diagramwindow;
+using tavo::ui::ToolbarKeys;
 using ui::FileChoice;
 using ui::SaveAnswer;
 
@@ -268,7 +269,7 @@ class DiagramFilesTest : public QObject {
         QVERIFY(f.w().close());
         QVERIFY(f.closedAndFreed());
         QCOMPARE(f.frame.closed.size(), 1u);
-        QCOMPARE(f.frame.lastKeyList(), QString());
+        QCOMPARE(f.frame.lastKeyList(), ToolbarKeys{});
     }
 
     // A diagram saved and opened again in another window is the same diagram.
@@ -291,7 +292,7 @@ class DiagramFilesTest : public QObject {
         QVERIFY(!g.d().SchemaGood);
         QVERIFY(!g.w().UndoButton->isEnabled());
         QCOMPARE(g.w().windowTitle(), QStringLiteral("Sơ đồ mô phỏng - round.vec"));
-        QCOMPARE(g.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
+        QCOMPARE(g.frame.lastKeyList(), (ToolbarKeys{.copy = true, .sizes = true}));
         QCOMPARE(g.frame.progressCount, 1);
     }
 

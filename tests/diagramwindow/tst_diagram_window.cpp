@@ -14,6 +14,7 @@
 
 using namespace tavo;
 using Window = diagramwindow::TDiagramWindow;
+using tavo::ui::ToolbarKeys;
 
 namespace {
 QSize screenSize() {
@@ -30,7 +31,8 @@ class DiagramWindowTest : public QObject {
     void newWindow() {
         DiagramFixture f;
         QCOMPARE(f.w().windowTitle(), QStringLiteral("Sơ đồ mô phỏng - Không tên"));
-        QCOMPARE(f.frame.keyLists, QStringList{QStringLiteral("spin1,spin2,save,copy")});
+        QCOMPARE(f.frame.keyLists,
+                 (QList<ToolbarKeys>{{.save = true, .copy = true, .sizes = true}}));
         QCOMPARE(f.w().size(), QSize(527, 340));
         QCOMPARE(f.w().font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(f.w().font().pixelSize(), 16);
@@ -52,13 +54,13 @@ class DiagramWindowTest : public QObject {
     void keyListFollowsTheChanges() {
         DiagramFixture f;
         f.w().FormActivate();
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .sizes = true}));
         f.place(&Window::StatebuttonClick, {100, 100});
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy,save"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true, .copy = true, .sizes = true}));
         QVERIFY(f.w().save(dir.filePath(QStringLiteral("keys.vec"))));
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .sizes = true}));
         f.drag({100, 100}, {120, 100});
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy,save"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true, .copy = true, .sizes = true}));
     }
 
     void activationAndDeactivation() {

@@ -10,6 +10,7 @@
 
 using namespace tavo;
 using Window = diagramwindow::TDiagramWindow;
+using tavo::ui::ToolbarKeys;
 
 class EditingTest : public QObject {
     Q_OBJECT
@@ -57,7 +58,7 @@ class EditingTest : public QObject {
         QCOMPARE(f.d().Conections.size(), 1u);
         QCOMPARE(f.d().Elements[1].CenterY, 150);
         QVERIFY(f.d().Modified);
-        QVERIFY(f.frame.lastKeyList().contains(QStringLiteral("save")));
+        QVERIFY(f.frame.lastKeyList().save);
     }
 
     // The link rules speak through the window's messages, in the current language.
@@ -178,7 +179,7 @@ class EditingTest : public QObject {
         QVERIFY(f.d().Sothutu);
         QVERIFY(f.d().Modified);
         QVERIFY(f.w().canvas() != before);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy,save"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true, .copy = true, .sizes = true}));
         f.w().PhamViDiemNoi->click();
         QCOMPARE(f.d().CrD, 5);
         f.w().TenBienTenYeuTo->click();

@@ -9,6 +9,7 @@
 
 using namespace graphtest;
 using tavo::ui::SaveAnswer;
+using tavo::ui::ToolbarKeys;
 
 namespace {
 
@@ -64,7 +65,8 @@ class GraphCommandTest : public QObject {
         tavo::graph::DrawSettings common;
         common.radioscale = false;
         QCOMPARE(window->state.picture, rendered(data, 200, common));
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,save,copy,paste"));
+        QCOMPARE(f.frame.lastKeyList(),
+                 (ToolbarKeys{.save = true, .copy = true, .paste = true, .sizes = true}));
         QCOMPARE(f.command.timegrvarcount, std::size_t(2));
         QVERIFY(f.messages().empty());
         QVERIFY(f.analysisFlagsClear());

@@ -13,6 +13,7 @@
 using namespace graphtest;
 using tavo::ui::FileChoice;
 using tavo::ui::SaveAnswer;
+using tavo::ui::ToolbarKeys;
 
 namespace {
 
@@ -62,7 +63,7 @@ class GraphFilesTest : public QObject {
         QVERIFY(window->state.saved);
         QVERIFY(!window->state.graphmodified);
         QCOMPARE(window->windowTitle(), QStringLiteral("Cửa sổ đồ thị - example.stm"));
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("copy,paste"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .paste = true}));
         QCOMPARE(f.frame.scripted().saveDialogs.back().filterIndex, 1);
         QVERIFY(f.idle());
 
@@ -78,7 +79,7 @@ class GraphFilesTest : public QObject {
         QCOMPARE(reader->state.picture, rendered(reader->state.data, 290));
         QVERIFY(reader->state.saved);
         QVERIFY(!reader->state.graphmodified);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("copy,paste,spin1,spin2"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .paste = true, .sizes = true}));
         QCOMPARE(f.frame.progressCount, 2);
         QVERIFY(f.idle());
     }
@@ -241,7 +242,7 @@ class GraphFilesTest : public QObject {
         QCOMPARE(window->state.childcanberesized, 0);
         QVERIFY(window->state.data.phaseortime.empty());
         QCOMPARE(window->windowTitle(), QStringLiteral("Cửa sổ đồ thị - picture.BMP"));
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("copy,paste"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .paste = true}));
         QCOMPARE(f.frame.status[1], QStringLiteral("x:120"));
         QCOMPARE(window->openFilterIndex(), 4);
 

@@ -11,6 +11,7 @@
 
 using namespace graphtest;
 using tavo::GraphData;
+using tavo::ui::ToolbarKeys;
 
 class GraphWindowTest : public QObject {
     Q_OBJECT
@@ -25,7 +26,8 @@ class GraphWindowTest : public QObject {
         QVERIFY(!window->state.graphmodified);
         QCOMPARE(window->state.childcanberesized, 1);
         QCOMPARE(window->state.picture.size(), QSize(800, 400));
-        QCOMPARE(f.frame.keyLists.front(), QStringLiteral("spin1,spin2,save,copy,paste"));
+        QCOMPARE(f.frame.keyLists.front(),
+                 (ToolbarKeys{.save = true, .copy = true, .paste = true, .sizes = true}));
         QCOMPARE(f.frame.status[1], QStringLiteral("x:800"));
         QCOMPARE(f.frame.status[2], QStringLiteral("y:400"));
         QCOMPARE(window->openFilterIndex(), 2);
@@ -38,7 +40,7 @@ class GraphWindowTest : public QObject {
         GraphFixture f;
         tsimbitmapform* window = f.newWindow();
         window->FormActivate();
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,paste"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.paste = true, .sizes = true}));
         QCOMPARE(f.frame.spinHints, QStringList({QStringLiteral("Tăng/Giảm chiều cao đồ thị"),
                                                  QStringLiteral("Tăng/Giảm chiều rộng đồ thị")}));
 
@@ -47,20 +49,21 @@ class GraphWindowTest : public QObject {
         window->state.data.lastspinh = -30;
         window->timegraph();
         window->FormActivate();
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,paste,save,copy"));
+        QCOMPARE(f.frame.lastKeyList(),
+                 (ToolbarKeys{.save = true, .copy = true, .paste = true, .sizes = true}));
         QCOMPARE(f.frame.spinVertical, 20);
         QCOMPARE(f.frame.spinHorizontal, -30);
 
         window->state.saved = true;
         window->FormActivate();
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,paste,copy"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .paste = true, .sizes = true}));
 
         window->state.childcanberesized = 0;
         window->FormActivate();
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("copy,paste"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .paste = true}));
         window->state.saved = false;
         window->FormActivate();
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("save,copy,paste"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true, .copy = true, .paste = true}));
         QCOMPARE(window->openFilterIndex(), 4);
 
         window->FormDeactivate();
@@ -110,7 +113,8 @@ class GraphWindowTest : public QObject {
         // Redrawn with the legend of the window's font: 20 × 12 points + 50.
         QCOMPARE(window->state.picture.size(), QSize(290 + 50 + 600, 500));
         QCOMPARE(window->state.picture, rendered(window->state.data, 290));
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("save,copy,paste,spin1,spin2"));
+        QCOMPARE(f.frame.lastKeyList(),
+                 (ToolbarKeys{.save = true, .copy = true, .paste = true, .sizes = true}));
         QCOMPARE(f.frame.status[1], QStringLiteral("x:940"));
         QVERIFY(window->state.saved);
         QVERIFY(f.idle());
@@ -216,7 +220,7 @@ class GraphWindowTest : public QObject {
         f.frame.scripted().saveQuestionAnswers = {tavo::ui::SaveAnswer::No};
         QVERIFY(window->close());
         QVERIFY(f.closedAndFreed(window));
-        QCOMPARE(f.frame.lastKeyList(), QString());
+        QCOMPARE(f.frame.lastKeyList(), ToolbarKeys{});
         QVERIFY(f.frame.session().sensitivity.sensicancel);
     }
 
@@ -248,7 +252,7 @@ class GraphWindowTest : public QObject {
         QVERIFY(!other->state.Empty);
         QVERIFY(!f.frame.session().sensitivity.sensisimulating);
         QVERIFY(f.frame.session().sensitivity.sensicancel);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("save,copy,paste"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true, .copy = true, .paste = true}));
 
         // An empty clipboard changes nothing.
         QGuiApplication::clipboard()->clear();

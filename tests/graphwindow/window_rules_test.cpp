@@ -3,29 +3,31 @@
 #include <gtest/gtest.h>
 
 #include "graph/window_rules.h"
+#include "tests/support/toolbar_keys_print.h"
 
 namespace tavo::graph {
 namespace {
 
 struct KeyListCase {
     bool canRedraw, saved, empty;
-    const char* list;
+    ui::ToolbarKeys keys;
 };
 
 class ActivationKeyList : public ::testing::TestWithParam<KeyListCase> {};
 
 TEST_P(ActivationKeyList, NamesTheCommandsOfTheState) {
     const KeyListCase& c = GetParam();
-    EXPECT_EQ(activationKeyList(c.canRedraw, c.saved, c.empty).toStdString(), c.list);
+    EXPECT_EQ(activationKeyList(c.canRedraw, c.saved, c.empty), c.keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, ActivationKeyList,
-                         ::testing::Values(KeyListCase{true, false, true, "spin1,spin2,paste"},
-                                           KeyListCase{true, false, false,
-                                                       "spin1,spin2,paste,save,copy"},
-                                           KeyListCase{true, true, false, "spin1,spin2,paste,copy"},
-                                           KeyListCase{false, true, false, "copy,paste"},
-                                           KeyListCase{false, false, false, "save,copy,paste"}));
+INSTANTIATE_TEST_SUITE_P(
+    States, ActivationKeyList,
+    ::testing::Values(
+        KeyListCase{true, false, true, {.paste = true, .sizes = true}},
+        KeyListCase{true, false, false, {.save = true, .copy = true, .paste = true, .sizes = true}},
+        KeyListCase{true, true, false, {.copy = true, .paste = true, .sizes = true}},
+        KeyListCase{false, true, false, {.copy = true, .paste = true}},
+        KeyListCase{false, false, false, {.save = true, .copy = true, .paste = true}}));
 
 struct SaveNameCase {
     const char* chosen;

@@ -12,6 +12,7 @@
 #include "tests/results/suites.h"
 
 using tavo::results::TResultsForm;
+using tavo::ui::ToolbarKeys;
 
 namespace {
 
@@ -70,7 +71,7 @@ class StoreDataTest : public QObject {
         QVERIFY(form->Modified);
         QVERIFY(!form->empty);
         QVERIFY(!form->saved);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy,save"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true, .copy = true, .sizes = true}));
         QCOMPARE(f.frame.status[1], QStringLiteral("Số dòng: 14"));
         QCOMPARE(f.frame.status[2], QStringLiteral("Số cột: 8"));
         QCOMPARE(f.frame.status[3], QString());
@@ -161,7 +162,7 @@ class StoreDataTest : public QObject {
         QVERIFY(!form->Modified);
         QVERIFY(form->saved);
         QCOMPARE(form->windowTitle(), QStringLiteral("Cửa sổ bảng - ") + written);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .sizes = true}));
         QVERIFY(!f.frame.session().busy.RFBusy);
         QCOMPARE(f.frame.status[3], QString());
     }

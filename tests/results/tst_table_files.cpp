@@ -6,6 +6,7 @@
 
 using tavo::ui::FileChoice;
 using tavo::ui::SaveAnswer;
+using tavo::ui::ToolbarKeys;
 
 namespace {
 const QByteArray kExample(
@@ -67,7 +68,7 @@ class TableFilesTest : public QObject {
         QVERIFY(!f.form->empty);
         QCOMPARE(f.frame.status[1], QStringLiteral("Số dòng: 2"));
         QCOMPARE(f.frame.status[2], QStringLiteral("Số cột: 2"));
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .sizes = true}));
         QCOMPARE(f.frame.progressCount, 1);
         QVERIFY(f.idle());
         QCOMPARE(f.frame.processEventsCalls, 2);
@@ -180,7 +181,7 @@ class TableFilesTest : public QObject {
         QCOMPARE(f.form->windowTitle(), QStringLiteral("Cửa sổ bảng - ") + written);
         QVERIFY(!f.form->Modified);
         QVERIFY(f.form->saved);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .sizes = true}));
         QCOMPARE(f.frame.progressCount, 1);
         QCOMPARE(f.frame.workingChanges.front(), true);
         QVERIFY(f.idle());
@@ -255,7 +256,7 @@ class TableFilesTest : public QObject {
         QVERIFY(f.form->Modified);
         QVERIFY(!f.form->saved);
         QVERIFY(f.idle());
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy,save"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true, .copy = true, .sizes = true}));
     }
 
     // A save-as that cannot write keeps the window's former name, so that the next save does
@@ -326,7 +327,7 @@ class TableFilesTest : public QObject {
         QCOMPARE(f.frame.closed.size(), closes ? 1u : 0u);
         QCOMPARE(f.frame.scripted().busyShown, busy ? 1 : 0);
         if (closes) {
-            QCOMPARE(f.frame.lastKeyList(), QString());
+            QCOMPARE(f.frame.lastKeyList(), ToolbarKeys{});
             QCOMPARE(f.frame.status[1], QString());
             QCOMPARE(f.frame.status[2], QString());
             QVERIFY(!f.frame.exportsEnabled);

@@ -9,6 +9,7 @@
 #include "tests/results/suites.h"
 
 using tavo::results::CellRange;
+using tavo::ui::ToolbarKeys;
 
 class TableWindowTest : public QObject {
     Q_OBJECT
@@ -174,15 +175,16 @@ class TableWindowTest : public QObject {
     void keyList_data() {
         QTest::addColumn<bool>("empty");
         QTest::addColumn<bool>("saved");
-        QTest::addColumn<QString>("keys");
-        QTest::newRow("new window") << true << false << "spin1,spin2,copy";
-        QTest::newRow("results not stored") << false << false << "spin1,spin2,copy,save";
-        QTest::newRow("stored") << false << true << "spin1,spin2,copy";
+        QTest::addColumn<ToolbarKeys>("keys");
+        QTest::newRow("new window") << true << false << ToolbarKeys{.copy = true, .sizes = true};
+        QTest::newRow("results not stored")
+            << false << false << ToolbarKeys{.save = true, .copy = true, .sizes = true};
+        QTest::newRow("stored") << false << true << ToolbarKeys{.copy = true, .sizes = true};
     }
     void keyList() {
         QFETCH(bool, empty);
         QFETCH(bool, saved);
-        QFETCH(QString, keys);
+        QFETCH(ToolbarKeys, keys);
         TableFixture f;
         f.form->empty = empty;
         f.form->saved = saved;
@@ -224,7 +226,7 @@ class TableWindowTest : public QObject {
         QCOMPARE(f.frame.spinVertical, 5);
         QCOMPARE(f.frame.spinHorizontal, 7);
         QVERIFY(f.frame.exportsEnabled);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("spin1,spin2,copy"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.copy = true, .sizes = true}));
         QCOMPARE(f.form->windowTitle(), caption);
         QCOMPARE(f.frame.status[1], rows);
         QCOMPARE(f.frame.status[2], cols);

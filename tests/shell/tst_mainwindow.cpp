@@ -18,18 +18,32 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/suites.h"
 #include "tests/support/main_window_parts.h"
+#include "tests/support/toolbar_keys_print.h"
 
 using namespace tavo::shell;
 using namespace tavo::shell::testing;
 using tavo::testing::command;
 using tavo::testing::part;
 using tavo::ui::ChildKind;
+using tavo::ui::ToolbarKeys;
 
 namespace {
 
 const char* const kKeyButtons[] = {"SaveButton", "SelectallButton", "FindButton",  "ReplaceButton",
                                    "CutButton",  "CopyButton",      "PasteButton", "DeleteButton",
                                    "UndoButton", "ClearButton"};
+
+// A text window with a modified text and a selection: every command key, no sizes.
+const ToolbarKeys kTextWindowKeys{.save = true,
+                                  .selectAll = true,
+                                  .find = true,
+                                  .replace = true,
+                                  .cut = true,
+                                  .copy = true,
+                                  .paste = true,
+                                  .deleteSelection = true,
+                                  .clear = true,
+                                  .undo = true};
 
 QStringList enabledKeyButtons(const tsimform& form) {
     QStringList on;
@@ -157,28 +171,31 @@ class MainWindowTest : public QObject {
     }
 
     void keyListSwitchesControls_data() {
-        QTest::addColumn<QString>("list");
+        QTest::addColumn<ToolbarKeys>("keys");
         QTest::addColumn<QStringList>("enabled");
         QTest::addColumn<bool>("sizes");
-        QTest::newRow("empty") << "" << QStringList() << false;
-        QTest::newRow("selectall") << "selectall" << QStringList({"SelectallButton"}) << false;
-        QTest::newRow("spin2 alone") << "spin2" << QStringList() << true;
+        QTest::newRow("empty") << ToolbarKeys{} << QStringList() << false;
+        QTest::newRow("select all")
+            << ToolbarKeys{.selectAll = true} << QStringList({"SelectallButton"}) << false;
+        QTest::newRow("sizes alone") << ToolbarKeys{.sizes = true} << QStringList() << true;
         QTest::newRow("table with unsaved data")
-            << "spin1,spin2,copy,save" << QStringList({"SaveButton", "CopyButton"}) << true;
+            << ToolbarKeys{.save = true, .copy = true, .sizes = true}
+            << QStringList({"SaveButton", "CopyButton"}) << true;
         QTest::newRow("text window")
-            << "save,undo,cut,copy,delete,selectall,find,replace,clear,paste"
-            << QStringList(std::begin(kKeyButtons), std::end(kKeyButtons)) << false;
+            << kTextWindowKeys << QStringList(std::begin(kKeyButtons), std::end(kKeyButtons))
+            << false;
     }
     void keyListSwitchesControls() {
-        QFETCH(QString, list);
+        QFETCH(ToolbarKeys, keys);
         QFETCH(QStringList, enabled);
         QFETCH(bool, sizes);
         ShellFixture shell;
         tsimform& form = *shell.form;
-        form.buttonvisible(
-            QStringLiteral("save,sel,find,replace,cut,copy,paste,delete,clear,undo,spin1"));
+        ToolbarKeys all = kTextWindowKeys;
+        all.sizes = true;
+        form.buttonvisible(all);
         part<QSlider>(form, "TrackBar1")->setValue(3);
-        form.buttonvisible(list);
+        form.buttonvisible(keys);
         QCOMPARE(enabledKeyButtons(form), enabled);
         QCOMPARE(part<QAction>(form, "Lutp1")->isEnabled(),
                  enabled.contains(QStringLiteral("SaveButton")));
@@ -194,9 +211,9 @@ class MainWindowTest : public QObject {
     void speedSliderFollowsAGraphWindow() {
         ShellFixture shell;
         shell.open(ChildKind::Graph);
-        shell.form->buttonvisible(QStringLiteral("spin1,spin2,paste"));
+        shell.form->buttonvisible({.paste = true, .sizes = true});
         QVERIFY(part<QSlider>(*shell.form, "TrackBar1")->isEnabled());
-        shell.form->buttonvisible(QStringLiteral("copy,paste"));
+        shell.form->buttonvisible({.copy = true, .paste = true});
         QVERIFY(!part<QSlider>(*shell.form, "TrackBar1")->isEnabled());
     }
 
@@ -374,7 +391,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!part<QToolButton>(form, "GraphBttn")->isEnabled());
 
         shell.open(ChildKind::Graph);
-        form.buttonvisible(QStringLiteral("spin1,spin2"));
+        form.buttonvisible({.sizes = true});
         part<QSlider>(form, "TrackBar1")->setValue(4);
         form.sensitivityAborted();
         QVERIFY(part<SizeSpinEdit>(form, "SpinEdit1")->isHidden());

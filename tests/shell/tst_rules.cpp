@@ -1,61 +1,51 @@
-// The rules of the shell that need no window: the toolbar key list, the size spin
+// The rules of the shell that need no window: the names of the toolbar keys, the size spin
 // edits, the clock, the file filters and the window kind of a document.
 #include <QTest>
 
 #include "shell/document_kinds.h"
 #include "shell/file_filters.h"
 #include "shell/spin_rules.h"
-#include "shell/toolbar_keys.h"
 #include "shell/working_clock.h"
 #include "tests/shell/suites.h"
+#include "tests/support/toolbar_keys_print.h"
 
 using namespace tavo::shell;
 using tavo::ui::ChildKind;
+using tavo::ui::ToolbarKeys;
 
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<ChildKind>)
 
 namespace {
 
-QString enabledKeys(const ToolbarKeys& k) {
-    QStringList on;
-    const std::pair<bool, const char*> flags[] = {
-        {k.save, "save"},   {k.selectAll, "sel"}, {k.find, "find"},   {k.replace, "replace"},
-        {k.cut, "cut"},     {k.copy, "copy"},     {k.paste, "paste"}, {k.deleteSelection, "delete"},
-        {k.clear, "clear"}, {k.undo, "undo"},     {k.sizes, "sizes"},
-    };
-    for (const auto& [set, name] : flags) {
-        if (set) on << QLatin1String(name);
-    }
-    return on.join(QLatin1Char(' '));
-}
-
 class RulesTest : public QObject {
     Q_OBJECT
   private slots:
+    // The names a failed comparison of toolbar keys prints.
     void keyList_data() {
-        QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("enabled");
-        QTest::newRow("empty list: everything off") << ""
-                                                    << "";
-        QTest::newRow("a key inside a longer word") << "selectall"
-                                                    << "sel";
-        QTest::newRow("spin2 alone shows the sizes") << "spin2"
-                                                     << "sizes";
-        QTest::newRow("any separator") << "save;copy paste|undo"
-                                       << "save copy paste undo";
-        QTest::newRow("diagram created") << "spin1,spin2,save,copy"
-                                         << "save copy sizes";
+        QTest::addColumn<ToolbarKeys>("keys");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("everything off") << ToolbarKeys{} << "none";
+        QTest::newRow("sizes alone") << ToolbarKeys{.sizes = true} << "sizes";
+        QTest::newRow("diagram created")
+            << ToolbarKeys{.save = true, .copy = true, .sizes = true} << "save copy sizes";
         QTest::newRow("text window with a selection")
-            << "save,undo,cut,copy,delete,selectall,find,replace,clear,paste"
-            << "save sel find replace cut copy paste delete clear undo";
-        QTest::newRow("keys are case-sensitive") << "SAVE,Copy"
-                                                 << "";
+            << ToolbarKeys{.save = true,
+                           .selectAll = true,
+                           .find = true,
+                           .replace = true,
+                           .cut = true,
+                           .copy = true,
+                           .paste = true,
+                           .deleteSelection = true,
+                           .clear = true,
+                           .undo = true}
+            << "save selectAll find replace cut copy paste deleteSelection clear undo";
     }
     void keyList() {
-        QFETCH(QString, list);
-        QFETCH(QString, enabled);
-        QCOMPARE(enabledKeys(parseKeyList(list)), enabled);
+        QFETCH(ToolbarKeys, keys);
+        QFETCH(QString, names);
+        QCOMPARE(QString::fromStdString(tavo::ui::keyNames(keys)), names);
     }
 
     void spinRules_data() {

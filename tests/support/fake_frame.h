@@ -12,6 +12,7 @@
 #include "session/host.h"
 #include "session/session.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/toolbar_keys_print.h"
 #include "ui/mainframe.h"
 #include "ui/texts.h"
 #include "ui/window_printing.h"
@@ -50,7 +51,7 @@ class FakeFrame : public ui::MainFrame, public Host {
         prompts_.busyExit();
         return false;
     }
-    void buttonvisible(const QString& list) override { keyLists.push_back(list); }
+    void buttonvisible(const ui::ToolbarKeys& keys) override { keyLists.push_back(keys); }
     void menucuasocon(int delta) override { menuDeltas.push_back(delta); }
     void setStatusText(int panel, const QString& text) override { status[panel] = text; }
     void setWorking(bool on) override {
@@ -118,12 +119,15 @@ class FakeFrame : public ui::MainFrame, public Host {
     }
     void setGraphCommandEnabled(bool enabled) override { graphEnabled = enabled; }
 
-    QString lastKeyList() const { return keyLists.isEmpty() ? QString() : keyLists.back(); }
+    // The keys last sent; none before the first.
+    ui::ToolbarKeys lastKeyList() const {
+        return keyLists.isEmpty() ? ui::ToolbarKeys{} : keyLists.back();
+    }
 
     ui::ScriptedPrompts& scripted() { return prompts_; }
 
     int sensitivityAborts = 0;
-    QStringList keyLists;
+    QList<ui::ToolbarKeys> keyLists;
     std::vector<int> menuDeltas;
     QString status[4];
     bool working = false;

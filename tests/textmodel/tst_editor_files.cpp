@@ -9,6 +9,7 @@
 
 using tavo::ui::FileChoice;
 using tavo::ui::SaveAnswer;
+using tavo::ui::ToolbarKeys;
 
 namespace {
 QByteArray container(const std::vector<std::string>& lines) {
@@ -76,7 +77,10 @@ class EditorFilesTest : public QObject {
         QVERIFY(f.form->saved);
         QVERIFY(!f.form->isModified());
         QCOMPARE(f.frame.progressCount, 1);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral(",selectall,find,replace,clear,paste"));
+        QCOMPARE(
+            f.frame.lastKeyList(),
+            (ToolbarKeys{
+                .selectAll = true, .find = true, .replace = true, .paste = true, .clear = true}));
         QVERIFY(f.frame.scripted().overwriteAsked.empty());
     }
 
@@ -202,7 +206,10 @@ class EditorFilesTest : public QObject {
         QVERIFY(!f.form->isModified());
         QCOMPARE(f.form->RichEdit1->textCursor().position(), 0);
         QCOMPARE(f.frame.progressCount, 1);
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral(",selectall,find,replace,clear,paste"));
+        QCOMPARE(
+            f.frame.lastKeyList(),
+            (ToolbarKeys{
+                .selectAll = true, .find = true, .replace = true, .paste = true, .clear = true}));
         QCOMPARE(f.frame.status[1], QStringLiteral("Số dòng: 3"));
         QVERIFY(!f.frame.openError);
     }
@@ -331,7 +338,7 @@ class EditorFilesTest : public QObject {
         f.frame.status[0] = QStringLiteral("clock");
         QVERIFY(f.form->close());
         QCOMPARE(f.frame.closed.size(), 1u);
-        QCOMPARE(f.frame.lastKeyList(), QString());
+        QCOMPARE(f.frame.lastKeyList(), ToolbarKeys{});
         QCOMPARE(f.frame.status[0], QString());
         QCOMPARE(f.frame.status[1], QString());
         QVERIFY(f.closedAndFreed());

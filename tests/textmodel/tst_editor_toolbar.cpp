@@ -10,6 +10,8 @@
 #include "tests/textmodel/editor_fixture.h"
 #include "tests/textmodel/suites.h"
 
+using tavo::ui::ToolbarKeys;
+
 class EditorToolbarTest : public QObject {
     Q_OBJECT
   private slots:
@@ -17,24 +19,48 @@ class EditorToolbarTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("modified");
         QTest::addColumn<bool>("selection");
-        QTest::addColumn<QString>("keys");
-        QTest::newRow("new window") << "" << false << false << ",paste";
-        QTest::newRow("modified empty") << "" << true << false << "undo,paste";
+        QTest::addColumn<ToolbarKeys>("keys");
+        QTest::newRow("new window") << "" << false << false << ToolbarKeys{.paste = true};
+        QTest::newRow("modified empty")
+            << "" << true << false << ToolbarKeys{.paste = true, .undo = true};
         QTest::newRow("unmodified text")
-            << "abc" << false << false << ",selectall,find,replace,clear,paste";
-        QTest::newRow("modified text")
-            << "abc" << true << false << "save,undo,selectall,find,replace,clear,paste";
-        QTest::newRow("selection")
-            << "abc" << false << true << ",cut,copy,delete,selectall,find,replace,clear,paste";
-        QTest::newRow("modified with selection")
-            << "abc" << true << true
-            << "save,undo,cut,copy,delete,selectall,find,replace,clear,paste";
+            << "abc" << false << false
+            << ToolbarKeys{
+                   .selectAll = true, .find = true, .replace = true, .paste = true, .clear = true};
+        QTest::newRow("modified text") << "abc" << true << false
+                                       << ToolbarKeys{.save = true,
+                                                      .selectAll = true,
+                                                      .find = true,
+                                                      .replace = true,
+                                                      .paste = true,
+                                                      .clear = true,
+                                                      .undo = true};
+        QTest::newRow("selection") << "abc" << false << true
+                                   << ToolbarKeys{.selectAll = true,
+                                                  .find = true,
+                                                  .replace = true,
+                                                  .cut = true,
+                                                  .copy = true,
+                                                  .paste = true,
+                                                  .deleteSelection = true,
+                                                  .clear = true};
+        QTest::newRow("modified with selection") << "abc" << true << true
+                                                 << ToolbarKeys{.save = true,
+                                                                .selectAll = true,
+                                                                .find = true,
+                                                                .replace = true,
+                                                                .cut = true,
+                                                                .copy = true,
+                                                                .paste = true,
+                                                                .deleteSelection = true,
+                                                                .clear = true,
+                                                                .undo = true};
     }
     void keyListFollowsTheState() {
         QFETCH(QString, text);
         QFETCH(bool, modified);
         QFETCH(bool, selection);
-        QFETCH(QString, keys);
+        QFETCH(ToolbarKeys, keys);
         EditorFixture f;
         f.form->RichEdit1->setPlainText(text);
         f.form->setModified(modified);
@@ -45,14 +71,19 @@ class EditorToolbarTest : public QObject {
 
     void typingSendsTheKeyListAndLineCount() {
         EditorFixture f;
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral(",paste"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.paste = true}));
         QCOMPARE(f.frame.status[1], QStringLiteral("Số dòng: 0"));
         f.form->RichEdit1->setFocus();
         QTest::keyClicks(f.form->RichEdit1, QStringLiteral("ab"));
         QTest::keyClick(f.form->RichEdit1, Qt::Key_Return);
         QTest::keyClicks(f.form->RichEdit1, QStringLiteral("c"));
-        QCOMPARE(f.frame.lastKeyList(),
-                 QStringLiteral("save,undo,selectall,find,replace,clear,paste"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true,
+                                                     .selectAll = true,
+                                                     .find = true,
+                                                     .replace = true,
+                                                     .paste = true,
+                                                     .clear = true,
+                                                     .undo = true}));
         QCOMPARE(f.frame.status[1], QStringLiteral("Số dòng: 2"));
     }
 
@@ -86,7 +117,7 @@ class EditorToolbarTest : public QObject {
         f.form->clear();
         QCOMPARE(f.form->text(), QString());
         QVERIFY(f.form->isModified());
-        QCOMPARE(f.frame.lastKeyList(), QStringLiteral("undo,paste"));
+        QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.paste = true, .undo = true}));
         f.form->undo();
         QCOMPARE(f.form->text(), QStringLiteral("a\nb"));
     }

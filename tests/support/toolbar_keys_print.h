@@ -1,0 +1,22 @@
+#pragma once
+// Toolbar keys in test tables and as QCOMPARE and Google Test print them when a comparison
+// fails: the names of the keys that are on.
+#include <QByteArray>
+#include <QMetaType>
+#include <ostream>
+
+#include "ui/toolbar_keys.h"
+
+Q_DECLARE_METATYPE(tavo::ui::ToolbarKeys)
+
+namespace tavo::ui {
+
+inline char* toString(const ToolbarKeys& keys) {
+    return qstrdup(keyNames(keys).c_str());
+}
+
+inline void PrintTo(const ToolbarKeys& keys, std::ostream* out) {
+    *out << keyNames(keys);
+}
+
+}  // namespace tavo::ui
