@@ -74,6 +74,29 @@ double truth(bool value) {
     return value ? 1.0 : 0.0;
 }
 
+// d[l] = the four-decimal value of value(l) for the first m formulas, as fourDecimalValue
+// gives it; a formula whose value has none declines. The common road has no branch, so
+// that the compiler computes several formulas at once; the values near a half take the
+// exact road afterwards. `d` may be one of the registers that value(l) reads: each value is
+// read before its register is written.
+template <class Value>
+void fourDecimalLanes(std::size_t m, double* d, bool* declined, Value value) {
+    std::array<double, 64> exact;
+    for (std::size_t l = 0; l < m; ++l) exact[l] = value(l);
+    int slow = 0;
+    for (std::size_t l = 0; l < m; ++l) {
+        const FourDecimalProduct product(exact[l]);
+        d[l] = std::copysign(product.nearest / 1e4, exact[l] + 0.0);
+        slow |= static_cast<int>(!product.farFromHalf());
+    }
+    if (slow == 0) return;
+    for (std::size_t l = 0; l < m; ++l) {
+        if (!FourDecimalProduct(exact[l]).farFromHalf() &&
+            !detail::fourDecimalValueSlow(exact[l], d[l]))
+            declined[l] = true;
+    }
+}
+
 }  // namespace
 
 bool ShapeBatch::batchable(const Member& formula) {
@@ -223,16 +246,17 @@ std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, doub
                     break;
                 }
                 case ProgramOp::Product:
-                    for (std::size_t l = 0; l < m; ++l)
-                        if (!fourDecimalValue(a[l] * b[l], d[l])) declined[l] = true;
+                    fourDecimalLanes(m, d, declined.data(),
+                                     [a, b](std::size_t l) { return a[l] * b[l]; });
                     break;
                 case ProgramOp::Quotient:
-                    for (std::size_t l = 0; l < m; ++l)
-                        if (b[l] == 0 || !fourDecimalValue(a[l] / b[l], d[l])) declined[l] = true;
+                    // A zero divisor gives a value that is not finite, which has no four-decimal
+                    // value.
+                    fourDecimalLanes(m, d, declined.data(),
+                                     [a, b](std::size_t l) { return a[l] / b[l]; });
                     break;
                 case ProgramOp::Group:
-                    for (std::size_t l = 0; l < m; ++l)
-                        if (!fourDecimalValue(a[l], d[l])) declined[l] = true;
+                    fourDecimalLanes(m, d, declined.data(), [a](std::size_t l) { return a[l]; });
                     break;
                 case ProgramOp::SumFirst:
                     for (std::size_t l = 0; l < m; ++l) {
@@ -242,6 +266,15 @@ std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, doub
                     break;
                 case ProgramOp::Add:
                 case ProgramOp::Subtract:
+                    if (s.aux & kRounded) {
+                        if (s.op == ProgramOp::Add)
+                            fourDecimalLanes(m, d, declined.data(),
+                                             [a, b](std::size_t l) { return a[l] + b[l]; });
+                        else
+                            fourDecimalLanes(m, d, declined.data(),
+                                             [a, b](std::size_t l) { return a[l] - b[l]; });
+                        break;
+                    }
                     for (std::size_t l = 0; l < m; ++l) {
                         const double sum = s.op == ProgramOp::Add ? a[l] + b[l] : a[l] - b[l];
                         if (s.aux & kRounded) {
@@ -253,12 +286,12 @@ std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, doub
                     }
                     break;
                 case ProgramOp::Function: {
+                    // A result that is not finite has no four-decimal value either.
                     const auto compute = formulaFunctions()[s.aux].compute;
-                    for (std::size_t l = 0; l < m; ++l) {
-                        const double result = compute(a[l]);
-                        if (!std::isfinite(result) || !fourDecimalValue(result, d[l]))
-                            declined[l] = true;
-                    }
+                    std::array<double, kChunk> results;
+                    for (std::size_t l = 0; l < m; ++l) results[l] = compute(a[l]);
+                    fourDecimalLanes(m, d, declined.data(),
+                                     [&results](std::size_t l) { return results[l]; });
                     break;
                 }
                 case ProgramOp::Modulo:
