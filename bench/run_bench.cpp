@@ -150,21 +150,25 @@ void loadModel(tavo::SimulationModel& model, int stocks) {
     tavo::loadModelLines(model, logisticModel(stocks, kSteps), ".");
 }
 
-tavo::RunOutcome run(tavo::SimulationModel& model) {
+tavo::RunOutcome run(tavo::SimulationModel& model, bool batches = true) {
     tavo::NoProgress progress;
-    return tavo::simulate(model, {}, progress);
+    tavo::RunOptions options;
+    if (!batches) options.storage.batchFrom = 0;
+    return tavo::simulate(model, options, progress);
 }
 
-// The run alone, without loading the model.
+// The run alone, without loading the model; with the second argument 0, each formula runs
+// alone instead of with the formulas of its shape.
 void wholeRun(benchmark::State& state) {
     const int stocks = static_cast<int>(state.range(0));
+    const bool batches = state.range(1) != 0;
     tavo::SimulationModel model;
     double evaluations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         loadModel(model, stocks);
         state.ResumeTiming();
-        if (!run(model).ok()) {
+        if (!run(model, batches).ok()) {
             state.SkipWithError("the run failed");
             break;
         }
@@ -177,6 +181,7 @@ void wholeRun(benchmark::State& state) {
 // the machine; the fastest of each in processor time, and how many times slower the run is.
 void runAgainstHandLoop(benchmark::State& state) {
     const int stocks = static_cast<int>(state.range(0));
+    const bool batches = state.range(1) != 0;
     tavo::SimulationModel model;
     HandLoop hand(stocks);
     PlainLoop plain(stocks);
@@ -184,7 +189,7 @@ void runAgainstHandLoop(benchmark::State& state) {
     for (auto _ : state) {
         loadModel(model, stocks);
         double start = threadSeconds();
-        run(model);
+        run(model, batches);
         fastestRun = std::min(fastestRun, threadSeconds() - start);
         start = threadSeconds();
         hand.run();
@@ -234,11 +239,13 @@ void rounding(benchmark::State& state) {
 
 BENCHMARK_TEMPLATE(rounding, true);
 BENCHMARK_TEMPLATE(rounding, false);
-BENCHMARK(wholeRun)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeRun)
+    ->ArgsProduct({{10, 100, 1000}, {1, 0}})
+    ->ArgNames({"stocks", "batches"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(runAgainstHandLoop)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
+    ->ArgsProduct({{10, 100, 1000}, {1, 0}})
+    ->ArgNames({"stocks", "batches"})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 

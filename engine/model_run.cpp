@@ -273,6 +273,7 @@ class ModelRun {
     // arrays would have left them; on any failure they receive it too.
     void computeInRows(const RowLayout& layout, std::uint32_t ntime, std::size_t blockSteps) {
         StepProgram program = stepProgram(layout);
+        if (options_.storage.batchFrom > 0) program.formBatches(options_.storage.batchFrom);
         StepRows rows(layout.arrays, blockSteps);
         const std::span<const std::uint32_t> writeOrder(layout.writeOrder);
         std::size_t written = 0;

@@ -35,6 +35,9 @@ bool orderWorkingListPairwise(ArrayOfStr& names, ArrayOfStr& formulas);
 struct StepStorage {
     bool inRows = true;
     std::size_t blockSteps = 0;  // steps per block; 0 chooses by the rows' width
+    // Formulas of one shape that follow one another run together from this many on
+    // (engine/shape_batch.h); 0 runs each alone.
+    std::size_t batchFrom = 8;
 };
 
 // A constant or a state's initial value given another value for one run, from step 1 on

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/packed_steps.h"
+#include "engine/shape_batch.h"
 
 namespace tavo {
 
@@ -32,14 +33,34 @@ class StepProgram {
 
     std::size_t count() const { return starts_.size(); }
 
+    // After the last add: formulas of one shape that follow one another, at least
+    // `leastFormulas` of them and none reading what an earlier one writes, are run as batches
+    // (engine/shape_batch.h). Returns how many formulas the batches hold.
+    std::size_t formBatches(std::size_t leastFormulas);
+
   private:
     void push(ProgramOp op, std::int32_t dst, std::uint64_t operand = 0, std::uint8_t aux = 0) {
         steps_.push_back({op, aux, dst, operand});
     }
 
+    ShapeBatch::Member member(std::size_t formula) const;
+    std::size_t runWithBatches(std::size_t formula, const SimulationModel& model, double* row);
+
     std::vector<double> registers_;
-    std::vector<PackedStep> steps_;    // closed by End
-    std::vector<std::size_t> starts_;  // where each formula's steps start
+    std::vector<PackedStep> steps_;            // closed by End
+    std::vector<std::size_t> starts_;          // where each formula's steps start
+    std::vector<std::int32_t> registerBases_;  // where each formula's registers start
+
+    // With batches: the batch of each formula (or -1) and each batch's first formula; the
+    // formulas in no batch are in loose_, each run of them closed by End, starting at
+    // looseStarts_ and followed by the formula nextAfter_.
+    std::vector<std::int32_t> batchOf_;
+    std::vector<ShapeBatch> batches_;
+    std::vector<std::size_t> batchFirst_;
+    std::vector<PackedStep> loose_;
+    std::vector<std::size_t> looseStarts_;
+    std::vector<std::size_t> looseFormulas_;  // the formula of each entry of looseStarts_
+    std::vector<std::size_t> nextAfter_;
 };
 
 }  // namespace tavo

@@ -67,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavo::NoProgress progress;
     tavo::RunOptions inArrays, inRows;
     inArrays.storage = tavo::StepStorage{false, 0};
-    inRows.storage = tavo::StepStorage{true, 1 + size % 5};
+    // Formulas of one shape run together from two on, so that small inputs reach the
+    // batches too.
+    inRows.storage = tavo::StepStorage{true, 1 + size % 5, 2};
     const tavo::RunOutcome a = tavo::simulate(arrays, inArrays, progress);
     const tavo::RunOutcome b = tavo::simulate(rows, inRows, progress);
     if (!sameRun(arrays, a, rows, b)) std::abort();

@@ -284,3 +284,81 @@ TEST(StepStorageTest, AFailureMidBlockLeavesTheStepsBefore) {
     EXPECT_DOUBLE_EQ(m.varparamvalue[2][4], -8.0);
     EXPECT_EQ(m.varparamvalue[2][5], earlier);
 }
+
+namespace {
+
+// Models of many like elements, as a modeller builds N stocks that grow the same way: states
+// whose rates share one shape with constants of their own, and intermediates of one shape,
+// some reading the one before (which one batch may not hold). On the way values leave a
+// function's domain, divide by zero, overflow or grow past what the compiled formulas
+// decide, at some element's step, so that a formula of a batch declines in its middle.
+std::vector<std::string> likeElements(std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    const auto pick = [&random](int n) {
+        return static_cast<int>(random() % static_cast<std::uint64_t>(n));
+    };
+    static const char* const rates[] = {"c{i}*s{i}*(1-s{i}/50)",
+                                        "s{i}/(time-c{i})",
+                                        "sqrt(c{i}-time)+s{i}*0.01",
+                                        "(s{i}+runstep)mod(c{i})",
+                                        "exp(s{i})",
+                                        "v{i}",
+                                        "s{i}*c{i}*1000-v{i}/3",
+                                        "if((s{i}>c{i}))then(0-s{i})else(s{i}*0.5)"};
+    static const char* const intermediates[] = {"s{i}*2+c{i}", "v{j}+s{i}", "sqr(s{i})/(c{i}+0.5)",
+                                                "time*c{i}-s{i}"};
+    const char* const rate = rates[pick(8)];
+    const char* const intermediate = intermediates[pick(4)];
+    const auto element = [](std::string text, int i) {
+        for (const auto& [key, value] :
+             {std::pair<std::string, std::string>{"{i}", std::to_string(i)},
+              {"{j}", i > 1 ? std::to_string(i - 1) : "1"}}) {
+            for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key))
+                text.replace(at, key.size(), value);
+        }
+        if (i == 1) {
+            // The first of a chain reads a constant instead.
+            for (std::size_t at = text.find("v1+"); at != std::string::npos; at = text.find("v1+"))
+                text.replace(at, 2, "c1");
+        }
+        return text;
+    };
+    static const char* const numbers[] = {"0", "1", "2", "3", "0.5", "7", "12", "0.01"};
+    const int n = 6 + pick(40);
+    std::vector<std::string> constants, intermediatesOut, states;
+    for (int i = 1; i <= n; ++i) {
+        const std::string k = std::to_string(i);
+        constants.push_back("c" + k + "=" + numbers[pick(8)]);
+        intermediatesOut.push_back("v" + k + "=" + element(intermediate, i));
+        states.push_back("s" + k + "=" + numbers[pick(8)]);
+        states.push_back("ds" + k + "=" + element(rate, i));
+    }
+    const std::string frame =
+        std::string("0 ") + std::to_string(5 + pick(30)) + (pick(2) ? " 1" : " 0.25");
+    return modelLines(frame, constants, intermediatesOut, states);
+}
+
+}  // namespace
+
+// Formulas of one shape run together give every value, every failure with its place and
+// what a failure leaves exactly as each formula run alone gives them.
+TEST(StepStorageTest, FormulasOfOneShapeRunTogetherGiveTheSameBits) {
+    int failed = 0, ran = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        const std::vector<std::string> lines = likeElements(seed);
+        const auto arrays = loaded(lines, seed);
+        const auto batched = loaded(lines, seed);
+        ASSERT_TRUE(arrays->ok) << "seed " << seed;
+        std::optional<ValueOverride> given;
+        if (seed % 4 == 0) given = ValueOverride{seed % 3 ? "c2" : "s3", 2.5};
+        arrays->ok = tinhtoanmohinh(arrays->session, storing(kInArrays, given));
+        batched->ok = tinhtoanmohinh(batched->session,
+                                     storing(StepStorage{true, seed % 4, 1 + seed % 3}, given));
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        expectSameRun(*arrays, *batched);
+        ++(arrays->ok ? ran : failed);
+    }
+    // Both runs that end well and runs that fail on the way are compared.
+    EXPECT_GT(ran, 60);
+    EXPECT_GT(failed, 60);
+}

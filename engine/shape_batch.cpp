@@ -1,0 +1,357 @@
+#include "engine/shape_batch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/fast_numbers.h"
+#include "engine/formula_functions.h"
+
+namespace tavo {
+
+namespace {
+
+// Steps whose operand differs from one formula of a batch to the next.
+bool perFormulaOperand(ProgramOp op) {
+    return op == ProgramOp::LoadRow || op == ProgramOp::LoadSeries || op == ProgramOp::Yield ||
+           op == ProgramOp::YieldRow;
+}
+
+// The operand the batch keeps for each formula.
+std::uint64_t formulaOperand(const PackedStep& step) {
+    switch (step.op) {
+        case ProgramOp::Yield:
+            return static_cast<std::uint32_t>(step.dst);
+        case ProgramOp::YieldRow:
+            return packPair(step.a(), step.dst);
+        default:
+            return step.operand;
+    }
+}
+
+bool registerStep(ProgramOp op) {
+    switch (op) {
+        case ProgramOp::Product:
+        case ProgramOp::Quotient:
+        case ProgramOp::Group:
+        case ProgramOp::SumFirst:
+        case ProgramOp::Add:
+        case ProgramOp::Subtract:
+        case ProgramOp::Function:
+        case ProgramOp::Modulo:
+        case ProgramOp::Negate:
+        case ProgramOp::Compare:
+        case ProgramOp::And:
+        case ProgramOp::Or:
+        case ProgramOp::Xor:
+        case ProgramOp::Equal:
+        case ProgramOp::Not:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool holds(Relation relation, double a, double b) {
+    switch (relation) {
+        case Relation::Equal:
+            return a == b;
+        case Relation::NotEqual:
+            return a != b;
+        case Relation::Less:
+            return a < b;
+        case Relation::Greater:
+            return a > b;
+        case Relation::LessEqual:
+            return a <= b;
+        case Relation::GreaterEqual:
+            return a >= b;
+    }
+    return false;
+}
+
+double truth(bool value) {
+    return value ? 1.0 : 0.0;
+}
+
+// d[l] = the four-decimal value of value(l) for the first m formulas, as fourDecimalValue
+// gives it; a formula whose value has none declines. The common road has no branch, so
+// that the compiler computes several formulas at once; the values near a half take the
+// exact road afterwards. `d` may be one of the registers that value(l) reads: each value is
+// read before its register is written.
+template <class Value>
+void fourDecimalLanes(std::size_t m, double* d, bool* declined, Value value) {
+    std::array<double, 64> exact;
+    for (std::size_t l = 0; l < m; ++l) exact[l] = value(l);
+    int slow = 0;
+    for (std::size_t l = 0; l < m; ++l) {
+        const FourDecimalProduct product(exact[l]);
+        d[l] = std::copysign(product.nearest / 1e4, exact[l] + 0.0);
+        slow |= static_cast<int>(!product.farFromHalf());
+    }
+    if (slow == 0) return;
+    for (std::size_t l = 0; l < m; ++l) {
+        if (!FourDecimalProduct(exact[l]).farFromHalf() &&
+            !detail::fourDecimalValueSlow(exact[l], d[l]))
+            declined[l] = true;
+    }
+}
+
+}  // namespace
+
+bool ShapeBatch::batchable(const Member& formula) {
+    if (formula.steps.empty()) return false;
+    const ProgramOp last = formula.steps.back().op;
+    if (last != ProgramOp::Yield && last != ProgramOp::YieldRow) return false;
+    for (std::size_t i = 0; i + 1 < formula.steps.size(); ++i) {
+        const ProgramOp op = formula.steps[i].op;
+        if (!registerStep(op) && op != ProgramOp::LoadRow && op != ProgramOp::LoadSeries &&
+            op != ProgramOp::LoadWord)
+            return false;
+    }
+    return true;
+}
+
+bool ShapeBatch::sameShape(const Member& first, const Member& other) {
+    if (first.steps.size() != other.steps.size() ||
+        first.registers.size() != other.registers.size())
+        return false;
+    const std::int32_t shift = other.registerBase - first.registerBase;
+    const auto samePair = [shift](std::int32_t a, std::int32_t b) { return b - a == shift; };
+    for (std::size_t i = 0; i < first.steps.size(); ++i) {
+        const PackedStep& s = first.steps[i];
+        const PackedStep& t = other.steps[i];
+        if (s.op != t.op || s.aux != t.aux) return false;
+        switch (s.op) {
+            case ProgramOp::LoadRow:
+            case ProgramOp::LoadSeries:
+            case ProgramOp::LoadWord:
+                if (!samePair(s.dst, t.dst)) return false;
+                break;
+            case ProgramOp::Yield:
+                if (!samePair(s.a(), t.a())) return false;
+                break;
+            case ProgramOp::YieldRow:
+                break;
+            default:
+                if (!samePair(s.dst, t.dst) || !samePair(s.a(), t.a()) || !samePair(s.b(), t.b()))
+                    return false;
+        }
+    }
+    return true;
+}
+
+void ShapeBatch::columns(const Member& formula, std::vector<std::uint32_t>& reads,
+                         std::uint32_t& writes) {
+    reads.clear();
+    writes = 0;
+    for (const PackedStep& step : formula.steps) {
+        switch (step.op) {
+            case ProgramOp::LoadRow:
+                reads.push_back(static_cast<std::uint32_t>(step.operand));
+                break;
+            case ProgramOp::YieldRow:
+                reads.push_back(static_cast<std::uint32_t>(step.a()));
+                writes = static_cast<std::uint32_t>(step.dst);
+                break;
+            case ProgramOp::Yield:
+                writes = static_cast<std::uint32_t>(step.dst);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size()) {
+    const Member& first = members.front();
+    const std::size_t registers = first.registers.size();
+    // At least one register, so that every step's registers lie in the batch's.
+    registers_.resize(std::max<std::size_t>(registers, 1) * lanes_);
+    for (std::size_t lane = 0; lane < lanes_; ++lane) {
+        for (std::size_t r = 0; r < registers; ++r)
+            registers_[r * lanes_ + lane] = members[lane].registers[r];
+    }
+    const std::int32_t base = first.registerBase;
+    const auto local = [base](std::int32_t r) { return r - base; };
+    std::int32_t perFormula = 0;
+    for (std::size_t i = 0; i < first.steps.size(); ++i) {
+        PackedStep step = first.steps[i];
+        if (perFormulaOperand(step.op)) {
+            perFormula_.push_back(perFormula++);
+            for (const Member& member : members)
+                operands_.push_back(formulaOperand(member.steps[i]));
+        } else {
+            perFormula_.push_back(-1);
+        }
+        // Every register a step names is then one of the batch's; what differs per formula
+        // is read from operands_.
+        switch (step.op) {
+            case ProgramOp::LoadRow:
+            case ProgramOp::LoadSeries:
+            case ProgramOp::LoadWord:
+                step.dst = local(step.dst);
+                step.operand = 0;
+                break;
+            case ProgramOp::Yield:
+                step.dst = 0;
+                step.operand = packPair(local(step.a()), 0);
+                break;
+            case ProgramOp::YieldRow:
+                step.dst = 0;
+                step.operand = 0;
+                break;
+            default:
+                step.dst = local(step.dst);
+                step.operand = packPair(local(step.a()), local(step.b()));
+        }
+        steps_.push_back(step);
+    }
+}
+
+std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, double* row) {
+    const std::size_t n = lanes_;
+    const std::size_t step = model.runstep;
+    double* const regs = registers_.data();
+    for (std::size_t c = from; c < n; c += kChunk) {
+        const std::size_t m = std::min(kChunk, n - c);
+        std::array<bool, kChunk> declined{};
+        std::array<double, kChunk> values{};
+        const auto reg = [regs, n, c](std::int32_t r) {
+            return regs + static_cast<std::size_t>(r) * n + c;
+        };
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            const PackedStep& s = steps_[i];
+            const std::uint64_t* const operand =
+                perFormula_[i] >= 0
+                    ? operands_.data() + static_cast<std::size_t>(perFormula_[i]) * n + c
+                    : nullptr;
+            double* const d = reg(s.dst);
+            const double* const a = reg(s.a());
+            const double* const b = reg(s.b());
+            switch (s.op) {
+                case ProgramOp::LoadRow:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = row[operand[l]];
+                    break;
+                case ProgramOp::LoadSeries:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        const auto& series = *reinterpret_cast<const TRealArray*>(operand[l]);
+                        d[l] = step < series.size() ? series[step] : 0;
+                    }
+                    break;
+                case ProgramOp::LoadWord: {
+                    const double word = NameTable::valueAt(
+                        model, {static_cast<NameTable::Kind>(s.aux), nullptr, 0}, step);
+                    for (std::size_t l = 0; l < m; ++l) d[l] = word;
+                    break;
+                }
+                case ProgramOp::Product:
+                    fourDecimalLanes(m, d, declined.data(),
+                                     [a, b](std::size_t l) { return a[l] * b[l]; });
+                    break;
+                case ProgramOp::Quotient:
+                    // A zero divisor gives a value that is not finite, which has no four-decimal
+                    // value.
+                    fourDecimalLanes(m, d, declined.data(),
+                                     [a, b](std::size_t l) { return a[l] / b[l]; });
+                    break;
+                case ProgramOp::Group:
+                    fourDecimalLanes(m, d, declined.data(), [a](std::size_t l) { return a[l]; });
+                    break;
+                case ProgramOp::SumFirst:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        d[l] = (s.aux & kNegated) ? 0.0 - a[l] : 0.0 + a[l];
+                        if ((s.aux & kChecked) && !std::isfinite(d[l])) declined[l] = true;
+                    }
+                    break;
+                case ProgramOp::Add:
+                case ProgramOp::Subtract:
+                    if (s.aux & kRounded) {
+                        if (s.op == ProgramOp::Add)
+                            fourDecimalLanes(m, d, declined.data(),
+                                             [a, b](std::size_t l) { return a[l] + b[l]; });
+                        else
+                            fourDecimalLanes(m, d, declined.data(),
+                                             [a, b](std::size_t l) { return a[l] - b[l]; });
+                        break;
+                    }
+                    for (std::size_t l = 0; l < m; ++l) {
+                        const double sum = s.op == ProgramOp::Add ? a[l] + b[l] : a[l] - b[l];
+                        if (s.aux & kRounded) {
+                            if (!fourDecimalValue(sum, d[l])) declined[l] = true;
+                        } else {
+                            if ((s.aux & kChecked) && !std::isfinite(sum)) declined[l] = true;
+                            d[l] = sum;
+                        }
+                    }
+                    break;
+                case ProgramOp::Function: {
+                    // A result that is not finite has no four-decimal value either.
+                    const auto compute = formulaFunctions()[s.aux].compute;
+                    std::array<double, kChunk> results;
+                    for (std::size_t l = 0; l < m; ++l) results[l] = compute(a[l]);
+                    fourDecimalLanes(m, d, declined.data(),
+                                     [&results](std::size_t l) { return results[l]; });
+                    break;
+                }
+                case ProgramOp::Modulo:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        const auto remainder = formulaModulo(a[l], b[l]);
+                        if (remainder)
+                            d[l] = *remainder;
+                        else
+                            declined[l] = true;
+                    }
+                    break;
+                case ProgramOp::Negate:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = -a[l];
+                    break;
+                case ProgramOp::Compare:
+                    for (std::size_t l = 0; l < m; ++l)
+                        d[l] = truth(holds(static_cast<Relation>(s.aux), a[l], b[l]));
+                    break;
+                case ProgramOp::And:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] != 0 && b[l] != 0);
+                    break;
+                case ProgramOp::Or:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] != 0 || b[l] != 0);
+                    break;
+                case ProgramOp::Xor:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth((a[l] != 0) != (b[l] != 0));
+                    break;
+                case ProgramOp::Equal:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] == b[l]);
+                    break;
+                case ProgramOp::Not:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] == 0);
+                    break;
+                case ProgramOp::Yield:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        values[l] = 0.0 + a[l];
+                        if (!std::isfinite(values[l])) declined[l] = true;
+                    }
+                    break;
+                case ProgramOp::YieldRow:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        values[l] = 0.0 + row[operand[l] & 0xFFFFFFFFu];
+                        if (!std::isfinite(values[l])) declined[l] = true;
+                    }
+                    break;
+                default:
+                    __builtin_unreachable();
+            }
+        }
+        // The last step gave the values; each goes to its formula's column, up to the first
+        // formula that declined.
+        const std::uint64_t* const targets =
+            operands_.data() + static_cast<std::size_t>(perFormula_.back()) * n + c;
+        const bool yieldRow = steps_.back().op == ProgramOp::YieldRow;
+        for (std::size_t l = 0; l < m; ++l) {
+            if (declined[l]) return c + l;
+            row[yieldRow ? targets[l] >> 32 : targets[l]] = values[l];
+        }
+    }
+    return n;
+}
+
+}  // namespace tavo
