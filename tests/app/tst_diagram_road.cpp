@@ -31,12 +31,14 @@
 #include "shell/tdefinefileio.h"
 #include "shell/tsimform.h"
 #include "tests/engine/example_model.h"
+#include "tests/support/main_window_parts.h"
 #include "tests/support/qt_suites.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/test_files.h"
 
 using namespace tavo;
 using diagramwindow::TDiagramWindow;
+using tavo::testing::part;
 using Script = std::function<int(QDialog&)>;
 
 namespace {
@@ -80,10 +82,10 @@ void typeInto(QLineEdit* box, const QString& text) {
 Script constant(const char* name, const char* var, const char* value) {
     return [=](QDialog& dialog) {
         auto& form = static_cast<editors::TConstForm&>(dialog);
-        typeInto(form.TenYeuTo, QString::fromLatin1(name));
-        typeInto(form.TenHang, QString::fromLatin1(var));
-        typeInto(form.Value, QString::fromLatin1(value));
-        QTest::mouseClick(form.CloseButton, Qt::LeftButton);
+        typeInto(part<QLineEdit>(form, "TenYeuTo"), QString::fromLatin1(name));
+        typeInto(part<QLineEdit>(form, "TenHang"), QString::fromLatin1(var));
+        typeInto(part<QLineEdit>(form, "Value"), QString::fromLatin1(value));
+        QTest::mouseClick(part<QPushButton>(form, "CloseButton"), Qt::LeftButton);
         return form.result();
     };
 }
@@ -91,18 +93,18 @@ Script constant(const char* name, const char* var, const char* value) {
 Script temperature() {
     return [](QDialog& dialog) {
         auto& form = static_cast<editors::TListFunctionForm&>(dialog);
-        typeInto(form.TenYeuTo, QStringLiteral("Temperature"));
-        typeInto(form.TenBien, QStringLiteral("temp"));
-        form.FlistLength->setValue(3);
-        editors::PointGridModel& grid = form.FValue->grid();
+        typeInto(part<QLineEdit>(form, "TenYeuTo"), QStringLiteral("Temperature"));
+        typeInto(part<QLineEdit>(form, "TenBien"), QStringLiteral("temp"));
+        part<QSpinBox>(form, "FlistLength")->setValue(3);
+        editors::PointGridModel& grid = part<editors::PointGrid>(form, "FValue")->grid();
         const char* const points[][2] = {{"0", "20"}, {"5", "25"}, {"10", "22"}};
         for (int col = 0; col < 3; ++col) {
             for (int row = 0; row < 2; ++row)
                 grid.setData(grid.index(row, col), QString::fromLatin1(points[col][row]),
                              Qt::EditRole);
         }
-        form.TrongKB->setChecked(true);
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        part<QCheckBox>(form, "TrongKB")->setChecked(true);
+        QTest::mouseClick(part<QPushButton>(form, "Button1"), Qt::LeftButton);
         return form.result();
     };
 }
@@ -111,15 +113,16 @@ Script temperature() {
 Script growth() {
     return [](QDialog& dialog) {
         auto& form = static_cast<editors::TVarForm&>(dialog);
-        typeInto(form.TenYeuTo, QStringLiteral("Growth"));
-        typeInto(form.TenBien, QStringLiteral("growth"));
-        form.CongThuc->clear();
-        QTest::mouseClick(form.CongThuc, Qt::LeftButton);
-        QTest::keyClicks(form.CongThuc, QStringLiteral("if(((temp)>"));
+        typeInto(part<QLineEdit>(form, "TenYeuTo"), QStringLiteral("Growth"));
+        typeInto(part<QLineEdit>(form, "TenBien"), QStringLiteral("growth"));
+        part<QLineEdit>(form, "CongThuc")->clear();
+        QTest::mouseClick(part<QLineEdit>(form, "CongThuc"), Qt::LeftButton);
+        QTest::keyClicks(part<QLineEdit>(form, "CongThuc"), QStringLiteral("if(((temp)>"));
         for (const char* key : {"2", "0"})
             QTest::mouseClick(form.keypadButton(QString::fromLatin1(key)), Qt::LeftButton);
-        QTest::keyClicks(form.CongThuc, QStringLiteral("))then(r*pop*(1-pop/kcap))else(0)"));
-        QTest::mouseClick(form.OKBttn, Qt::LeftButton);
+        QTest::keyClicks(part<QLineEdit>(form, "CongThuc"),
+                         QStringLiteral("))then(r*pop*(1-pop/kcap))else(0)"));
+        QTest::mouseClick(part<QPushButton>(form, "OKBttn"), Qt::LeftButton);
         return form.result();
     };
 }
@@ -127,10 +130,10 @@ Script growth() {
 Script population() {
     return [](QDialog& dialog) {
         auto& form = static_cast<editors::TstateForm&>(dialog);
-        typeInto(form.TenYeuTo, QStringLiteral("Population"));
-        typeInto(form.TenBien, QStringLiteral("pop"));
-        typeInto(form.Giatribandau, QStringLiteral("10"));
-        typeInto(form.Congthuc, QStringLiteral("Growth"));
+        typeInto(part<QLineEdit>(form, "TenYeuTo"), QStringLiteral("Population"));
+        typeInto(part<QLineEdit>(form, "TenBien"), QStringLiteral("pop"));
+        typeInto(part<QLineEdit>(form, "Giatribandau"), QStringLiteral("10"));
+        typeInto(part<QLineEdit>(form, "Congthuc"), QStringLiteral("Growth"));
         return int(QDialog::Rejected);  // the close box writes back as well
     };
 }
@@ -179,9 +182,10 @@ void buildFormula(QLineEdit* formula, QListWidget* influencedBy,
 Script renameTo(const char* var) {
     return [=](QDialog& dialog) {
         QLineEdit* box = nullptr;
-        if (auto* state = dynamic_cast<editors::TstateForm*>(&dialog)) box = state->TenBien;
+        if (auto* state = dynamic_cast<editors::TstateForm*>(&dialog))
+            box = part<QLineEdit>(*state, "TenBien");
         if (auto* intermediate = dynamic_cast<editors::TVarForm*>(&dialog))
-            box = intermediate->TenBien;
+            box = part<QLineEdit>(*intermediate, "TenBien");
         if (!box) return int(QDialog::Rejected);
         typeInto(box, QString::fromLatin1(var));
         dialog.accept();
@@ -383,14 +387,16 @@ class DiagramRoadTest : public QObject {
 
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& growth = static_cast<editors::TVarForm&>(dialog);
-            buildFormula(growth.CongThuc, growth.BiTDBoiBox, {0, "*", 1, "*(1-", 1, "/100)"});
+            buildFormula(part<QLineEdit>(growth, "CongThuc"),
+                         part<QListWidget>(growth, "BiTDBoiBox"), {0, "*", 1, "*(1-", 1, "/100)"});
             return int(QDialog::Accepted);
         });
         doubleClick(box, growthAt);
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& state = static_cast<editors::TstateForm&>(dialog);
-            typeInto(state.Giatribandau, QStringLiteral("10"));
-            buildFormula(state.Congthuc, state.BiTDboiBox, {0});
+            typeInto(part<QLineEdit>(state, "Giatribandau"), QStringLiteral("10"));
+            buildFormula(part<QLineEdit>(state, "Congthuc"), part<QListWidget>(state, "BiTDboiBox"),
+                         {0});
             return int(QDialog::Accepted);
         });
         doubleClick(box, pop);
@@ -400,8 +406,8 @@ class DiagramRoadTest : public QObject {
         // The constant's dialog is opened for the first time: its value and its new name.
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& constant = static_cast<editors::TConstForm&>(dialog);
-            typeInto(constant.Value, QStringLiteral("0.3"));
-            typeInto(constant.TenHang, QStringLiteral("r"));
+            typeInto(part<QLineEdit>(constant, "Value"), QStringLiteral("0.3"));
+            typeInto(part<QLineEdit>(constant, "TenHang"), QStringLiteral("r"));
             return int(QDialog::Accepted);
         });
         doubleClick(box, r);
