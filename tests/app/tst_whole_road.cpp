@@ -118,7 +118,7 @@ class WholeRoadTest : public QObject {
         command(*form, "NewTextWindowClick");
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
-        typeLines(editor->RichEdit1, exampleModelLines());
+        typeLines(part<textmodel::LimitedTextEdit>(*editor, "RichEdit1"), exampleModelLines());
         QVERIFY(editor->isModified());
 
         const QString modelPath = dir.filePath(QStringLiteral("logistic"));
@@ -164,8 +164,8 @@ class WholeRoadTest : public QObject {
         command(*form, "NewTextWindowClick");
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
-        typeLines(editor->RichEdit1, exampleModelLines());
-        QTest::keyClick(editor->RichEdit1, Qt::Key_Return);
+        typeLines(part<textmodel::LimitedTextEdit>(*editor, "RichEdit1"), exampleModelLines());
+        QTest::keyClick(part<textmodel::LimitedTextEdit>(*editor, "RichEdit1"), Qt::Key_Return);
         const QString modelPath = dir.filePath(name);
         prompts.saveFileAnswers.push_back(ui::FileChoice{modelPath, 3});
         command(*form, "SaveButtonClick");
@@ -241,7 +241,8 @@ class WholeRoadTest : public QObject {
         // A load failure: the model's window comes to the front with the line selected.
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
-        const QTextCursor cursor = editor->RichEdit1->textCursor();
+        const QTextCursor cursor =
+            part<textmodel::LimitedTextEdit>(*editor, "RichEdit1")->textCursor();
         QCOMPARE(cursor.blockNumber(), brokenLine - 1);
         QCOMPARE(cursor.selectedText(), lineText);
     }
@@ -275,7 +276,8 @@ class WholeRoadTest : public QObject {
             command(*form, "NewTextWindowClick");
             auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
             QVERIFY(editor);
-            QTest::keyClicks(editor->RichEdit1, QString::fromLatin1(text));
+            QTest::keyClicks(part<textmodel::LimitedTextEdit>(*editor, "RichEdit1"),
+                             QString::fromLatin1(text));
             editors.emplace_back(editor);
         }
         prompts.saveQuestionAnswers = {ui::SaveAnswer::No, ui::SaveAnswer::Cancel,
