@@ -198,10 +198,10 @@ std::vector<QStringList> cellsOf(ui::ChildWindow* child) {
     auto* table = dynamic_cast<results::TResultsForm*>(child);
     if (!table) return {};
     std::vector<QStringList> rows;
-    for (int r = 0; r < table->StringGrid1->RowCount(); ++r) {
+    for (int r = 0; r < part<results::ResultsGrid>(*table, "StringGrid1")->RowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < table->StringGrid1->ColCount(); ++c)
-            row.push_back(table->StringGrid1->Cells(c, r));
+        for (int c = 0; c < part<results::ResultsGrid>(*table, "StringGrid1")->ColCount(); ++c)
+            row.push_back(part<results::ResultsGrid>(*table, "StringGrid1")->Cells(c, r));
         rows.push_back(row);
     }
     return rows;

@@ -136,10 +136,12 @@ class WholeRoadTest : public QObject {
 
         auto* table = dynamic_cast<results::TResultsForm*>(form->activeChild());
         QVERIFY(table);
-        QCOMPARE(table->StringGrid1->RowCount(), 14);
-        QCOMPARE(table->StringGrid1->ColCount(), 8);
-        QCOMPARE(table->StringGrid1->Cells(2, 5), QStringLiteral("12.97"));
-        QCOMPARE(table->StringGrid1->Cells(0, 1), QStringLiteral("Bước tính toán"));
+        QCOMPARE(part<results::ResultsGrid>(*table, "StringGrid1")->RowCount(), 14);
+        QCOMPARE(part<results::ResultsGrid>(*table, "StringGrid1")->ColCount(), 8);
+        QCOMPARE(part<results::ResultsGrid>(*table, "StringGrid1")->Cells(2, 5),
+                 QStringLiteral("12.97"));
+        QCOMPARE(part<results::ResultsGrid>(*table, "StringGrid1")->Cells(0, 1),
+                 QStringLiteral("Bước tính toán"));
         QVERIFY(table->saved);
         QVERIFY(part<QAction>(*form, "Graph1")->isEnabled());
         QVERIFY(part<QToolButton>(*form, "GraphBttn")->isEnabled());
@@ -629,8 +631,10 @@ class WholeRoadTest : public QObject {
         auto second = start({QStringLiteral("tavo"), tablePath});
         auto* grid = dynamic_cast<results::TResultsForm*>(second->activeChild());
         QVERIFY(grid);
-        QCOMPARE(grid->StringGrid1->Cells(1, 1), QStringLiteral("Thời gian"));
-        QCOMPARE(grid->StringGrid1->Cells(1, 0), QStringLiteral("b"));
+        QCOMPARE(part<results::ResultsGrid>(*grid, "StringGrid1")->Cells(1, 1),
+                 QStringLiteral("Thời gian"));
+        QCOMPARE(part<results::ResultsGrid>(*grid, "StringGrid1")->Cells(1, 0),
+                 QStringLiteral("b"));
     }
 };
 

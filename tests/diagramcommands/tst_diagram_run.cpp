@@ -9,10 +9,12 @@
 #include "tests/diagram/logistic_diagram.h"
 #include "tests/diagramcommands/commands_fixture.h"
 #include "tests/diagramcommands/suites.h"
+#include "tests/support/main_window_parts.h"
 
 using tavo::diagramcommands::TSetTime;
 using tavo::diagramwindow::TDiagramWindow;
 using tavo::results::TResultsForm;
+using tavo::testing::part;
 
 namespace {
 
@@ -48,10 +50,12 @@ class DiagramRunTest : public QObject {
                                                                 : f.frame.scripted().messages[0]));
         TResultsForm* table = f.table(0);
         QVERIFY(table);
-        QCOMPARE(table->StringGrid1->RowCount(), 14);
-        QCOMPARE(table->StringGrid1->ColCount(), 8);
-        QCOMPARE(table->StringGrid1->Cells(2, 5), QStringLiteral("12.97"));
-        QCOMPARE(table->StringGrid1->Cells(7, 2), QStringLiteral("/-+-/0=20/5=25/10=22"));
+        QCOMPARE(part<tavo::results::ResultsGrid>(*table, "StringGrid1")->RowCount(), 14);
+        QCOMPARE(part<tavo::results::ResultsGrid>(*table, "StringGrid1")->ColCount(), 8);
+        QCOMPARE(part<tavo::results::ResultsGrid>(*table, "StringGrid1")->Cells(2, 5),
+                 QStringLiteral("12.97"));
+        QCOMPARE(part<tavo::results::ResultsGrid>(*table, "StringGrid1")->Cells(7, 2),
+                 QStringLiteral("/-+-/0=20/5=25/10=22"));
         QVERIFY(table->Modified);
         QVERIFY(!table->saved);
         QVERIFY(!QFile::exists(storefile));
