@@ -462,12 +462,12 @@ class WholeRoadTest : public QObject {
 
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& d = static_cast<graph::TGraphForm&>(dialog);
-            d.PageControl1->setCurrentWidget(d.TimeGr);
-            for (int row = 0; row < d.DSTimeList->count(); ++row)
-                d.DSTimeList->item(row)->setSelected(d.DSTimeList->item(row)->text() ==
-                                                     QStringLiteral("pop"));
-            d.pass12Bttn->click();
-            d.OKButton->click();
+            part<QTabWidget>(d, "PageControl1")->setCurrentWidget(part<QWidget>(d, "TimeGr"));
+            QListWidget* series = part<QListWidget>(d, "DSTimeList");
+            for (int row = 0; row < series->count(); ++row)
+                series->item(row)->setSelected(series->item(row)->text() == QStringLiteral("pop"));
+            part<QToolButton>(d, "pass12Bttn")->click();
+            part<QPushButton>(d, "OKButton")->click();
             return d.result();
         });
         part<QAction>(*form, "Graph1")->trigger();
@@ -507,10 +507,10 @@ class WholeRoadTest : public QObject {
         command(*form, "runmodel1click");
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& d = static_cast<graph::TGraphForm&>(dialog);
-            d.PageControl1->setCurrentWidget(d.TimeGr);
-            d.DSTimeList->item(0)->setSelected(true);
-            d.pass12Bttn->click();
-            d.OKButton->click();
+            part<QTabWidget>(d, "PageControl1")->setCurrentWidget(part<QWidget>(d, "TimeGr"));
+            part<QListWidget>(d, "DSTimeList")->item(0)->setSelected(true);
+            part<QToolButton>(d, "pass12Bttn")->click();
+            part<QPushButton>(d, "OKButton")->click();
             return d.result();
         });
         part<QAction>(*form, "Graph1")->trigger();
