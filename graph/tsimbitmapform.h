@@ -96,8 +96,6 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     QString pictureHint() const { return hint_; }
 
     GraphWindowState state;
-    QScrollArea* ScrollBox1;
-    PictureBox* PaintBox1;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -127,6 +125,8 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     void closeWindow();
     QString untitledName() const;
 
+    QScrollArea* ScrollBox1;
+    PictureBox* PaintBox1;
     ui::MainFrame& frame_;
     ui::InterfaceWait wait_;
     DrawSettings drawSettings_;

@@ -66,7 +66,7 @@ void doubleClick(QWidget* box, QPoint at) {
 // A press in the source, a move inside it, then out along the way to the target.
 void drawConection(TDiagramWindow& window, QPoint from, QPoint to) {
     window.ConectionClick();
-    QWidget* box = window.PaintBox1;
+    QWidget* box = part<tavo::diagramwindow::PaintBox>(window, "PaintBox1");
     mouse(box, QEvent::MouseButtonPress, from);
     mouse(box, QEvent::MouseMove, from + QPoint(1, 0));
     for (int step = 1; step <= 8; ++step)
@@ -284,7 +284,7 @@ class DiagramRoadTest : public QObject {
         auto* window = dynamic_cast<TDiagramWindow*>(form->activeChild());
         QVERIFY(window);
         QCoreApplication::processEvents();  // the commands' buttons come on
-        QWidget* box = window->PaintBox1;
+        QWidget* box = part<tavo::diagramwindow::PaintBox>(*window, "PaintBox1");
 
         const QPoint r(100, 80), kcap(100, 330), temp(100, 205), growthAt(320, 205), pop(540, 205);
         const std::pair<void (TDiagramWindow::*)(), QPoint> places[] = {
@@ -317,7 +317,7 @@ class DiagramRoadTest : public QObject {
                  std::string("if(((temp)>20))then(r*pop*(1-pop/kcap))else(0)"));
         QCOMPARE(window->diagram.Elements[4].Equation, std::string("growth"));
 
-        window->CheckButton->click();
+        part<QToolButton>(*window, "CheckButton")->click();
         auto* checked = window->findChild<diagramcommands::TDauVaoForm*>();
         QVERIFY(checked);
         QCOMPARE(checked->lines(),
@@ -328,7 +328,7 @@ class DiagramRoadTest : public QObject {
         const QString exported = dir.filePath(QStringLiteral("drawn.ptm"));
         prompts.saveFileAnswers.push_back(ui::FileChoice{dir.filePath(QStringLiteral("drawn")), 3});
         prompts.dialogScripts.push_back(timeFrame("0", "10", "1"));
-        window->ExportModel->click();
+        part<QToolButton>(*window, "ExportModel")->click();
         QVERIFY(QFile::exists(exported));
 
         prompts.dialogScripts.push_back(defineFiles(exported));
@@ -337,7 +337,7 @@ class DiagramRoadTest : public QObject {
         const std::vector<QStringList> fromExport = cellsOf(form->activeChild());
 
         prompts.dialogScripts.push_back(timeFrame("0", "10", "1"));
-        window->RunDiagram->click();
+        part<QToolButton>(*window, "RunDiagram")->click();
         QVERIFY2(prompts.messages.empty(), qPrintable(firstMessage()));
         const std::vector<QStringList> fromDiagram = cellsOf(form->activeChild());
         QVERIFY(form->session().settings.run);
@@ -372,7 +372,7 @@ class DiagramRoadTest : public QObject {
         auto* window = dynamic_cast<TDiagramWindow*>(form->activeChild());
         QVERIFY(window);
         QCoreApplication::processEvents();
-        QWidget* box = window->PaintBox1;
+        QWidget* box = part<tavo::diagramwindow::PaintBox>(*window, "PaintBox1");
         const QPoint r(100, 80), growthAt(320, 205), pop(540, 205);
         window->ConstButtonClick();
         click(box, r);
@@ -419,10 +419,10 @@ class DiagramRoadTest : public QObject {
         QCOMPARE(window->diagram.Elements[1].Equation, std::string("r*pop*(1-pop/100)"));
         QCOMPARE(window->diagram.Elements[2].Equation, std::string("growth"));
 
-        window->CheckButton->click();
+        part<QToolButton>(*window, "CheckButton")->click();
         QVERIFY(window->diagram.SchemaGood);
         prompts.dialogScripts.push_back(timeFrame("0", "10", "1"));
-        window->RunDiagram->click();
+        part<QToolButton>(*window, "RunDiagram")->click();
         QVERIFY2(prompts.messages.empty(), qPrintable(firstMessage()));
         const std::vector<QStringList> drawn = cellsOf(form->activeChild());
 

@@ -400,7 +400,7 @@ class WholeRoadTest : public QObject {
         auto* drawn = dynamic_cast<TDiagramWindow*>(form->activeChild());
         QVERIFY(drawn);
         QCOMPARE(drawn->windowTitle(), QStringLiteral("Sơ đồ mô phỏng - Không tên"));
-        QWidget* box = drawn->PaintBox1;
+        QWidget* box = part<tavo::diagramwindow::PaintBox>(*drawn, "PaintBox1");
         drawn->StatebuttonClick();
         mouseDrag(box, {{100, 100}});
         drawn->ConstButtonClick();
@@ -443,7 +443,7 @@ class WholeRoadTest : public QObject {
 
         command(*form, "LanguageButtonClick");
         QCOMPARE(opened->windowTitle(), QStringLiteral("Simulation Diagram - road.vec"));
-        QCOMPARE(opened->UndoButton->toolTip(), QStringLiteral("Undo"));
+        QCOMPARE(part<QToolButton>(*opened, "UndoButton")->toolTip(), QStringLiteral("Undo"));
 
         auto again = start({QStringLiteral("tavo"), path + QStringLiteral(".vec")});
         auto* fromCommandLine = dynamic_cast<TDiagramWindow*>(again->activeChild());
