@@ -141,10 +141,10 @@ Script population() {
 Script timeFrame(const char* start, const char* end, const char* step) {
     return [=](QDialog& dialog) {
         auto& times = static_cast<diagramcommands::TSetTime&>(dialog);
-        QTest::keyClicks(times.StartT, QString::fromLatin1(start));
-        QTest::keyClicks(times.EndT, QString::fromLatin1(end));
-        QTest::keyClicks(times.StepT, QString::fromLatin1(step));
-        QTest::mouseClick(times.OKBttn, Qt::LeftButton);
+        QTest::keyClicks(part<QLineEdit>(times, "StartT"), QString::fromLatin1(start));
+        QTest::keyClicks(part<QLineEdit>(times, "EndT"), QString::fromLatin1(end));
+        QTest::keyClicks(part<QLineEdit>(times, "StepT"), QString::fromLatin1(step));
+        QTest::mouseClick(part<QPushButton>(times, "OKBttn"), Qt::LeftButton);
         return times.result();
     };
 }
@@ -152,8 +152,8 @@ Script timeFrame(const char* start, const char* end, const char* step) {
 Script defineFiles(const QString& model) {
     return [=](QDialog& dialog) {
         auto& files = static_cast<shell::TDefineFileIO&>(dialog);
-        files.Edit1->setText(model);
-        files.RadioButton2->setChecked(true);
+        part<QLineEdit>(files, "Edit1")->setText(model);
+        part<QRadioButton>(files, "RadioButton2")->setChecked(true);
         files.OKButtonClick();
         return int(QDialog::Accepted);
     };

@@ -59,9 +59,11 @@ void typeLines(QWidget* widget, const std::vector<std::string>& lines) {
 std::function<int(QDialog&)> defineFiles(const QString& model, const QString& table, bool save) {
     return [=](QDialog& dialog) {
         auto& files = static_cast<shell::TDefineFileIO&>(dialog);
-        files.Edit1->setText(model);
-        files.Edit2->setText(table);
-        (save ? files.RadioButton1 : files.RadioButton2)->setChecked(true);
+        part<QLineEdit>(files, "Edit1")->setText(model);
+        part<QLineEdit>(files, "Edit2")->setText(table);
+        (save ? part<QRadioButton>(files, "RadioButton1")
+              : part<QRadioButton>(files, "RadioButton2"))
+            ->setChecked(true);
         files.OKButtonClick();
         return static_cast<int>(QDialog::Accepted);
     };
@@ -359,32 +361,32 @@ class WholeRoadTest : public QObject {
         shell::TDefineFileIO& files = *part<shell::TDefineFileIO>(*form, "TDefineFileIO");
         files.show();
         QCOMPARE(files.windowTitle(), QStringLiteral("Xác định tệp"));
-        QCOMPARE(files.Edit2->text(), QStringLiteral("Kết quả.tbl"));
-        QCOMPARE(files.Edit1->text(), QStringLiteral("*.ptm"));
+        QCOMPARE(part<QLineEdit>(files, "Edit2")->text(), QStringLiteral("Kết quả.tbl"));
+        QCOMPARE(part<QLineEdit>(files, "Edit1")->text(), QStringLiteral("*.ptm"));
 
         prompts.openAnswers.push_back(ui::FileChoice{QStringLiteral("/models/a.ptm"), 7});
         files.SearchClick();
         QCOMPARE(prompts.openDialogs.back().filterIndex, 7);
         QCOMPARE(prompts.openDialogs.back().fileName, QStringLiteral("*.ptm"));
         QCOMPARE(prompts.openDialogs.back().title, QStringLiteral("Chọn tệp mô hình dạng văn bản"));
-        QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
+        QCOMPARE(part<QLineEdit>(files, "Edit1")->text(), QStringLiteral("/models/a.ptm"));
         QCOMPARE(form->session().settings.modelfile, std::string("/models/a.ptm"));
 
         prompts.saveFileAnswers.push_back(ui::FileChoice{QStringLiteral("/models/out.tbl"), 3});
         files.StoreInClick();
         QCOMPARE(prompts.saveDialogs.back().filterIndex, 3);
         QCOMPARE(prompts.saveDialogs.back().fileName, QStringLiteral("*.tbl"));
-        QCOMPARE(files.Edit2->text(), QStringLiteral("/models/out.tbl"));
+        QCOMPARE(part<QLineEdit>(files, "Edit2")->text(), QStringLiteral("/models/out.tbl"));
         files.hide();
 
         // Shown again in English: the table name is proposed anew, the model path kept.
         command(*form, "LanguageButtonClick");
         files.show();
         QCOMPARE(files.windowTitle(), QStringLiteral("Define files"));
-        QCOMPARE(files.OKButton->text(), QStringLiteral("Excecute"));
-        QCOMPARE(files.Edit2->text(), QStringLiteral("Results.tbl"));
-        QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
-        files.RadioButton2->setChecked(true);
+        QCOMPARE(part<QPushButton>(files, "OKButton")->text(), QStringLiteral("Excecute"));
+        QCOMPARE(part<QLineEdit>(files, "Edit2")->text(), QStringLiteral("Results.tbl"));
+        QCOMPARE(part<QLineEdit>(files, "Edit1")->text(), QStringLiteral("/models/a.ptm"));
+        part<QRadioButton>(files, "RadioButton2")->setChecked(true);
         files.OKButtonClick();
         QVERIFY(!form->session().settings.saveresults);
         QVERIFY(!form->session().settings.cancel);

@@ -162,10 +162,14 @@ class DiagramRunTest : public QObject {
         f.frame.scripted().dialogScripts.push_back([&](QDialog& shown) {
             auto& times = static_cast<TSetTime&>(shown);
             caption = times.windowTitle();
-            proceed = times.OKBttn->text();
-            fields = {times.StartT->text(),    times.EndT->text(), times.StepT->text(),
-                      times.TBegin->text(),    times.TEnd->text(), times.TStep->text(),
-                      times.CancelBttn->text()};
+            proceed = part<QPushButton>(times, "OKBttn")->text();
+            fields = {part<QLineEdit>(times, "StartT")->text(),
+                      part<QLineEdit>(times, "EndT")->text(),
+                      part<QLineEdit>(times, "StepT")->text(),
+                      part<QLabel>(times, "TBegin")->text(),
+                      part<QLabel>(times, "TEnd")->text(),
+                      part<QLabel>(times, "TStep")->text(),
+                      part<QPushButton>(times, "CancelBttn")->text()};
             return int(QDialog::Rejected);
         });
         f.w().RunDiagramClick();
@@ -179,9 +183,9 @@ class DiagramRunTest : public QObject {
         dialog.show();
         QCOMPARE(dialog.windowTitle(),
                  QStringLiteral("TAVO - Xác định khung thời gian cho mô hình"));
-        QCOMPARE(dialog.OKBttn->text(), QStringLiteral("Tiếp tục"));
-        QCOMPARE(dialog.CancelBttn->text(), QStringLiteral("Thôi bỏ"));
-        QCOMPARE(dialog.TBegin->text(), QStringLiteral("Thời điểm bắt đầu"));
+        QCOMPARE(part<QPushButton>(dialog, "OKBttn")->text(), QStringLiteral("Tiếp tục"));
+        QCOMPARE(part<QPushButton>(dialog, "CancelBttn")->text(), QStringLiteral("Thôi bỏ"));
+        QCOMPARE(part<QLabel>(dialog, "TBegin")->text(), QStringLiteral("Thời điểm bắt đầu"));
         dialog.hide();
     }
 };
