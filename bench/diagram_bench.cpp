@@ -148,7 +148,7 @@ void windowDragMove(benchmark::State& state) {
     tavo::testing::FakeFrame frame;
     tavo::diagramwindow::TDiagramWindow window(frame);
     fullHdCanvas(window);
-    QWidget* box = window.PaintBox1;
+    QWidget* box = window.findChild<QWidget*>(QStringLiteral("PaintBox1"));
     const QPoint element(40 + 10 * kSpaceX, 30 + 8 * kSpaceY);
     send(box, QEvent::MouseButtonPress, element);
     int step = 0;
@@ -165,7 +165,7 @@ void windowDragRelease(benchmark::State& state) {
     tavo::testing::FakeFrame frame;
     tavo::diagramwindow::TDiagramWindow window(frame);
     fullHdCanvas(window);
-    QWidget* box = window.PaintBox1;
+    QWidget* box = window.findChild<QWidget*>(QStringLiteral("PaintBox1"));
     const QPoint element(40 + 10 * kSpaceX, 30 + 8 * kSpaceY);
     const QPoint away = element + QPoint(30, 20);
     bool there = true;

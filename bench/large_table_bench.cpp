@@ -22,6 +22,11 @@
 
 namespace {
 
+// The table window's grid, found by its name.
+tavo::results::ResultsGrid& gridOf(const tavo::results::TResultsForm& form) {
+    return *form.findChild<tavo::results::ResultsGrid*>(QStringLiteral("StringGrid1"));
+}
+
 constexpr int kStocks = 1000;
 constexpr int kSteps = 10'000;
 constexpr int kRows = kSteps + 4;
@@ -67,8 +72,7 @@ void largeFill(benchmark::State& state) {
         FormPtr form(tavo::results::storedata(f));
         f.children.clear();
         QCoreApplication::processEvents();
-        if (!form || form->StringGrid1->ColCount() != kCols ||
-            form->StringGrid1->RowCount() != kRows)
+        if (!form || gridOf(*form).ColCount() != kCols || gridOf(*form).RowCount() != kRows)
             state.SkipWithError("table not made");
         state.PauseTiming();
         form.reset();
@@ -80,7 +84,7 @@ void largeFill(benchmark::State& state) {
 // Pages through the table: 50 jumps down the rows and 50 across the columns, each painted.
 void largeScroll(benchmark::State& state) {
     const FormPtr form = filledForm();
-    auto& grid = *form->StringGrid1;
+    auto& grid = gridOf(*form);
     QScrollBar* down = grid.verticalScrollBar();
     QScrollBar* across = grid.horizontalScrollBar();
     constexpr int kJumps = 50;
@@ -110,7 +114,7 @@ void largeSave(benchmark::State& state) {
 // A block of 1,000 rows by 100 columns in the middle of the table.
 void largeCopySelection(benchmark::State& state) {
     const FormPtr form = filledForm();
-    form->StringGrid1->select({2000, 5000, 2099, 5999});
+    gridOf(*form).select({2000, 5000, 2099, 5999});
     for (auto _ : state) {
         form->copy();
         benchmark::DoNotOptimize(QGuiApplication::clipboard()->text().size());

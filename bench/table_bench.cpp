@@ -14,6 +14,11 @@
 
 namespace {
 
+// The table window's grid, found by its name.
+tavo::results::ResultsGrid& gridOf(const tavo::results::TResultsForm& form) {
+    return *form.findChild<tavo::results::ResultsGrid*>(QStringLiteral("StringGrid1"));
+}
+
 constexpr int kSteps = 100'000;
 
 // Six logistic stocks without constants: 2 * 6 states and rates + 6 intermediates + step
@@ -61,7 +66,7 @@ void fillFromRun(benchmark::State& state) {
     ShowingFrame& f = frame();
     for (auto _ : state) {
         tavo::results::TResultsForm* form = tavo::results::storedata(f);
-        if (!form || form->StringGrid1->ColCount() != 20) state.SkipWithError("table not made");
+        if (!form || gridOf(*form).ColCount() != 20) state.SkipWithError("table not made");
         state.PauseTiming();
         delete form;
         f.children.clear();
@@ -88,7 +93,7 @@ void saveAndOpen(benchmark::State& state, bool open) {
         form->show();
         state.ResumeTiming();
         form->Open(filled->PathName);
-        if (form->StringGrid1->RowCount() != kSteps + 4) state.SkipWithError("open failed");
+        if (gridOf(*form).RowCount() != kSteps + 4) state.SkipWithError("open failed");
         state.PauseTiming();
         delete form;
         state.ResumeTiming();

@@ -16,6 +16,7 @@ class TDauVaoForm : public QWidget {
 
     QStringList lines() const;
 
+  private:
     QListWidget* ListBox1;
 };
 

@@ -40,10 +40,13 @@ TSetTime::TSetTime(ui::FrameSession& frame, QWidget* parent) : QDialog(parent), 
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setModal(true);
     TBegin = new QLabel(this);
+    TBegin->setObjectName(QStringLiteral("TBegin"));
     StartT = timeField(this, "StartT");
     TEnd = new QLabel(this);
+    TEnd->setObjectName(QStringLiteral("TEnd"));
     EndT = timeField(this, "EndT");
     TStep = new QLabel(this);
+    TStep->setObjectName(QStringLiteral("TStep"));
     StepT = timeField(this, "StepT");
     OKBttn = new QPushButton(this);
     OKBttn->setObjectName(QStringLiteral("OKBttn"));

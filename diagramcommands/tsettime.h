@@ -26,6 +26,14 @@ class TSetTime : public QDialog {
     std::optional<TimeFrameTexts> ask();
     TimeFrameTexts texts() const;
 
+  public slots:
+    // Empties the fields and sets the texts in the current language.
+    void FormShow();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* TBegin;
     QLineEdit* StartT;
     QLabel* TEnd;
@@ -35,14 +43,6 @@ class TSetTime : public QDialog {
     QPushButton* OKBttn;
     QPushButton* CancelBttn;
 
-  public slots:
-    // Empties the fields and sets the texts in the current language.
-    void FormShow();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     ui::FrameSession& frame_;
 };
 

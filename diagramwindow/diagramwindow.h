@@ -110,14 +110,6 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     int lastspinv = 0;
     int lastspinh = 0;
 
-    QToolButton *Statebutton = nullptr, *VarButton = nullptr, *ListFunction = nullptr,
-                *ConstButton = nullptr, *XoaButton = nullptr, *Conection = nullptr,
-                *Danhdaudiemlienket = nullptr, *PhamViDiemNoi = nullptr, *SoThuTuButton = nullptr,
-                *ExportModel = nullptr, *CheckButton = nullptr, *RunDiagram = nullptr,
-                *TenBienTenYeuTo = nullptr, *UndoButton = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    PaintBox* PaintBox1 = nullptr;
-
   signals:
     // A double click on the paint area, with the element under the press, or -1. A
     // receiver that edits the element calls finishDoubleClick when it is done.
@@ -162,6 +154,14 @@ class TDiagramWindow : public QWidget, public ui::ChildWindow {
     bool writeChosen(const DiagramSaveName& name);
     bool writePicture(const QString& path, DiagramFileKind kind);
     void reportWriteError(const QString& path, const QString& error);
+
+    QToolButton *Statebutton = nullptr, *VarButton = nullptr, *ListFunction = nullptr,
+                *ConstButton = nullptr, *XoaButton = nullptr, *Conection = nullptr,
+                *Danhdaudiemlienket = nullptr, *PhamViDiemNoi = nullptr, *SoThuTuButton = nullptr,
+                *ExportModel = nullptr, *CheckButton = nullptr, *RunDiagram = nullptr,
+                *TenBienTenYeuTo = nullptr, *UndoButton = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    PaintBox* PaintBox1 = nullptr;
 
     ui::MainFrame& frame_;
     QImage BMP;

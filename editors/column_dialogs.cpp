@@ -70,6 +70,14 @@ TChenCotForm::TChenCotForm(ui::FrameSession& frame, QWidget* parent)
                {CancelBttn, "CancelBttn"}});
 }
 
+int TChenCotForm::amount() const {
+    return SoCotCanChen->value();
+}
+
+int TChenCotForm::column() const {
+    return ChenVaoSauCot->value();
+}
+
 void TChenCotForm::showEvent(QShowEvent* event) {
     const ui::ChenCotFormTexts& t = frame_.texts().elementEditors.chenCot;
     setWindowTitle(t.Caption);
@@ -99,6 +107,14 @@ TXoaCotForm::TXoaCotForm(ui::FrameSession& frame, QWidget* parent)
                {CancelBttn, "CancelBttn"}});
 }
 
+int TXoaCotForm::amount() const {
+    return SoCotCanXoa->value();
+}
+
+int TXoaCotForm::column() const {
+    return XoaTuCot->value();
+}
+
 void TXoaCotForm::showEvent(QShowEvent* event) {
     const ui::XoaCotFormTexts& t = frame_.texts().elementEditors.xoaCot;
     setWindowTitle(t.Caption);
@@ -126,6 +142,14 @@ TCopyColumn::TCopyColumn(ui::FrameSession& frame, QWidget* parent)
                {SaoTuCot, "SaoTuCot"},
                {OKBttn, "OKBttn"},
                {CancelBttn, "CancelBttn"}});
+}
+
+int TCopyColumn::amount() const {
+    return SoCotCanSao->value();
+}
+
+int TCopyColumn::column() const {
+    return SaoTuCot->value();
 }
 
 void TCopyColumn::showEvent(QShowEvent* event) {

@@ -18,6 +18,14 @@ class TChenCotForm : public QDialog {
   public:
     explicit TChenCotForm(ui::FrameSession& frame, QWidget* parent = nullptr);
 
+    // The answer: how many columns, and after which column (0: before the first).
+    int amount() const;
+    int column() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* Socotchen;
     QSpinBox* SoCotCanChen;  // how many
     QLabel* ChenVaoSau;
@@ -25,10 +33,6 @@ class TChenCotForm : public QDialog {
     QPushButton* OKbttn;
     QPushButton* CancelBttn;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     ui::FrameSession& frame_;
 };
 
@@ -37,6 +41,14 @@ class TXoaCotForm : public QDialog {
   public:
     explicit TXoaCotForm(ui::FrameSession& frame, QWidget* parent = nullptr);
 
+    // The answer: how many columns, and the first column to go.
+    int amount() const;
+    int column() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* SoCotXoa;
     QSpinBox* SoCotCanXoa;  // how many
     QLabel* FromColumn;
@@ -44,10 +56,6 @@ class TXoaCotForm : public QDialog {
     QPushButton* OKBttn;
     QPushButton* CancelBttn;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     ui::FrameSession& frame_;
 };
 
@@ -56,6 +64,14 @@ class TCopyColumn : public QDialog {
   public:
     explicit TCopyColumn(ui::FrameSession& frame, QWidget* parent = nullptr);
 
+    // The answer: how many columns, and the first column.
+    int amount() const;
+    int column() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* SoCotCanSaoLabel;
     QSpinBox* SoCotCanSao;  // how many
     QLabel* SaoTuCotLabel;
@@ -63,10 +79,6 @@ class TCopyColumn : public QDialog {
     QPushButton* OKBttn;
     QPushButton* CancelBttn;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     ui::FrameSession& frame_;
 };
 

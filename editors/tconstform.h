@@ -38,6 +38,13 @@ class TConstForm : public QDialog {
     // text selected: that name was refused.
     void pointAtName(bool variableName);
 
+  public slots:
+    void FormActivate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* TenYTLabel;
     QLineEdit* TenYeuTo;
     QLabel* TenHLabel;
@@ -50,13 +57,6 @@ class TConstForm : public QDialog {
     QListWidget* TacDongLen;
     QPushButton* CloseButton;
 
-  public slots:
-    void FormActivate();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     ui::FrameCanvasFont& frame_;
     ShowFocus showFocus_;
 };

@@ -65,6 +65,27 @@ class TListFunctionForm : public QDialog {
     // The snapshot of the grid that "Khôi phục" brings back.
     void takeSnapshot();
 
+    // A snapshot is there to undo.
+    bool undo0 = false;
+    // Set while the dialog itself changes the count: the grid is then only resized.
+    bool NOundo = false;
+
+  public slots:
+    void FormActivate();
+    void TenBienChange(const QString& text);
+    void FlistLengthChange(int count);
+    void SwitchToggled(QCheckBox* box, bool checked);
+    void undobttnClick();
+    void ChenBttnClick();
+    void XoaBttnClick();
+    void SaoCotBttnClick();
+    void CopybttnClick();
+    void PastebttnClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* TenLabel;
     QLineEdit* TenYeuTo;
     QLabel* TenBienLabel;
@@ -95,27 +116,6 @@ class TListFunctionForm : public QDialog {
     TXoaCotForm* XoaCotForm;
     TCopyColumn* CopyColumn;
 
-    // A snapshot is there to undo.
-    bool undo0 = false;
-    // Set while the dialog itself changes the count: the grid is then only resized.
-    bool NOundo = false;
-
-  public slots:
-    void FormActivate();
-    void TenBienChange(const QString& text);
-    void FlistLengthChange(int count);
-    void SwitchToggled(QCheckBox* box, bool checked);
-    void undobttnClick();
-    void ChenBttnClick();
-    void XoaBttnClick();
-    void SaoCotBttnClick();
-    void CopybttnClick();
-    void PastebttnClick();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     void layOut();
     // Shows new columns and sets the count to match, without the count's reaction.
     void showColumns(PointColumns columns);

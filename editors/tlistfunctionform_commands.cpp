@@ -24,18 +24,18 @@ void TListFunctionForm::undobttnClick() {
 
 void TListFunctionForm::ChenBttnClick() {
     if (frame_.prompts().execDialog(*ChenCotForm) != QDialog::Accepted) return;
-    const int amount = ChenCotForm->SoCotCanChen->value();
+    const int amount = ChenCotForm->amount();
     if (amount <= 0) return;
     takeSnapshot();
     PointColumns grid = columns();
-    insertColumns(grid, amount, ChenCotForm->ChenVaoSauCot->value());
+    insertColumns(grid, amount, ChenCotForm->column());
     showColumns(std::move(grid));
 }
 
 void TListFunctionForm::XoaBttnClick() {
     if (frame_.prompts().execDialog(*XoaCotForm) != QDialog::Accepted) return;
-    const int amount = XoaCotForm->SoCotCanXoa->value();
-    const int from = XoaCotForm->XoaTuCot->value();
+    const int amount = XoaCotForm->amount();
+    const int from = XoaCotForm->column();
     if (amount <= 0 || from > count()) return;
     takeSnapshot();
     PointColumns grid = columns();
@@ -45,10 +45,9 @@ void TListFunctionForm::XoaBttnClick() {
 
 void TListFunctionForm::SaoCotBttnClick() {
     if (frame_.prompts().execDialog(*CopyColumn) != QDialog::Accepted) return;
-    const int amount = CopyColumn->SoCotCanSao->value();
+    const int amount = CopyColumn->amount();
     if (amount == 0) return;
-    QGuiApplication::clipboard()->setText(
-        columnsText(columns(), CopyColumn->SaoTuCot->value(), amount));
+    QGuiApplication::clipboard()->setText(columnsText(columns(), CopyColumn->column(), amount));
 }
 
 void TListFunctionForm::CopybttnClick() {

@@ -13,6 +13,10 @@ class TstateForm : public FormulaDialog {
     // Insertion into the formula box (see FormulaDialog::insertText).
     void pasteto(const QString& text) { insertText(text); }
 
+  protected:
+    void setCaptions() override;
+
+  private:
     QLabel* ElementName;
     QLineEdit* TenYeuTo;
     QLabel* VarName;
@@ -31,9 +35,6 @@ class TstateForm : public FormulaDialog {
     QLabel* InfluenceOn;
     QListWidget* Tacdonglen;
     QPushButton* OKBttn;
-
-  protected:
-    void setCaptions() override;
 };
 
 }  // namespace tavo::editors

@@ -13,6 +13,10 @@ class TVarForm : public FormulaDialog {
     // Insertion into the formula box (see FormulaDialog::insertText).
     void PasteTo(const QString& text) { insertText(text); }
 
+  protected:
+    void setCaptions() override;
+
+  private:
     QLabel* NameLabel;
     QLineEdit* TenYeuTo;
     QLabel* VarLabel;
@@ -29,9 +33,6 @@ class TVarForm : public FormulaDialog {
     QLabel* InfluenceOnLabel;
     QListWidget* TacDongLen;
     QPushButton* OKBttn;
-
-  protected:
-    void setCaptions() override;
 };
 
 }  // namespace tavo::editors

@@ -1,8 +1,5 @@
 #include "graph/graph_command.h"
 
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include <algorithm>
 #include <thread>
 
@@ -68,7 +65,7 @@ void GraphCommand::graph1click() {
     const GraphTab tab = GraphForm->activeTab();
     if (tab == GraphTab::Sensitivity || !takeNames(tab)) return;
     SensitivityState& analysis = frame_.session().sensitivity;
-    analysis.sensisimulating = GraphForm->SensiYes->isChecked();
+    analysis.sensisimulating = GraphForm->analysisChosen();
     if (analysis.sensisimulating)
         sensitivityAnalysis(tab);
     else
@@ -77,14 +74,16 @@ void GraphCommand::graph1click() {
 
 bool GraphCommand::takeNames(GraphTab tab) {
     if (tab == GraphTab::Phase) {
-        if (GraphForm->EditY->text().isEmpty() || GraphForm->EditX->text().isEmpty()) return false;
-        param1name = lowered(GraphForm->EditY->text());
-        param2name = lowered(GraphForm->EditX->text());
+        const QString y = GraphForm->phaseYName();
+        const QString x = GraphForm->phaseXName();
+        if (y.isEmpty() || x.isEmpty()) return false;
+        param1name = lowered(y);
+        param2name = lowered(x);
         return true;
     }
     const QStringList chosen = GraphForm->chosenTimeSeries();
     if (chosen.isEmpty()) return false;
-    frame_.setRadioscale(GraphForm->IndividualScaleBttn->isChecked());
+    frame_.setRadioscale(GraphForm->individualScales());
     timegrname.clear();
     for (const QString& name : chosen) timegrname.push_back(name.toStdString());
     timegrvarcount = timegrname.size();
@@ -145,12 +144,13 @@ std::optional<std::vector<double>> GraphCommand::sensitivityRange() {
     Session& session = frame_.session();
     const ui::GraphTexts& texts = frame_.texts().graph;
     double numbers[3] = {};
-    const QLineEdit* fields[3] = {GraphForm->SelMin, GraphForm->SelMax, GraphForm->SelStep};
+    const TGraphForm::SensitivityFields typed = GraphForm->sensitivityFields();
+    const QString fields[3] = {typed.min, typed.max, typed.step};
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> value =
-            parseUserDecimal(fields[i]->text().toStdString(), session.decimalSeparator);
+            parseUserDecimal(fields[i].toStdString(), session.decimalSeparator);
         if (!value) {
-            frame_.prompts().message(texts.notAFloatingPointValue.arg(fields[i]->text()));
+            frame_.prompts().message(texts.notAFloatingPointValue.arg(fields[i]));
             return std::nullopt;
         }
         numbers[i] = *value;
@@ -164,7 +164,7 @@ std::optional<std::vector<double>> GraphCommand::sensitivityRange() {
         frame_.prompts().message(texts.sensitivityTooManyRuns);
         return std::nullopt;
     }
-    session.sensitivity.sensiname = GraphForm->SelName->text().toStdString();
+    session.sensitivity.sensiname = typed.name.toStdString();
     session.sensitivity.sensimin = numbers[0];
     session.sensitivity.sensimax = numbers[1];
     session.sensitivity.sensistep = numbers[2];
@@ -215,7 +215,7 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
     session.busy.BFBusy = true;
     // Earlier runs stay on a time graph when the dialog asks for it; a phase graph shows the
     // current run only.
-    const bool keep = tab == GraphTab::Time && GraphForm->KeepEarlierRuns->isChecked();
+    const bool keep = tab == GraphTab::Time && GraphForm->keepEarlierRuns();
     struct KeptRuns {
         GraphCommand& command;
         ~KeptRuns() {

@@ -345,6 +345,30 @@ QStringList TGraphForm::chosenTimeSeries() const {
     return names;
 }
 
+QString TGraphForm::phaseYName() const {
+    return EditY->text();
+}
+
+QString TGraphForm::phaseXName() const {
+    return EditX->text();
+}
+
+bool TGraphForm::individualScales() const {
+    return IndividualScaleBttn->isChecked();
+}
+
+bool TGraphForm::analysisChosen() const {
+    return SensiYes->isChecked();
+}
+
+TGraphForm::SensitivityFields TGraphForm::sensitivityFields() const {
+    return {SelName->text(), SelMin->text(), SelMax->text(), SelStep->text()};
+}
+
+bool TGraphForm::keepEarlierRuns() const {
+    return KeepEarlierRuns->isChecked();
+}
+
 void TGraphForm::DSTimeListClick() {
     if (moving_) return;
     ToPass = selectedTexts(DSTimeList);

@@ -43,22 +43,20 @@ class TGraphForm : public QDialog {
     // Sets every caption in the current language.
     void setTexts();
 
-    enum class Field { None, SelName, SelMin, SelMax, SelStep };
+    // What the graph command reads after "Proceed": the two series of a phase graph, whether
+    // the series of a time graph have a scale each, the analysis question's answer and its
+    // fields as typed (name, minimum, maximum, step), and whether earlier runs stay drawn.
+    QString phaseYName() const;
+    QString phaseXName() const;
+    bool individualScales() const;
+    bool analysisChosen() const;
+    struct SensitivityFields {
+        QString name, min, max, step;
+    };
+    SensitivityFields sensitivityFields() const;
+    bool keepEarlierRuns() const;
 
-    QTabWidget* PageControl1;
-    QWidget *TimeGr, *PhaseGr, *Sensitivity;
-    QListWidget *DSTimeList, *VeList, *DSPhaseList, *DSSensiList;
-    QLabel *Label3, *Label4, *Label5, *LabelY, *LabelX;
-    QLabel *DanhSachThamSoLabel, *ThamSoDuocChon, *ToiThieu, *ToiDa, *BuocNhay;
-    QToolButton *pass12Bttn, *PassBttn, *Pass21Bttn, *YBttn, *XBttn, *SelButton;
-    QGroupBox *GroupBox1, *GroupBox2;
-    QRadioButton *IndividualScaleBttn, *CommonScaleBttn, *SensiYes, *SensiNo;
-    QLineEdit *EditY, *EditX, *SelName, *SelMin, *SelMax, *SelStep;
-    QPushButton *OKButton, *CancelButton;
-    // Keeps every run of an analysis on its time graph, lighter, beneath the current one.
-    QCheckBox* KeepEarlierRuns;
-    // The keypad, in the order "0" to "9", then ",".
-    QList<QPushButton*> keypad;
+    enum class Field { None, SelName, SelMin, SelMax, SelStep };
 
     QStringList ToPass;
     QStringList Pass21;
@@ -87,6 +85,21 @@ class TGraphForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QTabWidget* PageControl1;
+    QWidget *TimeGr, *PhaseGr, *Sensitivity;
+    QListWidget *DSTimeList, *VeList, *DSPhaseList, *DSSensiList;
+    QLabel *Label3, *Label4, *Label5, *LabelY, *LabelX;
+    QLabel *DanhSachThamSoLabel, *ThamSoDuocChon, *ToiThieu, *ToiDa, *BuocNhay;
+    QToolButton *pass12Bttn, *PassBttn, *Pass21Bttn, *YBttn, *XBttn, *SelButton;
+    QGroupBox *GroupBox1, *GroupBox2;
+    QRadioButton *IndividualScaleBttn, *CommonScaleBttn, *SensiYes, *SensiNo;
+    QLineEdit *EditY, *EditX, *SelName, *SelMin, *SelMax, *SelStep;
+    QPushButton *OKButton, *CancelButton;
+    // Keeps every run of an analysis on its time graph, lighter, beneath the current one.
+    QCheckBox* KeepEarlierRuns;
+    // The keypad, in the order "0" to "9", then ",".
+    QList<QPushButton*> keypad;
+
     QWidget* buildTimePage();
     QWidget* buildPhasePage();
     QWidget* buildSensitivityPage();

@@ -98,8 +98,6 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     QString pictureHint() const { return hint_; }
 
     GraphWindowState state;
-    QScrollArea* ScrollBox1;
-    PictureBox* PaintBox1;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -131,6 +129,8 @@ class tsimbitmapform : public QWidget, public ui::ChildWindow, private DrawingHo
     void closeWindow();
     QString untitledName() const;
 
+    QScrollArea* ScrollBox1;
+    PictureBox* PaintBox1;
     ui::MainFrame& frame_;
     ui::InterfaceWait wait_;
     DrawSettings drawSettings_;

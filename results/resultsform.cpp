@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include "formats/run_cells.h"
 #include "formats/table_text.h"
 #include "results/cell_model.h"
 #include "results/label_columns.h"
@@ -18,6 +19,8 @@
 namespace tavo::results {
 
 namespace {
+constexpr int kStepColumnWidth = 80;
+
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -26,6 +29,7 @@ QString fromUtf8(const std::string& text) {
 TResultsForm::TResultsForm(ui::MainFrame& frame, QWidget* parent)
     : QWidget(parent), StringGrid1(new ResultsGrid(this)), frame_(frame) {
     setAttribute(Qt::WA_DeleteOnClose);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(StringGrid1);
@@ -59,6 +63,18 @@ void TResultsForm::showCounts() {
         1, fromUtf8(terms.statusbar1SoDong) + QString::number(StringGrid1->RowCount()));
     frame_.setStatusText(
         2, fromUtf8(terms.statusbar2SoCot) + QString::number(StringGrid1->ColCount()));
+}
+
+void TResultsForm::showRun(std::unique_ptr<RunCells> cells) {
+    RunCells& run = *cells;
+    StringGrid1->setCells(std::move(cells));
+    showCounts();
+    StringGrid1->setColWidth(0, kStepColumnWidth);
+    for (std::int32_t r = RunCells::kHeadRows; r < run.rowCount(); ++r) {
+        yieldToInterface();
+        run.showNextStep();
+        StringGrid1->rowWritten(r);
+    }
 }
 
 void TResultsForm::writeHeaderLabels() {

@@ -3,9 +3,14 @@
 // copied to the clipboard, exported as rich text or a workbook, and printed.
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "formats/table_file.h"
 #include "ui/childwindow.h"
+
+namespace tavo {
+class RunCells;
+}
 
 namespace tavo::ui {
 class MainFrame;
@@ -64,10 +69,13 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     void writeHeaderLabels();
     // Shows the row and column counts in status panels 1 and 2.
     void showCounts();
+    // Shows a run's table. The window keeps the run's own copy of the values and forms the
+    // texts when they are shown, saved or copied; the rows are written one step at a time,
+    // letting the interface run between them.
+    void showRun(std::unique_ptr<RunCells> cells);
     // Lets the interface run once; long loops call it once per row.
     void yieldToInterface();
 
-    ResultsGrid* StringGrid1;
     bool Modified = false;
     bool empty = true;
     bool saved = false;
@@ -92,6 +100,7 @@ class TResultsForm : public QWidget, public ui::ChildWindow {
     // cancelled.
     QString askFileName(const QString& title, const QString& name, int filterIndex);
 
+    ResultsGrid* StringGrid1;
     ui::MainFrame& frame_;
     QString untitledName_;
 };

@@ -1,8 +1,6 @@
 #include "results/storedata.h"
 
 #include "formats/run_cells.h"
-#include "results/cell_model.h"
-#include "results/results_grid.h"
 #include "results/resultsform.h"
 #include "ui/file_names.h"
 #include "ui/interface_wait.h"
@@ -13,24 +11,6 @@
 namespace tavo::results {
 
 namespace {
-constexpr int kStepColumnWidth = 80;
-
-// The window keeps its own copy of the values and forms the texts when they are shown,
-// saved or copied.
-void fillTable(TResultsForm& form, Session& session) {
-    auto cells = std::make_unique<RunCells>(session.model, session.terms, session.decimalSeparator);
-    RunCells& run = *cells;
-    ResultsGrid& grid = *form.StringGrid1;
-    grid.setCells(std::move(cells));
-    form.showCounts();
-    grid.setColWidth(0, kStepColumnWidth);
-    for (std::int32_t r = RunCells::kHeadRows; r < run.rowCount(); ++r) {
-        form.yieldToInterface();
-        run.showNextStep();
-        grid.rowWritten(r);
-    }
-}
-
 void endFill(ui::MainFrame& frame) {
     frame.session().busy.RFBusy = false;
     frame.setWorking(false);
@@ -57,7 +37,8 @@ TResultsForm* storedata(ui::MainFrame& frame) {
         form->empty = false;
         session.busy.RFBusy = true;
         frame.setWorking(true);
-        fillTable(*form, session);
+        form->showRun(
+            std::make_unique<RunCells>(session.model, session.terms, session.decimalSeparator));
         if (session.settings.saveresults) {
             frame.setStatusText(3, QString::fromStdString(session.terms.StatusBar3LuuKQVaoTep));
             form->yieldToInterface();

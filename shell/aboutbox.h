@@ -18,13 +18,6 @@ class TAboutBox : public QDialog {
     // The details a user would quote in a question to the maker.
     QString details() const;
 
-    QLabel* ProgramName;
-    QLabel* Description;
-    QLabel* Version;
-    QLabel* Maker;
-    QPushButton* CopyButton;
-    QPushButton* OKButton;
-
   public slots:
     void CopyButtonClick();
 
@@ -32,6 +25,13 @@ class TAboutBox : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    QLabel* ProgramName;
+    QLabel* Description;
+    QLabel* Version;
+    QLabel* Maker;
+    QPushButton* CopyButton;
+    QPushButton* OKButton;
+
     std::function<const ui::AboutTexts&()> texts_;
     std::function<void(const QString&)> message_;
 };

@@ -120,7 +120,7 @@ bool QtPrompts::overwrite(const QString& path) {
     const bool askedByPrintDialog = !path.isEmpty() && path == printFileConfirmed_;
     printFileConfirmed_.clear();
     if (askedByPrintDialog) return true;
-    overwrite_->edit_ten->setText(path);
+    overwrite_->setPath(path);
     return overwrite_->exec() == QDialog::Accepted;
 }
 

@@ -17,14 +17,14 @@ class TCloseTAVO : public QDialog {
 
     bool choseExit() const { return result() == kExit; }
 
-    QLabel* Label1;
-    QPushButton* WaitBttn;
-    QPushButton* IgnoreBttn;
-
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    QLabel* Label1;
+    QPushButton* WaitBttn;
+    QPushButton* IgnoreBttn;
+
     std::function<QString()> language_;
 };
 

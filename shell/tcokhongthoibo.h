@@ -16,14 +16,15 @@ class TCoKhongThoibo : public AnswerDialog {
     // The answer of the last use.
     ui::SaveAnswer answer() const;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void setTexts(bool vietnamese) override;
+
+  private:
     QLineEdit* Question;
     QPushButton* CoButton;
     QPushButton* KhongButton;
     QPushButton* ThoiBoButton;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void setTexts(bool vietnamese) override;
 };
 
 }  // namespace tavo::shell

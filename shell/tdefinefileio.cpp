@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "shell/dialog_texts.h"
 #include "shell/file_filters.h"
@@ -42,6 +43,18 @@ TDefineFileIO::TDefineFileIO(ui::FrameSession& frame, QWidget* parent)
     OKButton = new QPushButton(this);
     CancelBttn = new QPushButton(this);
     OKButton->setDefault(true);
+    const std::pair<QObject*, const char*> names[] = {{DocTuTepLabel, "DocTuTepLabel"},
+                                                      {Edit1, "Edit1"},
+                                                      {Search, "Search"},
+                                                      {GhiVaoLabel, "GhiVaoLabel"},
+                                                      {Edit2, "Edit2"},
+                                                      {StoreIn, "StoreIn"},
+                                                      {LuuKQ, "LuuKQ"},
+                                                      {RadioButton1, "RadioButton1"},
+                                                      {RadioButton2, "RadioButton2"},
+                                                      {OKButton, "OKButton"},
+                                                      {CancelBttn, "CancelBttn"}};
+    for (const auto& [part, name] : names) part->setObjectName(QLatin1String(name));
 
     auto* choices = new QHBoxLayout(LuuKQ);
     choices->addWidget(RadioButton1);

@@ -20,6 +20,16 @@ class TDefineFileIO : public QDialog {
   public:
     explicit TDefineFileIO(ui::FrameSession& frame, QWidget* parent = nullptr);
 
+  public slots:
+    void SearchClick();
+    void StoreInClick();
+    void OKButtonClick();
+    void FormActivate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QLabel* DocTuTepLabel;
     QLineEdit* Edit1;
     QPushButton* Search;
@@ -32,16 +42,6 @@ class TDefineFileIO : public QDialog {
     QPushButton* OKButton;
     QPushButton* CancelBttn;
 
-  public slots:
-    void SearchClick();
-    void StoreInClick();
-    void OKButtonClick();
-    void FormActivate();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     ui::FrameSession& frame_;
 };
 

@@ -38,6 +38,10 @@ TOverwrite::TOverwrite(LanguageSource language, QWidget* parent)
     layout->addLayout(buttons);
 }
 
+void TOverwrite::setPath(const QString& path) {
+    edit_ten->setText(path);
+}
+
 void TOverwrite::showEvent(QShowEvent* event) {
     AnswerDialog::showEvent(event);
     edit_ten->setFocus();

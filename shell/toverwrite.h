@@ -13,15 +13,19 @@ class TOverwrite : public AnswerDialog {
   public:
     TOverwrite(LanguageSource language, QWidget* parent = nullptr);
 
-    QLabel* tenTep;
-    QLineEdit* edit_ten;  // the caller puts the file's path here
-    QLabel* Label2;
-    QPushButton* CoButton;     // Accepted: write over the file
-    QPushButton* KhongButton;  // Rejected: do not write
+    // The file asked about, shown under "File exists:".
+    void setPath(const QString& path);
 
   protected:
     void showEvent(QShowEvent* event) override;
     void setTexts(bool vietnamese) override;
+
+  private:
+    QLabel* tenTep;
+    QLineEdit* edit_ten;  // the file's path
+    QLabel* Label2;
+    QPushButton* CoButton;     // Accepted: write over the file
+    QPushButton* KhongButton;  // Rejected: do not write
 };
 
 }  // namespace tavo::shell

@@ -23,12 +23,6 @@ class TSysInfo : public QDialog {
     };
     TSysInfo(Sources sources, QWidget* parent = nullptr);
 
-    QLabel* Panel1;
-    QPlainTextEdit* Memo1;
-    QComboBox* DriveComboBox1;  // item data: the file system's root path
-    QPushButton* BitBtn1;
-    QPushButton* OKBttn;
-
   public slots:
     void DriveComboBox1Change();
     void BitBtn1Click();
@@ -37,6 +31,12 @@ class TSysInfo : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    QLabel* Panel1;
+    QPlainTextEdit* Memo1;
+    QComboBox* DriveComboBox1;  // item data: the file system's root path
+    QPushButton* BitBtn1;
+    QPushButton* OKBttn;
+
     void listVolumes();
 
     Sources sources_;

@@ -30,6 +30,7 @@ QFont modelFont() {
 TEditForm::TEditForm(ui::MainFrame& frame, QWidget* parent)
     : QWidget(parent), RichEdit1(new LimitedTextEdit(this)), frame_(frame) {
     setAttribute(Qt::WA_DeleteOnClose);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setAcceptRichText(true);
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -66,7 +66,6 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     void ReplaceReplace();
     void replaceAll();
 
-    LimitedTextEdit* RichEdit1;
     QString PathName;
     bool saved = false;
     int FoundAt = -1;
@@ -76,8 +75,6 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     QString text() const;
     void setText(const QString& text);
     int lineCount() const;
-    SearchDialog* findDialog() const { return findDialog_; }
-    SearchDialog* replaceDialog() const { return replaceDialog_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +92,7 @@ class TEditForm : public QWidget, public ui::ChildWindow {
     bool findNextMatch(const SearchDialog& dialog);
     int searchStart() const;
 
+    LimitedTextEdit* RichEdit1;
     ui::MainFrame& frame_;
     QString untitledName_;
     // After a Replace, searches without a selection go on from the caret.

@@ -18,6 +18,7 @@ const QPoint kDialogPosition(200, 300);
 void TEditForm::findbuttonclick() {
     if (!findDialog_) {
         findDialog_ = new SearchDialog(false, this);
+        findDialog_->setObjectName(QStringLiteral("FindDialog1"));
         connect(findDialog_, &SearchDialog::findNext, this, &TEditForm::finddialog1find);
     }
     findDialog_->setTexts(frame_.texts().editor);
@@ -27,6 +28,7 @@ void TEditForm::findbuttonclick() {
 void TEditForm::replacebuttonclick() {
     if (!replaceDialog_) {
         replaceDialog_ = new SearchDialog(true, this);
+        replaceDialog_->setObjectName(QStringLiteral("ReplaceDialog1"));
         connect(replaceDialog_, &SearchDialog::findNext, this, &TEditForm::ReplaceFind);
         connect(replaceDialog_, &SearchDialog::replaceOne, this, &TEditForm::ReplaceReplace);
         connect(replaceDialog_, &SearchDialog::replaceAll, this, &TEditForm::replaceAll);

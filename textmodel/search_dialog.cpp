@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/texts_editor.h"
 
@@ -53,6 +54,18 @@ SearchDialog::SearchDialog(bool replacing, QWidget* parent)
     findNext_->setDefault(true);
     connect(findNext_, &QPushButton::clicked, this, &SearchDialog::findNext);
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
+
+    // Named for a caller or a test that looks for a control; the replacing parts only in
+    // the replace dialog.
+    const std::pair<QObject*, const char*> parts[] = {
+        {searchLabel_, "searchLabel"}, {replacementLabel_, "replacementLabel"},
+        {search_, "search"},           {replacement_, "replacement"},
+        {matchCase_, "matchCase"},     {wholeWord_, "wholeWord"},
+        {findNext_, "findNext"},       {replaceOne_, "replaceOne"},
+        {replaceAll_, "replaceAll"},   {close_, "close"}};
+    for (const auto& [part, name] : parts) {
+        if (part) part->setObjectName(QLatin1String(name));
+    }
 }
 
 void SearchDialog::setTexts(const ui::EditorTexts& texts) {

@@ -27,11 +27,6 @@ class SearchDialog : public QDialog {
     QString replacementText() const;
     QTextDocument::FindFlags findFlags() const;
 
-    QLineEdit* searchEdit() const { return search_; }
-    QLineEdit* replacementEdit() const { return replacement_; }
-    QCheckBox* matchCaseBox() const { return matchCase_; }
-    QCheckBox* wholeWordBox() const { return wholeWord_; }
-
   signals:
     void findNext();
     void replaceOne();

@@ -22,6 +22,7 @@
 #include "diagramwindow/diagramwindow.h"
 #include "editors/point_grid.h"
 #include "shell/tsimform.h"
+#include "tests/support/main_window_parts.h"
 #include "tests/support/scripted_prompts.h"
 #include "textmodel/editform.h"
 #include "textmodel/limited_text_edit.h"
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "recovery_crash: the model did not open\n");
         return 1;
     }
-    QTextCursor cursor(text->RichEdit1->document());
+    QTextCursor cursor(
+        tavo::testing::part<tavo::textmodel::LimitedTextEdit>(*text, "RichEdit1")->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("\ntyped before the crash"));
 

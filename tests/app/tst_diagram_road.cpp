@@ -31,12 +31,14 @@
 #include "shell/tdefinefileio.h"
 #include "shell/tsimform.h"
 #include "tests/engine/example_model.h"
+#include "tests/support/main_window_parts.h"
 #include "tests/support/qt_suites.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/test_files.h"
 
 using namespace tavo;
 using diagramwindow::TDiagramWindow;
+using tavo::testing::part;
 using Script = std::function<int(QDialog&)>;
 
 namespace {
@@ -64,7 +66,7 @@ void doubleClick(QWidget* box, QPoint at) {
 // A press in the source, a move inside it, then out along the way to the target.
 void drawConection(TDiagramWindow& window, QPoint from, QPoint to) {
     window.ConectionClick();
-    QWidget* box = window.PaintBox1;
+    QWidget* box = part<tavo::diagramwindow::PaintBox>(window, "PaintBox1");
     mouse(box, QEvent::MouseButtonPress, from);
     mouse(box, QEvent::MouseMove, from + QPoint(1, 0));
     for (int step = 1; step <= 8; ++step)
@@ -80,10 +82,10 @@ void typeInto(QLineEdit* box, const QString& text) {
 Script constant(const char* name, const char* var, const char* value) {
     return [=](QDialog& dialog) {
         auto& form = static_cast<editors::TConstForm&>(dialog);
-        typeInto(form.TenYeuTo, QString::fromLatin1(name));
-        typeInto(form.TenHang, QString::fromLatin1(var));
-        typeInto(form.Value, QString::fromLatin1(value));
-        QTest::mouseClick(form.CloseButton, Qt::LeftButton);
+        typeInto(part<QLineEdit>(form, "TenYeuTo"), QString::fromLatin1(name));
+        typeInto(part<QLineEdit>(form, "TenHang"), QString::fromLatin1(var));
+        typeInto(part<QLineEdit>(form, "Value"), QString::fromLatin1(value));
+        QTest::mouseClick(part<QPushButton>(form, "CloseButton"), Qt::LeftButton);
         return form.result();
     };
 }
@@ -91,18 +93,18 @@ Script constant(const char* name, const char* var, const char* value) {
 Script temperature() {
     return [](QDialog& dialog) {
         auto& form = static_cast<editors::TListFunctionForm&>(dialog);
-        typeInto(form.TenYeuTo, QStringLiteral("Temperature"));
-        typeInto(form.TenBien, QStringLiteral("temp"));
-        form.FlistLength->setValue(3);
-        editors::PointGridModel& grid = form.FValue->grid();
+        typeInto(part<QLineEdit>(form, "TenYeuTo"), QStringLiteral("Temperature"));
+        typeInto(part<QLineEdit>(form, "TenBien"), QStringLiteral("temp"));
+        part<QSpinBox>(form, "FlistLength")->setValue(3);
+        editors::PointGridModel& grid = part<editors::PointGrid>(form, "FValue")->grid();
         const char* const points[][2] = {{"0", "20"}, {"5", "25"}, {"10", "22"}};
         for (int col = 0; col < 3; ++col) {
             for (int row = 0; row < 2; ++row)
                 grid.setData(grid.index(row, col), QString::fromLatin1(points[col][row]),
                              Qt::EditRole);
         }
-        form.TrongKB->setChecked(true);
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        part<QCheckBox>(form, "TrongKB")->setChecked(true);
+        QTest::mouseClick(part<QPushButton>(form, "Button1"), Qt::LeftButton);
         return form.result();
     };
 }
@@ -111,15 +113,16 @@ Script temperature() {
 Script growth() {
     return [](QDialog& dialog) {
         auto& form = static_cast<editors::TVarForm&>(dialog);
-        typeInto(form.TenYeuTo, QStringLiteral("Growth"));
-        typeInto(form.TenBien, QStringLiteral("growth"));
-        form.CongThuc->clear();
-        QTest::mouseClick(form.CongThuc, Qt::LeftButton);
-        QTest::keyClicks(form.CongThuc, QStringLiteral("if(((temp)>"));
+        typeInto(part<QLineEdit>(form, "TenYeuTo"), QStringLiteral("Growth"));
+        typeInto(part<QLineEdit>(form, "TenBien"), QStringLiteral("growth"));
+        part<QLineEdit>(form, "CongThuc")->clear();
+        QTest::mouseClick(part<QLineEdit>(form, "CongThuc"), Qt::LeftButton);
+        QTest::keyClicks(part<QLineEdit>(form, "CongThuc"), QStringLiteral("if(((temp)>"));
         for (const char* key : {"2", "0"})
             QTest::mouseClick(form.keypadButton(QString::fromLatin1(key)), Qt::LeftButton);
-        QTest::keyClicks(form.CongThuc, QStringLiteral("))then(r*pop*(1-pop/kcap))else(0)"));
-        QTest::mouseClick(form.OKBttn, Qt::LeftButton);
+        QTest::keyClicks(part<QLineEdit>(form, "CongThuc"),
+                         QStringLiteral("))then(r*pop*(1-pop/kcap))else(0)"));
+        QTest::mouseClick(part<QPushButton>(form, "OKBttn"), Qt::LeftButton);
         return form.result();
     };
 }
@@ -127,10 +130,10 @@ Script growth() {
 Script population() {
     return [](QDialog& dialog) {
         auto& form = static_cast<editors::TstateForm&>(dialog);
-        typeInto(form.TenYeuTo, QStringLiteral("Population"));
-        typeInto(form.TenBien, QStringLiteral("pop"));
-        typeInto(form.Giatribandau, QStringLiteral("10"));
-        typeInto(form.Congthuc, QStringLiteral("Growth"));
+        typeInto(part<QLineEdit>(form, "TenYeuTo"), QStringLiteral("Population"));
+        typeInto(part<QLineEdit>(form, "TenBien"), QStringLiteral("pop"));
+        typeInto(part<QLineEdit>(form, "Giatribandau"), QStringLiteral("10"));
+        typeInto(part<QLineEdit>(form, "Congthuc"), QStringLiteral("Growth"));
         return int(QDialog::Rejected);  // the close box writes back as well
     };
 }
@@ -138,10 +141,10 @@ Script population() {
 Script timeFrame(const char* start, const char* end, const char* step) {
     return [=](QDialog& dialog) {
         auto& times = static_cast<diagramcommands::TSetTime&>(dialog);
-        QTest::keyClicks(times.StartT, QString::fromLatin1(start));
-        QTest::keyClicks(times.EndT, QString::fromLatin1(end));
-        QTest::keyClicks(times.StepT, QString::fromLatin1(step));
-        QTest::mouseClick(times.OKBttn, Qt::LeftButton);
+        QTest::keyClicks(part<QLineEdit>(times, "StartT"), QString::fromLatin1(start));
+        QTest::keyClicks(part<QLineEdit>(times, "EndT"), QString::fromLatin1(end));
+        QTest::keyClicks(part<QLineEdit>(times, "StepT"), QString::fromLatin1(step));
+        QTest::mouseClick(part<QPushButton>(times, "OKBttn"), Qt::LeftButton);
         return times.result();
     };
 }
@@ -149,8 +152,8 @@ Script timeFrame(const char* start, const char* end, const char* step) {
 Script defineFiles(const QString& model) {
     return [=](QDialog& dialog) {
         auto& files = static_cast<shell::TDefineFileIO&>(dialog);
-        files.Edit1->setText(model);
-        files.RadioButton2->setChecked(true);
+        part<QLineEdit>(files, "Edit1")->setText(model);
+        part<QRadioButton>(files, "RadioButton2")->setChecked(true);
         files.OKButtonClick();
         return int(QDialog::Accepted);
     };
@@ -179,9 +182,10 @@ void buildFormula(QLineEdit* formula, QListWidget* influencedBy,
 Script renameTo(const char* var) {
     return [=](QDialog& dialog) {
         QLineEdit* box = nullptr;
-        if (auto* state = dynamic_cast<editors::TstateForm*>(&dialog)) box = state->TenBien;
+        if (auto* state = dynamic_cast<editors::TstateForm*>(&dialog))
+            box = part<QLineEdit>(*state, "TenBien");
         if (auto* intermediate = dynamic_cast<editors::TVarForm*>(&dialog))
-            box = intermediate->TenBien;
+            box = part<QLineEdit>(*intermediate, "TenBien");
         if (!box) return int(QDialog::Rejected);
         typeInto(box, QString::fromLatin1(var));
         dialog.accept();
@@ -194,10 +198,10 @@ std::vector<QStringList> cellsOf(ui::ChildWindow* child) {
     auto* table = dynamic_cast<results::TResultsForm*>(child);
     if (!table) return {};
     std::vector<QStringList> rows;
-    for (int r = 0; r < table->StringGrid1->RowCount(); ++r) {
+    for (int r = 0; r < part<results::ResultsGrid>(*table, "StringGrid1")->RowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < table->StringGrid1->ColCount(); ++c)
-            row.push_back(table->StringGrid1->Cells(c, r));
+        for (int c = 0; c < part<results::ResultsGrid>(*table, "StringGrid1")->ColCount(); ++c)
+            row.push_back(part<results::ResultsGrid>(*table, "StringGrid1")->Cells(c, r));
         rows.push_back(row);
     }
     return rows;
@@ -280,7 +284,7 @@ class DiagramRoadTest : public QObject {
         auto* window = dynamic_cast<TDiagramWindow*>(form->activeChild());
         QVERIFY(window);
         QCoreApplication::processEvents();  // the commands' buttons come on
-        QWidget* box = window->PaintBox1;
+        QWidget* box = part<tavo::diagramwindow::PaintBox>(*window, "PaintBox1");
 
         const QPoint r(100, 80), kcap(100, 330), temp(100, 205), growthAt(320, 205), pop(540, 205);
         const std::pair<void (TDiagramWindow::*)(), QPoint> places[] = {
@@ -313,7 +317,7 @@ class DiagramRoadTest : public QObject {
                  std::string("if(((temp)>20))then(r*pop*(1-pop/kcap))else(0)"));
         QCOMPARE(window->diagram.Elements[4].Equation, std::string("growth"));
 
-        window->CheckButton->click();
+        part<QToolButton>(*window, "CheckButton")->click();
         auto* checked = window->findChild<diagramcommands::TDauVaoForm*>();
         QVERIFY(checked);
         QCOMPARE(checked->lines(),
@@ -324,7 +328,7 @@ class DiagramRoadTest : public QObject {
         const QString exported = dir.filePath(QStringLiteral("drawn.ptm"));
         prompts.saveFileAnswers.push_back(ui::FileChoice{dir.filePath(QStringLiteral("drawn")), 3});
         prompts.dialogScripts.push_back(timeFrame("0", "10", "1"));
-        window->ExportModel->click();
+        part<QToolButton>(*window, "ExportModel")->click();
         QVERIFY(QFile::exists(exported));
 
         prompts.dialogScripts.push_back(defineFiles(exported));
@@ -333,7 +337,7 @@ class DiagramRoadTest : public QObject {
         const std::vector<QStringList> fromExport = cellsOf(form->activeChild());
 
         prompts.dialogScripts.push_back(timeFrame("0", "10", "1"));
-        window->RunDiagram->click();
+        part<QToolButton>(*window, "RunDiagram")->click();
         QVERIFY2(prompts.messages.empty(), qPrintable(firstMessage()));
         const std::vector<QStringList> fromDiagram = cellsOf(form->activeChild());
         QVERIFY(form->session().settings.run);
@@ -368,7 +372,7 @@ class DiagramRoadTest : public QObject {
         auto* window = dynamic_cast<TDiagramWindow*>(form->activeChild());
         QVERIFY(window);
         QCoreApplication::processEvents();
-        QWidget* box = window->PaintBox1;
+        QWidget* box = part<tavo::diagramwindow::PaintBox>(*window, "PaintBox1");
         const QPoint r(100, 80), growthAt(320, 205), pop(540, 205);
         window->ConstButtonClick();
         click(box, r);
@@ -383,14 +387,16 @@ class DiagramRoadTest : public QObject {
 
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& growth = static_cast<editors::TVarForm&>(dialog);
-            buildFormula(growth.CongThuc, growth.BiTDBoiBox, {0, "*", 1, "*(1-", 1, "/100)"});
+            buildFormula(part<QLineEdit>(growth, "CongThuc"),
+                         part<QListWidget>(growth, "BiTDBoiBox"), {0, "*", 1, "*(1-", 1, "/100)"});
             return int(QDialog::Accepted);
         });
         doubleClick(box, growthAt);
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& state = static_cast<editors::TstateForm&>(dialog);
-            typeInto(state.Giatribandau, QStringLiteral("10"));
-            buildFormula(state.Congthuc, state.BiTDboiBox, {0});
+            typeInto(part<QLineEdit>(state, "Giatribandau"), QStringLiteral("10"));
+            buildFormula(part<QLineEdit>(state, "Congthuc"), part<QListWidget>(state, "BiTDboiBox"),
+                         {0});
             return int(QDialog::Accepted);
         });
         doubleClick(box, pop);
@@ -400,8 +406,8 @@ class DiagramRoadTest : public QObject {
         // The constant's dialog is opened for the first time: its value and its new name.
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& constant = static_cast<editors::TConstForm&>(dialog);
-            typeInto(constant.Value, QStringLiteral("0.3"));
-            typeInto(constant.TenHang, QStringLiteral("r"));
+            typeInto(part<QLineEdit>(constant, "Value"), QStringLiteral("0.3"));
+            typeInto(part<QLineEdit>(constant, "TenHang"), QStringLiteral("r"));
             return int(QDialog::Accepted);
         });
         doubleClick(box, r);
@@ -413,10 +419,10 @@ class DiagramRoadTest : public QObject {
         QCOMPARE(window->diagram.Elements[1].Equation, std::string("r*pop*(1-pop/100)"));
         QCOMPARE(window->diagram.Elements[2].Equation, std::string("growth"));
 
-        window->CheckButton->click();
+        part<QToolButton>(*window, "CheckButton")->click();
         QVERIFY(window->diagram.SchemaGood);
         prompts.dialogScripts.push_back(timeFrame("0", "10", "1"));
-        window->RunDiagram->click();
+        part<QToolButton>(*window, "RunDiagram")->click();
         QVERIFY2(prompts.messages.empty(), qPrintable(firstMessage()));
         const std::vector<QStringList> drawn = cellsOf(form->activeChild());
 

@@ -59,9 +59,11 @@ void typeLines(QWidget* widget, const std::vector<std::string>& lines) {
 std::function<int(QDialog&)> defineFiles(const QString& model, const QString& table, bool save) {
     return [=](QDialog& dialog) {
         auto& files = static_cast<shell::TDefineFileIO&>(dialog);
-        files.Edit1->setText(model);
-        files.Edit2->setText(table);
-        (save ? files.RadioButton1 : files.RadioButton2)->setChecked(true);
+        part<QLineEdit>(files, "Edit1")->setText(model);
+        part<QLineEdit>(files, "Edit2")->setText(table);
+        (save ? part<QRadioButton>(files, "RadioButton1")
+              : part<QRadioButton>(files, "RadioButton2"))
+            ->setChecked(true);
         files.OKButtonClick();
         return static_cast<int>(QDialog::Accepted);
     };
@@ -118,7 +120,7 @@ class WholeRoadTest : public QObject {
         command(*form, "NewTextWindowClick");
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
-        typeLines(editor->RichEdit1, exampleModelLines());
+        typeLines(part<textmodel::LimitedTextEdit>(*editor, "RichEdit1"), exampleModelLines());
         QVERIFY(editor->isModified());
 
         const QString modelPath = dir.filePath(QStringLiteral("logistic"));
@@ -136,10 +138,12 @@ class WholeRoadTest : public QObject {
 
         auto* table = dynamic_cast<results::TResultsForm*>(form->activeChild());
         QVERIFY(table);
-        QCOMPARE(table->StringGrid1->RowCount(), 14);
-        QCOMPARE(table->StringGrid1->ColCount(), 8);
-        QCOMPARE(table->StringGrid1->Cells(2, 5), QStringLiteral("12.97"));
-        QCOMPARE(table->StringGrid1->Cells(0, 1), QStringLiteral("Bước tính toán"));
+        QCOMPARE(part<results::ResultsGrid>(*table, "StringGrid1")->RowCount(), 14);
+        QCOMPARE(part<results::ResultsGrid>(*table, "StringGrid1")->ColCount(), 8);
+        QCOMPARE(part<results::ResultsGrid>(*table, "StringGrid1")->Cells(2, 5),
+                 QStringLiteral("12.97"));
+        QCOMPARE(part<results::ResultsGrid>(*table, "StringGrid1")->Cells(0, 1),
+                 QStringLiteral("Bước tính toán"));
         QVERIFY(table->saved);
         QVERIFY(part<QAction>(*form, "Graph1")->isEnabled());
         QVERIFY(part<QToolButton>(*form, "GraphBttn")->isEnabled());
@@ -164,8 +168,8 @@ class WholeRoadTest : public QObject {
         command(*form, "NewTextWindowClick");
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
-        typeLines(editor->RichEdit1, exampleModelLines());
-        QTest::keyClick(editor->RichEdit1, Qt::Key_Return);
+        typeLines(part<textmodel::LimitedTextEdit>(*editor, "RichEdit1"), exampleModelLines());
+        QTest::keyClick(part<textmodel::LimitedTextEdit>(*editor, "RichEdit1"), Qt::Key_Return);
         const QString modelPath = dir.filePath(name);
         prompts.saveFileAnswers.push_back(ui::FileChoice{modelPath, 3});
         command(*form, "SaveButtonClick");
@@ -241,7 +245,8 @@ class WholeRoadTest : public QObject {
         // A load failure: the model's window comes to the front with the line selected.
         auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
         QVERIFY(editor);
-        const QTextCursor cursor = editor->RichEdit1->textCursor();
+        const QTextCursor cursor =
+            part<textmodel::LimitedTextEdit>(*editor, "RichEdit1")->textCursor();
         QCOMPARE(cursor.blockNumber(), brokenLine - 1);
         QCOMPARE(cursor.selectedText(), lineText);
     }
@@ -275,7 +280,8 @@ class WholeRoadTest : public QObject {
             command(*form, "NewTextWindowClick");
             auto* editor = dynamic_cast<textmodel::TEditForm*>(form->activeChild());
             QVERIFY(editor);
-            QTest::keyClicks(editor->RichEdit1, QString::fromLatin1(text));
+            QTest::keyClicks(part<textmodel::LimitedTextEdit>(*editor, "RichEdit1"),
+                             QString::fromLatin1(text));
             editors.emplace_back(editor);
         }
         prompts.saveQuestionAnswers = {ui::SaveAnswer::No, ui::SaveAnswer::Cancel,
@@ -355,32 +361,32 @@ class WholeRoadTest : public QObject {
         shell::TDefineFileIO& files = *part<shell::TDefineFileIO>(*form, "TDefineFileIO");
         files.show();
         QCOMPARE(files.windowTitle(), QStringLiteral("Xác định tệp"));
-        QCOMPARE(files.Edit2->text(), QStringLiteral("Kết quả.tbl"));
-        QCOMPARE(files.Edit1->text(), QStringLiteral("*.ptm"));
+        QCOMPARE(part<QLineEdit>(files, "Edit2")->text(), QStringLiteral("Kết quả.tbl"));
+        QCOMPARE(part<QLineEdit>(files, "Edit1")->text(), QStringLiteral("*.ptm"));
 
         prompts.openAnswers.push_back(ui::FileChoice{QStringLiteral("/models/a.ptm"), 7});
         files.SearchClick();
         QCOMPARE(prompts.openDialogs.back().filterIndex, 7);
         QCOMPARE(prompts.openDialogs.back().fileName, QStringLiteral("*.ptm"));
         QCOMPARE(prompts.openDialogs.back().title, QStringLiteral("Chọn tệp mô hình dạng văn bản"));
-        QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
+        QCOMPARE(part<QLineEdit>(files, "Edit1")->text(), QStringLiteral("/models/a.ptm"));
         QCOMPARE(form->session().settings.modelfile, std::string("/models/a.ptm"));
 
         prompts.saveFileAnswers.push_back(ui::FileChoice{QStringLiteral("/models/out.tbl"), 3});
         files.StoreInClick();
         QCOMPARE(prompts.saveDialogs.back().filterIndex, 3);
         QCOMPARE(prompts.saveDialogs.back().fileName, QStringLiteral("*.tbl"));
-        QCOMPARE(files.Edit2->text(), QStringLiteral("/models/out.tbl"));
+        QCOMPARE(part<QLineEdit>(files, "Edit2")->text(), QStringLiteral("/models/out.tbl"));
         files.hide();
 
         // Shown again in English: the table name is proposed anew, the model path kept.
         command(*form, "LanguageButtonClick");
         files.show();
         QCOMPARE(files.windowTitle(), QStringLiteral("Define files"));
-        QCOMPARE(files.OKButton->text(), QStringLiteral("Excecute"));
-        QCOMPARE(files.Edit2->text(), QStringLiteral("Results.tbl"));
-        QCOMPARE(files.Edit1->text(), QStringLiteral("/models/a.ptm"));
-        files.RadioButton2->setChecked(true);
+        QCOMPARE(part<QPushButton>(files, "OKButton")->text(), QStringLiteral("Excecute"));
+        QCOMPARE(part<QLineEdit>(files, "Edit2")->text(), QStringLiteral("Results.tbl"));
+        QCOMPARE(part<QLineEdit>(files, "Edit1")->text(), QStringLiteral("/models/a.ptm"));
+        part<QRadioButton>(files, "RadioButton2")->setChecked(true);
         files.OKButtonClick();
         QVERIFY(!form->session().settings.saveresults);
         QVERIFY(!form->session().settings.cancel);
@@ -396,7 +402,7 @@ class WholeRoadTest : public QObject {
         auto* drawn = dynamic_cast<TDiagramWindow*>(form->activeChild());
         QVERIFY(drawn);
         QCOMPARE(drawn->windowTitle(), QStringLiteral("Sơ đồ mô phỏng - Không tên"));
-        QWidget* box = drawn->PaintBox1;
+        QWidget* box = part<tavo::diagramwindow::PaintBox>(*drawn, "PaintBox1");
         drawn->StatebuttonClick();
         mouseDrag(box, {{100, 100}});
         drawn->ConstButtonClick();
@@ -439,7 +445,7 @@ class WholeRoadTest : public QObject {
 
         command(*form, "LanguageButtonClick");
         QCOMPARE(opened->windowTitle(), QStringLiteral("Simulation Diagram - road.vec"));
-        QCOMPARE(opened->UndoButton->toolTip(), QStringLiteral("Undo"));
+        QCOMPARE(part<QToolButton>(*opened, "UndoButton")->toolTip(), QStringLiteral("Undo"));
 
         auto again = start({QStringLiteral("tavo"), path + QStringLiteral(".vec")});
         auto* fromCommandLine = dynamic_cast<TDiagramWindow*>(again->activeChild());
@@ -458,12 +464,12 @@ class WholeRoadTest : public QObject {
 
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& d = static_cast<graph::TGraphForm&>(dialog);
-            d.PageControl1->setCurrentWidget(d.TimeGr);
-            for (int row = 0; row < d.DSTimeList->count(); ++row)
-                d.DSTimeList->item(row)->setSelected(d.DSTimeList->item(row)->text() ==
-                                                     QStringLiteral("pop"));
-            d.pass12Bttn->click();
-            d.OKButton->click();
+            part<QTabWidget>(d, "PageControl1")->setCurrentWidget(part<QWidget>(d, "TimeGr"));
+            QListWidget* series = part<QListWidget>(d, "DSTimeList");
+            for (int row = 0; row < series->count(); ++row)
+                series->item(row)->setSelected(series->item(row)->text() == QStringLiteral("pop"));
+            part<QToolButton>(d, "pass12Bttn")->click();
+            part<QPushButton>(d, "OKButton")->click();
             return d.result();
         });
         part<QAction>(*form, "Graph1")->trigger();
@@ -503,10 +509,10 @@ class WholeRoadTest : public QObject {
         command(*form, "runmodel1click");
         prompts.dialogScripts.push_back([](QDialog& dialog) {
             auto& d = static_cast<graph::TGraphForm&>(dialog);
-            d.PageControl1->setCurrentWidget(d.TimeGr);
-            d.DSTimeList->item(0)->setSelected(true);
-            d.pass12Bttn->click();
-            d.OKButton->click();
+            part<QTabWidget>(d, "PageControl1")->setCurrentWidget(part<QWidget>(d, "TimeGr"));
+            part<QListWidget>(d, "DSTimeList")->item(0)->setSelected(true);
+            part<QToolButton>(d, "pass12Bttn")->click();
+            part<QPushButton>(d, "OKButton")->click();
             return d.result();
         });
         part<QAction>(*form, "Graph1")->trigger();
@@ -627,8 +633,10 @@ class WholeRoadTest : public QObject {
         auto second = start({QStringLiteral("tavo"), tablePath});
         auto* grid = dynamic_cast<results::TResultsForm*>(second->activeChild());
         QVERIFY(grid);
-        QCOMPARE(grid->StringGrid1->Cells(1, 1), QStringLiteral("Thời gian"));
-        QCOMPARE(grid->StringGrid1->Cells(1, 0), QStringLiteral("b"));
+        QCOMPARE(part<results::ResultsGrid>(*grid, "StringGrid1")->Cells(1, 1),
+                 QStringLiteral("Thời gian"));
+        QCOMPARE(part<results::ResultsGrid>(*grid, "StringGrid1")->Cells(1, 0),
+                 QStringLiteral("b"));
     }
 };
 

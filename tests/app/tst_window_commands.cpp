@@ -40,9 +40,10 @@ QList<QSize> pdfPictureSizes(const QByteArray& pdf) {
 // The font a window of each kind shows its document in.
 QFont shownFont(ui::ChildWindow* child, const QWidget& mainWindow) {
     if (!child) return mainWindow.font();
-    if (auto* text = dynamic_cast<textmodel::TEditForm*>(child)) return text->RichEdit1->font();
+    if (auto* text = dynamic_cast<textmodel::TEditForm*>(child))
+        return testing::part<textmodel::LimitedTextEdit>(*text, "RichEdit1")->font();
     if (auto* table = dynamic_cast<results::TResultsForm*>(child))
-        return table->StringGrid1->font();
+        return testing::part<results::ResultsGrid>(*table, "StringGrid1")->font();
     if (auto* graph = dynamic_cast<graph::tsimbitmapform*>(child)) return graph->state.font;
     return child->widget()->font();  // the diagram canvas takes the window's font
 }

@@ -34,10 +34,10 @@ struct CommandsFixture : DiagramFixture {
     void answerTimeFrame(const QString& start, const QString& end, const QString& step) {
         frame.scripted().dialogScripts.push_back([=](QDialog& dialog) {
             auto& times = static_cast<tavo::diagramcommands::TSetTime&>(dialog);
-            QTest::keyClicks(times.StartT, start);
-            QTest::keyClicks(times.EndT, end);
-            QTest::keyClicks(times.StepT, step);
-            QTest::mouseClick(times.OKBttn, Qt::LeftButton);
+            QTest::keyClicks(part<QLineEdit>(times, "StartT"), start);
+            QTest::keyClicks(part<QLineEdit>(times, "EndT"), end);
+            QTest::keyClicks(part<QLineEdit>(times, "StepT"), step);
+            QTest::mouseClick(part<QPushButton>(times, "OKBttn"), Qt::LeftButton);
             return times.result();
         });
     }

@@ -106,13 +106,13 @@ class CheckWindowTest : public QObject {
     void theButtonsReachTheCommands() {
         CommandsFixture f;
         QCoreApplication::processEvents();
-        QVERIFY(f.w().CheckButton->isEnabled());
-        QVERIFY(f.w().ExportModel->isEnabled());
-        QVERIFY(f.w().RunDiagram->isEnabled());
-        f.w().CheckButton->click();
+        QVERIFY(part<QToolButton>(f.w(), "CheckButton")->isEnabled());
+        QVERIFY(part<QToolButton>(f.w(), "ExportModel")->isEnabled());
+        QVERIFY(part<QToolButton>(f.w(), "RunDiagram")->isEnabled());
+        part<QToolButton>(f.w(), "CheckButton")->click();
         QCOMPARE(f.w().findChildren<TDauVaoForm*>().size(), 1);
         f.frame.session().busy.SFBusy = true;
-        f.w().CheckButton->click();
+        part<QToolButton>(f.w(), "CheckButton")->click();
         f.frame.session().busy.SFBusy = false;
         QCOMPARE(f.w().findChildren<TDauVaoForm*>().size(), 1);
         QCOMPARE(f.frame.scripted().busyShown, 1);

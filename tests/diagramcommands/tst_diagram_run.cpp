@@ -9,10 +9,12 @@
 #include "tests/diagram/logistic_diagram.h"
 #include "tests/diagramcommands/commands_fixture.h"
 #include "tests/diagramcommands/suites.h"
+#include "tests/support/main_window_parts.h"
 
 using tavo::diagramcommands::TSetTime;
 using tavo::diagramwindow::TDiagramWindow;
 using tavo::results::TResultsForm;
+using tavo::testing::part;
 
 namespace {
 
@@ -48,10 +50,12 @@ class DiagramRunTest : public QObject {
                                                                 : f.frame.scripted().messages[0]));
         TResultsForm* table = f.table(0);
         QVERIFY(table);
-        QCOMPARE(table->StringGrid1->RowCount(), 14);
-        QCOMPARE(table->StringGrid1->ColCount(), 8);
-        QCOMPARE(table->StringGrid1->Cells(2, 5), QStringLiteral("12.97"));
-        QCOMPARE(table->StringGrid1->Cells(7, 2), QStringLiteral("/-+-/0=20/5=25/10=22"));
+        QCOMPARE(part<tavo::results::ResultsGrid>(*table, "StringGrid1")->RowCount(), 14);
+        QCOMPARE(part<tavo::results::ResultsGrid>(*table, "StringGrid1")->ColCount(), 8);
+        QCOMPARE(part<tavo::results::ResultsGrid>(*table, "StringGrid1")->Cells(2, 5),
+                 QStringLiteral("12.97"));
+        QCOMPARE(part<tavo::results::ResultsGrid>(*table, "StringGrid1")->Cells(7, 2),
+                 QStringLiteral("/-+-/0=20/5=25/10=22"));
         QVERIFY(table->Modified);
         QVERIFY(!table->saved);
         QVERIFY(!QFile::exists(storefile));
@@ -158,10 +162,14 @@ class DiagramRunTest : public QObject {
         f.frame.scripted().dialogScripts.push_back([&](QDialog& shown) {
             auto& times = static_cast<TSetTime&>(shown);
             caption = times.windowTitle();
-            proceed = times.OKBttn->text();
-            fields = {times.StartT->text(),    times.EndT->text(), times.StepT->text(),
-                      times.TBegin->text(),    times.TEnd->text(), times.TStep->text(),
-                      times.CancelBttn->text()};
+            proceed = part<QPushButton>(times, "OKBttn")->text();
+            fields = {part<QLineEdit>(times, "StartT")->text(),
+                      part<QLineEdit>(times, "EndT")->text(),
+                      part<QLineEdit>(times, "StepT")->text(),
+                      part<QLabel>(times, "TBegin")->text(),
+                      part<QLabel>(times, "TEnd")->text(),
+                      part<QLabel>(times, "TStep")->text(),
+                      part<QPushButton>(times, "CancelBttn")->text()};
             return int(QDialog::Rejected);
         });
         f.w().RunDiagramClick();
@@ -175,9 +183,9 @@ class DiagramRunTest : public QObject {
         dialog.show();
         QCOMPARE(dialog.windowTitle(),
                  QStringLiteral("TAVO - Xác định khung thời gian cho mô hình"));
-        QCOMPARE(dialog.OKBttn->text(), QStringLiteral("Tiếp tục"));
-        QCOMPARE(dialog.CancelBttn->text(), QStringLiteral("Thôi bỏ"));
-        QCOMPARE(dialog.TBegin->text(), QStringLiteral("Thời điểm bắt đầu"));
+        QCOMPARE(part<QPushButton>(dialog, "OKBttn")->text(), QStringLiteral("Tiếp tục"));
+        QCOMPARE(part<QPushButton>(dialog, "CancelBttn")->text(), QStringLiteral("Thôi bỏ"));
+        QCOMPARE(part<QLabel>(dialog, "TBegin")->text(), QStringLiteral("Thời điểm bắt đầu"));
         dialog.hide();
     }
 };

@@ -16,6 +16,7 @@
 #include "tests/support/main_window_parts.h"
 
 using tavo::diagramwindow::TDiagramWindow;
+using tavo::testing::part;
 using namespace tavo::editors;
 using tavo::ui::ToolbarKeys;
 
@@ -46,7 +47,7 @@ std::optional<tavo::Diagram> recovered(const TDiagramWindow& window) {
 }
 
 void setCell(TListFunctionForm& form, int col, int row, const QString& text) {
-    PointGridModel& grid = form.FValue->grid();
+    PointGridModel& grid = part<PointGrid>(form, "FValue")->grid();
     grid.setData(grid.index(row - 1, col - 1), text, Qt::EditRole);
 }
 
@@ -90,19 +91,21 @@ class ExchangeTest : public QObject {
         f.doubleClick(0, [&](QDialog& dialog) {
             auto& form = static_cast<TstateForm&>(dialog);
             [&] {
-                QCOMPARE(form.STT->text(), QStringLiteral("0"));
-                QCOMPARE(form.TenBien->text(), QStringLiteral("x"));
-                QCOMPARE(form.Giatribandau->text(), QStringLiteral("10"));
-                QCOMPARE(form.Congthuc->text(), QStringLiteral("x*0.1"));
-                QCOMPARE(form.TenYeuTo->text(), QStringLiteral("Population"));
-                QCOMPARE(items(form.BiTDboiBox), QStringList{QStringLiteral("w[Inflow]")});
-                QCOMPARE(items(form.Tacdonglen), QStringList{QStringLiteral("g[Growth]")});
-                QCOMPARE(form.HamSo->count(), 15);
+                QCOMPARE(part<QLineEdit>(form, "STT")->text(), QStringLiteral("0"));
+                QCOMPARE(part<QLineEdit>(form, "TenBien")->text(), QStringLiteral("x"));
+                QCOMPARE(part<QLineEdit>(form, "Giatribandau")->text(), QStringLiteral("10"));
+                QCOMPARE(part<QLineEdit>(form, "Congthuc")->text(), QStringLiteral("x*0.1"));
+                QCOMPARE(part<QLineEdit>(form, "TenYeuTo")->text(), QStringLiteral("Population"));
+                QCOMPARE(items(part<QListWidget>(form, "BiTDboiBox")),
+                         QStringList{QStringLiteral("w[Inflow]")});
+                QCOMPARE(items(part<QListWidget>(form, "Tacdonglen")),
+                         QStringList{QStringLiteral("g[Growth]")});
+                QCOMPARE(part<QListWidget>(form, "HamSo")->count(), 15);
             }();
-            retype(form.TenBien, QStringLiteral("Birth Rate"));
-            retype(form.TenYeuTo, QStringLiteral("Birth Rate"));
-            retype(form.Giatribandau, QStringLiteral(" 12 "));
-            retype(form.Congthuc, QStringLiteral("X * 0.1 + 1"));
+            retype(part<QLineEdit>(form, "TenBien"), QStringLiteral("Birth Rate"));
+            retype(part<QLineEdit>(form, "TenYeuTo"), QStringLiteral("Birth Rate"));
+            retype(part<QLineEdit>(form, "Giatribandau"), QStringLiteral(" 12 "));
+            retype(part<QLineEdit>(form, "Congthuc"), QStringLiteral("X * 0.1 + 1"));
             return int(QDialog::Rejected);  // the close box
         });
         QCOMPARE(f.element(0).Name, std::string("Birth Rate"));
@@ -123,13 +126,13 @@ class ExchangeTest : public QObject {
             [&] {
                 QCOMPARE(form.windowTitle(),
                          QStringLiteral("TAVO - Information on intermediate element"));
-                QCOMPARE(form.STT->text(), QStringLiteral("2"));
-                QCOMPARE(form.CongThuc->text(), QStringLiteral("(x+1)/2+k"));
-                QCOMPARE(items(form.BiTDBoiBox),
+                QCOMPARE(part<QLineEdit>(form, "STT")->text(), QStringLiteral("2"));
+                QCOMPARE(part<QLineEdit>(form, "CongThuc")->text(), QStringLiteral("(x+1)/2+k"));
+                QCOMPARE(items(part<QListWidget>(form, "BiTDBoiBox")),
                          (QStringList{QStringLiteral("x[Population]"), QStringLiteral("k[Rate]")}));
-                QCOMPARE(items(form.TacDongLen), QStringList());
+                QCOMPARE(items(part<QListWidget>(form, "TacDongLen")), QStringList());
             }();
-            retype(form.CongThuc, QStringLiteral("K + X"));
+            retype(part<QLineEdit>(form, "CongThuc"), QStringLiteral("K + X"));
             return int(QDialog::Accepted);
         });
         QCOMPARE(f.element(2).Equation, std::string("k+x"));
@@ -142,14 +145,15 @@ class ExchangeTest : public QObject {
         f.doubleClick(3, [&](QDialog& dialog) {
             auto& form = static_cast<TConstForm&>(dialog);
             [&] {
-                QCOMPARE(form.sothutu->text(), QStringLiteral("3"));
-                QCOMPARE(form.TenHang->text(), QStringLiteral("k"));
-                QCOMPARE(form.Value->text(), QStringLiteral("0.5"));
-                QCOMPARE(items(form.TacDongLen), QStringList{QStringLiteral("g[Growth]")});
+                QCOMPARE(part<QLineEdit>(form, "sothutu")->text(), QStringLiteral("3"));
+                QCOMPARE(part<QLineEdit>(form, "TenHang")->text(), QStringLiteral("k"));
+                QCOMPARE(part<QLineEdit>(form, "Value")->text(), QStringLiteral("0.5"));
+                QCOMPARE(items(part<QListWidget>(form, "TacDongLen")),
+                         QStringList{QStringLiteral("g[Growth]")});
             }();
-            retype(form.TenHang, QStringLiteral("R ate"));
-            retype(form.Value, QStringLiteral("0.25"));
-            retype(form.sothutu, QStringLiteral("99"));
+            retype(part<QLineEdit>(form, "TenHang"), QStringLiteral("R ate"));
+            retype(part<QLineEdit>(form, "Value"), QStringLiteral("0.25"));
+            retype(part<QLineEdit>(form, "sothutu"), QStringLiteral("99"));
             return int(QDialog::Accepted);
         });
         QCOMPARE(f.element(3).VarName, std::string("rate"));
@@ -171,20 +175,20 @@ class ExchangeTest : public QObject {
         f.doubleClick(0, [&](QDialog& dialog) {
             auto& form = static_cast<TListFunctionForm&>(dialog);
             [&] {
-                QCOMPARE(form.FlistLength->value(), 2);
-                QVERIFY(form.TruocKB->isChecked());
-                QVERIFY(!form.TrongKB->isChecked());
-                QVERIFY(form.SauKB->isChecked());
-                QCOMPARE(form.FValue->cell(2, 2), QStringLiteral("2,5"));
+                QCOMPARE(part<QSpinBox>(form, "FlistLength")->value(), 2);
+                QVERIFY(part<QCheckBox>(form, "TruocKB")->isChecked());
+                QVERIFY(!part<QCheckBox>(form, "TrongKB")->isChecked());
+                QVERIFY(part<QCheckBox>(form, "SauKB")->isChecked());
+                QCOMPARE(part<PointGrid>(form, "FValue")->cell(2, 2), QStringLiteral("2,5"));
             }();
-            form.FlistLength->setValue(3);
+            part<QSpinBox>(form, "FlistLength")->setValue(3);
             const char* const cells[][2] = {{"0", "1"}, {"x", "2"}, {"5", "3,5"}};
             for (int col = 1; col <= 3; ++col) {
                 setCell(form, col, 1, QString::fromLatin1(cells[col - 1][0]));
                 setCell(form, col, 2, QString::fromLatin1(cells[col - 1][1]));
             }
-            form.SauKB->setChecked(false);
-            form.TrongKB->setChecked(true);
+            part<QCheckBox>(form, "SauKB")->setChecked(false);
+            part<QCheckBox>(form, "TrongKB")->setChecked(true);
             return int(QDialog::Accepted);
         });
         QCOMPARE(f.element(0).LFtime, (std::vector<double>{0, 5}));
@@ -206,7 +210,9 @@ class ExchangeTest : public QObject {
         QCOMPARE(f.element(0).LFCalc, std::string("---"));
         f.doubleClick(1, [](QDialog& dialog) {
             auto& form = static_cast<TListFunctionForm&>(dialog);
-            return form.TruocKB->isChecked() && form.TrongKB->isChecked() && form.SauKB->isChecked()
+            return part<QCheckBox>(form, "TruocKB")->isChecked() &&
+                           part<QCheckBox>(form, "TrongKB")->isChecked() &&
+                           part<QCheckBox>(form, "SauKB")->isChecked()
                        ? int(QDialog::Accepted)
                        : int(QDialog::Rejected);
         });
@@ -240,9 +246,9 @@ class ExchangeTest : public QObject {
         const qsizetype keyLists = f.frame.keyLists.size();
         f.frame.scripted().dialogScripts.push_back([&](QDialog& dialog) {
             auto& form = static_cast<TstateForm&>(dialog);
-            retype(variable ? form.TenBien : form.TenYeuTo,
+            retype(variable ? part<QLineEdit>(form, "TenBien") : part<QLineEdit>(form, "TenYeuTo"),
                    variable ? QStringLiteral("G") : QStringLiteral("Gro wth"));
-            retype(form.Congthuc, QStringLiteral("2"));
+            retype(part<QLineEdit>(form, "Congthuc"), QStringLiteral("2"));
             return int(QDialog::Accepted);
         });
         f.w().PaintBox1DblClick();
@@ -278,16 +284,17 @@ class ExchangeTest : public QObject {
         QString selected, formula;
         f.frame.scripted().dialogScripts.push_back([&](QDialog& dialog) {
             auto& form = static_cast<TstateForm&>(dialog);
-            retype(variable ? form.TenBien : form.TenYeuTo,
+            retype(variable ? part<QLineEdit>(form, "TenBien") : part<QLineEdit>(form, "TenYeuTo"),
                    variable ? QStringLiteral("G") : QStringLiteral("Gro wth"));
-            retype(form.Congthuc, QStringLiteral("2*X"));
+            retype(part<QLineEdit>(form, "Congthuc"), QStringLiteral("2*X"));
             return int(QDialog::Accepted);
         });
         f.frame.scripted().dialogScripts.push_back([&](QDialog& dialog) {
             auto& form = static_cast<TstateForm&>(dialog);
-            QLineEdit* refused = variable ? form.TenBien : form.TenYeuTo;
+            QLineEdit* refused =
+                variable ? part<QLineEdit>(form, "TenBien") : part<QLineEdit>(form, "TenYeuTo");
             selected = refused->selectedText();
-            formula = form.Congthuc->text();
+            formula = part<QLineEdit>(form, "Congthuc")->text();
             QTest::keyClicks(refused, QStringLiteral("Pop"));
             return int(QDialog::Rejected);  // the close box writes back too
         });

@@ -9,7 +9,10 @@
 #include "diagramwindow/diagramwindow.h"
 #include "diagramwindow/paint_box.h"
 #include "tests/support/fake_frame.h"
+#include "tests/support/main_window_parts.h"
 #include "tests/support/test_files.h"
+
+using tavo::testing::part;
 
 struct DiagramFixture {
     explicit DiagramFixture(const std::string& language = "Vietnamese") : frame(language) {
@@ -22,7 +25,7 @@ struct DiagramFixture {
 
     void send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* box = window->PaintBox1;
+        QWidget* box = part<tavo::diagramwindow::PaintBox>(*window, "PaintBox1");
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, QPointF(at), QPointF(box->mapToGlobal(at)), button, buttons,
                           modifiers);

@@ -290,7 +290,7 @@ class DiagramFilesTest : public QObject {
         QVERIFY(g.w().saved);
         QVERIFY(!g.d().Modified);
         QVERIFY(!g.d().SchemaGood);
-        QVERIFY(!g.w().UndoButton->isEnabled());
+        QVERIFY(!part<QToolButton>(g.w(), "UndoButton")->isEnabled());
         QCOMPARE(g.w().windowTitle(), QStringLiteral("Sơ đồ mô phỏng - round.vec"));
         QCOMPARE(g.frame.lastKeyList(), (ToolbarKeys{.copy = true, .sizes = true}));
         QCOMPARE(g.frame.progressCount, 1);

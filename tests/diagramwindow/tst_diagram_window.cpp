@@ -36,7 +36,7 @@ class DiagramWindowTest : public QObject {
         QCOMPARE(f.w().size(), QSize(527, 340));
         QCOMPARE(f.w().font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(f.w().font().pixelSize(), 16);
-        QVERIFY(!f.w().UndoButton->isEnabled());
+        QVERIFY(!part<QToolButton>(f.w(), "UndoButton")->isEnabled());
         QCOMPARE(f.w().canvas().size(), screenSize());
         const QStringList order = {
             "Statebutton", "VarButton",          "ListFunction",    "ConstButton",   "XoaButton",
@@ -71,7 +71,7 @@ class DiagramWindowTest : public QObject {
         f.w().FormActivate();
         const QSize canvas = screenSize() + QSize(-100, 40);
         QCOMPARE(f.w().canvas().size(), canvas);
-        QCOMPARE(f.w().PaintBox1->size(), canvas);
+        QCOMPARE(part<tavo::diagramwindow::PaintBox>(f.w(), "PaintBox1")->size(), canvas);
         QCOMPARE(f.frame.spinVertical, 40);
         QCOMPARE(f.frame.spinHorizontal, -100);
         QCOMPARE(f.frame.status[1], QStringLiteral("x:%1").arg(canvas.width()));
@@ -91,14 +91,17 @@ class DiagramWindowTest : public QObject {
         f.frame.setLanguage("English");
         f.w().languageChanged();
         QCOMPARE(f.w().windowTitle(), QStringLiteral("Simulation Diagram - model.vec"));
-        QCOMPARE(f.w().XoaButton->toolTip(), QStringLiteral("Delete"));
-        QCOMPARE(f.w().Conection->toolTip(), QStringLiteral("Draw a conection"));
-        QCOMPARE(f.w().ExportModel->toolTip(), QStringLiteral("Export the model "));
+        QCOMPARE(part<QToolButton>(f.w(), "XoaButton")->toolTip(), QStringLiteral("Delete"));
+        QCOMPARE(part<QToolButton>(f.w(), "Conection")->toolTip(),
+                 QStringLiteral("Draw a conection"));
+        QCOMPARE(part<QToolButton>(f.w(), "ExportModel")->toolTip(),
+                 QStringLiteral("Export the model "));
         QCOMPARE(f.frame.spinHints.at(0), QStringLiteral("Increase/Reduce diagram height"));
         f.frame.setLanguage("Vietnamese");
         f.w().languageChanged();
-        QCOMPARE(f.w().Danhdaudiemlienket->toolTip(), QStringLiteral("Hiển thị/Bỏ khong liên kết"));
-        QCOMPARE(f.w().UndoButton->toolTip(), QStringLiteral("Đảo ngược"));
+        QCOMPARE(part<QToolButton>(f.w(), "Danhdaudiemlienket")->toolTip(),
+                 QStringLiteral("Hiển thị/Bỏ khong liên kết"));
+        QCOMPARE(part<QToolButton>(f.w(), "UndoButton")->toolTip(), QStringLiteral("Đảo ngược"));
     }
 
     void spinEditsResizeTheCanvas() {
@@ -106,7 +109,8 @@ class DiagramWindowTest : public QObject {
         QCOMPARE(f.w().spinChanged(1, 300), 300);
         QCOMPARE(f.w().spinChanged(0, -200), -200);
         QCOMPARE(f.w().canvas().size(), screenSize() + QSize(300, -200));
-        QCOMPARE(f.w().PaintBox1->size(), f.w().canvas().size());
+        QCOMPARE(part<tavo::diagramwindow::PaintBox>(f.w(), "PaintBox1")->size(),
+                 f.w().canvas().size());
     }
 
     // The canvas writes with the chosen font and colour, which also go to the element

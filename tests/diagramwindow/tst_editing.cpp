@@ -51,9 +51,9 @@ class EditingTest : public QObject {
         QCOMPARE(f.d().Elements[0].VarKind, std::string("var___"));
         QVERIFY(f.d().Conections.empty());
         QVERIFY(f.d().Elements[0].InVar.empty());
-        QVERIFY(f.w().UndoButton->isEnabled());
+        QVERIFY(part<QToolButton>(f.w(), "UndoButton")->isEnabled());
 
-        f.w().UndoButton->click();
+        part<QToolButton>(f.w(), "UndoButton")->click();
         QCOMPARE(f.d().Elements.size(), 2u);
         QCOMPARE(f.d().Conections.size(), 1u);
         QCOMPARE(f.d().Elements[1].CenterY, 150);
@@ -175,16 +175,16 @@ class EditingTest : public QObject {
         f.place(&Window::StatebuttonClick, {100, 100});
         f.d().Modified = false;
         const QImage before = f.w().canvas();
-        f.w().SoThuTuButton->click();
+        part<QToolButton>(f.w(), "SoThuTuButton")->click();
         QVERIFY(f.d().Sothutu);
         QVERIFY(f.d().Modified);
         QVERIFY(f.w().canvas() != before);
         QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true, .copy = true, .sizes = true}));
-        f.w().PhamViDiemNoi->click();
+        part<QToolButton>(f.w(), "PhamViDiemNoi")->click();
         QCOMPARE(f.d().CrD, 5);
-        f.w().TenBienTenYeuTo->click();
+        part<QToolButton>(f.w(), "TenBienTenYeuTo")->click();
         QVERIFY(f.d().tenbien);
-        f.w().Danhdaudiemlienket->click();
+        part<QToolButton>(f.w(), "Danhdaudiemlienket")->click();
         QVERIFY(f.d().DiemNoiCuoi);
     }
 
@@ -214,22 +214,22 @@ class EditingTest : public QObject {
 
     void requestButtonsWaitForTheirReceivers() {
         DiagramFixture f;
-        QVERIFY(!f.w().CheckButton->isEnabled());
-        QVERIFY(!f.w().ExportModel->isEnabled());
-        QVERIFY(!f.w().RunDiagram->isEnabled());
+        QVERIFY(!part<QToolButton>(f.w(), "CheckButton")->isEnabled());
+        QVERIFY(!part<QToolButton>(f.w(), "ExportModel")->isEnabled());
+        QVERIFY(!part<QToolButton>(f.w(), "RunDiagram")->isEnabled());
         int checks = 0;
         const auto connection = connect(&f.w(), &Window::checkRequested, [&] { ++checks; });
         QCoreApplication::processEvents();
-        QVERIFY(f.w().CheckButton->isEnabled());
-        QVERIFY(!f.w().RunDiagram->isEnabled());
-        f.w().CheckButton->click();
+        QVERIFY(part<QToolButton>(f.w(), "CheckButton")->isEnabled());
+        QVERIFY(!part<QToolButton>(f.w(), "RunDiagram")->isEnabled());
+        part<QToolButton>(f.w(), "CheckButton")->click();
         QCOMPARE(checks, 1);
         f.frame.session().busy.SFBusy = true;
-        f.w().CheckButton->click();
+        part<QToolButton>(f.w(), "CheckButton")->click();
         QCOMPARE(checks, 1);
         disconnect(connection);
         QCoreApplication::processEvents();
-        QVERIFY(!f.w().CheckButton->isEnabled());
+        QVERIFY(!part<QToolButton>(f.w(), "CheckButton")->isEnabled());
     }
 
     // After the last element is deleted, moves only repaint until an element is inserted.

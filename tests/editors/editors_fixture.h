@@ -6,7 +6,10 @@
 #include <QTest>
 
 #include "tests/support/fake_frame.h"
+#include "tests/support/main_window_parts.h"
 #include "ui/texts.h"
+
+using tavo::testing::part;
 
 class EditorsFrame : public tavo::testing::FakeFrame {
   public:

@@ -6,13 +6,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "editors/clickable_label.h"
 #include "editors/column_dialogs.h"
 #include "editors/point_grid.h"
 #include "editors/tlistfunctionform.h"
 #include "tests/editors/editors_fixture.h"
 
+using tavo::editors::ClickableLabel;
 using tavo::editors::ListedElementFields;
 using tavo::editors::ListedPoints;
+using tavo::editors::PointGrid;
 using tavo::editors::TListFunctionForm;
 
 struct ListedFixture {
@@ -35,18 +38,25 @@ struct ListedFixture {
 
     // The grid's columns 1.. as "time;value", blank-separated.
     QString grid() const {
+        const PointGrid* view = FValue();
         QStringList columns;
-        for (int c = 1; c < form.FValue->ColCount(); ++c)
-            columns << form.FValue->cell(c, 1) + u';' + form.FValue->cell(c, 2);
+        for (int c = 1; c < view->ColCount(); ++c)
+            columns << view->cell(c, 1) + u';' + view->cell(c, 2);
         return columns.join(u' ');
     }
     // Row 0 as the grid numbers it.
     QString numbers() const {
+        const PointGrid* view = FValue();
         QStringList cells;
-        for (int c = 0; c < form.FValue->ColCount(); ++c) cells << form.FValue->cell(c, 0);
+        for (int c = 0; c < view->ColCount(); ++c) cells << view->cell(c, 0);
         return cells.join(u' ');
     }
     QString switches() const { return form.LFCalc(); }
+
+    // The parts most tests reach, found by name.
+    PointGrid* FValue() const { return part<PointGrid>(form, "FValue"); }
+    QSpinBox* FlistLength() const { return part<QSpinBox>(form, "FlistLength"); }
+    QPushButton* undobttn() const { return part<QPushButton>(form, "undobttn"); }
 
     // Answers the next column dialog with the two values and the result.
     template <typename Dialog>
@@ -64,12 +74,12 @@ struct ListedFixture {
 
   private:
     static std::pair<QSpinBox*, QSpinBox*> spins(tavo::editors::TChenCotForm& d) {
-        return {d.SoCotCanChen, d.ChenVaoSauCot};
+        return {part<QSpinBox>(d, "SoCotCanChen"), part<QSpinBox>(d, "ChenVaoSauCot")};
     }
     static std::pair<QSpinBox*, QSpinBox*> spins(tavo::editors::TXoaCotForm& d) {
-        return {d.SoCotCanXoa, d.XoaTuCot};
+        return {part<QSpinBox>(d, "SoCotCanXoa"), part<QSpinBox>(d, "XoaTuCot")};
     }
     static std::pair<QSpinBox*, QSpinBox*> spins(tavo::editors::TCopyColumn& d) {
-        return {d.SoCotCanSao, d.SaoTuCot};
+        return {part<QSpinBox>(d, "SoCotCanSao"), part<QSpinBox>(d, "SaoTuCot")};
     }
 };

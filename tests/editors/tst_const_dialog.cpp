@@ -13,9 +13,13 @@ using tavo::editors::TConstForm;
 namespace {
 
 QStringList captions(const TConstForm& f) {
-    return {f.windowTitle(),       f.TenYTLabel->text(), f.TenHLabel->text(),
-            f.GiaTriLabel->text(), f.STTLabel->text(),   f.TacDongLenLabel->text(),
-            f.CloseButton->text()};
+    return {f.windowTitle(),
+            part<QLabel>(f, "TenYTLabel")->text(),
+            part<QLabel>(f, "TenHLabel")->text(),
+            part<QLabel>(f, "GiaTriLabel")->text(),
+            part<QLabel>(f, "STTLabel")->text(),
+            part<QLabel>(f, "TacDongLenLabel")->text(),
+            part<QPushButton>(f, "CloseButton")->text()};
 }
 
 }  // namespace
@@ -70,8 +74,8 @@ class ConstDialogTest : public QObject {
         frame.switchLanguage(language.toStdString());
         form.show();
         QCOMPARE(captions(form), expected);
-        QCOMPARE(form.TenHang->text(), QStringLiteral("r"));
-        QCOMPARE(form.focusWidget(), form.TenYeuTo);
+        QCOMPARE(part<QLineEdit>(form, "TenHang")->text(), QStringLiteral("r"));
+        QCOMPARE(form.focusWidget(), part<QLineEdit>(form, "TenYeuTo"));
     }
 
     void fillAndReadBack() {
@@ -82,17 +86,17 @@ class ConstDialogTest : public QObject {
                    QStringLiteral("Growth Rate"),
                    QStringLiteral("0,3"),
                    {QStringLiteral("g[Growth]"), QStringLiteral("p[Pop]")}});
-        QCOMPARE(form.sothutu->text(), QStringLiteral("2"));
-        QCOMPARE(form.Value->text(), QStringLiteral("0,3"));
-        QCOMPARE(form.TacDongLen->count(), 2);
-        form.Value->setText(QStringLiteral(" 1e3 "));
-        form.sothutu->setText(QStringLiteral("99"));
+        QCOMPARE(part<QLineEdit>(form, "sothutu")->text(), QStringLiteral("2"));
+        QCOMPARE(part<QLineEdit>(form, "Value")->text(), QStringLiteral("0,3"));
+        QCOMPARE(part<QListWidget>(form, "TacDongLen")->count(), 2);
+        part<QLineEdit>(form, "Value")->setText(QStringLiteral(" 1e3 "));
+        part<QLineEdit>(form, "sothutu")->setText(QStringLiteral("99"));
         const ConstElementFields back = form.readBack();
         QCOMPARE(back.name, QStringLiteral("Growth Rate"));
         QCOMPARE(back.varName, QStringLiteral("Growth Rate"));
         QCOMPARE(back.value, QStringLiteral(" 1e3 "));
         form.fill({QStringLiteral("0"), {}, {}, {}, {}});
-        QCOMPARE(form.TacDongLen->count(), 0);
+        QCOMPARE(part<QListWidget>(form, "TacDongLen")->count(), 0);
     }
 
     void canvasFontOnShow() {
@@ -102,9 +106,9 @@ class ConstDialogTest : public QObject {
         frame.setCanvasFont(font, Qt::blue);
         TConstForm form(frame);
         form.show();
-        QCOMPARE(form.TenYeuTo->font().pixelSize(), 22);
-        QCOMPARE(form.TacDongLenLabel->font().pixelSize(), 22);
-        QCOMPARE(form.Value->palette().color(QPalette::Text), QColor(Qt::blue));
+        QCOMPARE(part<QLineEdit>(form, "TenYeuTo")->font().pixelSize(), 22);
+        QCOMPARE(part<QLabel>(form, "TacDongLenLabel")->font().pixelSize(), 22);
+        QCOMPARE(part<QLineEdit>(form, "Value")->palette().color(QPalette::Text), QColor(Qt::blue));
     }
 };
 

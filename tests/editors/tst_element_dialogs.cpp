@@ -50,8 +50,8 @@ class ElementDialogsTest : public QObject {
         ElementDialogs dialogs(frame);
         auto& state = dialogs.stateForm();
         frame.scripted().dialogScripts.push_back([&](QDialog&) {
-            pressOn(state.Congthuc);
-            QTest::mouseClick(state.OKBttn, Qt::LeftButton);
+            pressOn(part<QLineEdit>(state, "Congthuc"));
+            QTest::mouseClick(part<QPushButton>(state, "OKBttn"), Qt::LeftButton);
             return state.result();
         });
         QCOMPARE(dialogs.execState(), int(QDialog::Accepted));
@@ -62,7 +62,7 @@ class ElementDialogsTest : public QObject {
                     QStringLiteral("r*"),
                     {},
                     {}});
-        state.Congthuc->setCursorPosition(2);
+        part<QLineEdit>(state, "Congthuc")->setCursorPosition(2);
         frame.scripted().dialogScripts.push_back([&](QDialog&) {
             QTest::mouseClick(state.keypadButton(QStringLiteral("2")), Qt::LeftButton);
             return int(QDialog::Rejected);
@@ -81,13 +81,13 @@ class ElementDialogsTest : public QObject {
         auto& listed = dialogs.listFunctionForm();
         QCOMPARE(listed.objectName(), QStringLiteral("TListFunctionForm"));
         QCOMPARE(dialogs.stateForm().findChild<QLineEdit*>(QStringLiteral("Congthuc")),
-                 dialogs.stateForm().Congthuc);
+                 part<QLineEdit>(dialogs.stateForm(), "Congthuc"));
         QCOMPARE(dialogs.varForm().findChild<QLineEdit*>(QStringLiteral("CongThuc")),
-                 dialogs.varForm().CongThuc);
+                 part<QLineEdit>(dialogs.varForm(), "CongThuc"));
         QCOMPARE(dialogs.constForm().findChild<QLineEdit*>(QStringLiteral("sothutu")),
-                 dialogs.constForm().sothutu);
+                 part<QLineEdit>(dialogs.constForm(), "sothutu"));
         QCOMPARE(listed.findChild<QWidget*>(QStringLiteral("FValue")),
-                 static_cast<QWidget*>(listed.FValue));
+                 static_cast<QWidget*>(part<tavo::editors::PointGrid>(listed, "FValue")));
         QVERIFY(listed.findChild<QDialog*>(QStringLiteral("TChenCotForm")));
         QVERIFY(listed.findChild<QDialog*>(QStringLiteral("TXoaCotForm")));
         QVERIFY(listed.findChild<QDialog*>(QStringLiteral("TCopyColumn")));

@@ -38,12 +38,30 @@ struct Dialogs {
 
     Controls of(const QString& kind) {
         if (kind == QStringLiteral("state"))
-            return {&state,      state.TenYeuTo,   state.TenBien,    state.Giatribandau,
-                    state.STT,   state.Congthuc,   state.GroupBox1,  state.Changerate,
-                    state.HamSo, state.BiTDboiBox, state.Tacdonglen, state.OKBttn};
-        return {&var,      var.TenYeuTo,   var.TenBien,    nullptr,
-                var.STT,   var.CongThuc,   var.GroupBox1,  var.Formula,
-                var.HamSo, var.BiTDBoiBox, var.TacDongLen, var.OKBttn};
+            return {&state,
+                    part<QLineEdit>(state, "TenYeuTo"),
+                    part<QLineEdit>(state, "TenBien"),
+                    part<QLineEdit>(state, "Giatribandau"),
+                    part<QLineEdit>(state, "STT"),
+                    part<QLineEdit>(state, "Congthuc"),
+                    part<QGroupBox>(state, "GroupBox1"),
+                    part<QLabel>(state, "Changerate"),
+                    part<QListWidget>(state, "HamSo"),
+                    part<QListWidget>(state, "BiTDboiBox"),
+                    part<QListWidget>(state, "Tacdonglen"),
+                    part<QPushButton>(state, "OKBttn")};
+        return {&var,
+                part<QLineEdit>(var, "TenYeuTo"),
+                part<QLineEdit>(var, "TenBien"),
+                nullptr,
+                part<QLineEdit>(var, "STT"),
+                part<QLineEdit>(var, "CongThuc"),
+                part<QGroupBox>(var, "GroupBox1"),
+                part<QLabel>(var, "Formula"),
+                part<QListWidget>(var, "HamSo"),
+                part<QListWidget>(var, "BiTDBoiBox"),
+                part<QListWidget>(var, "TacDongLen"),
+                part<QPushButton>(var, "OKBttn")};
     }
     // Shown, with the formula box as the insertion target.
     Controls shownWithFormulaTarget(const QString& kind) {
@@ -65,22 +83,28 @@ void addKinds() {
 }
 
 QStringList stateCaptions(const TstateForm& f) {
-    return {f.windowTitle(),           f.ElementName->text(),  f.VarName->text(),
-            f.InitValue->text(),       f.Order->text(),        f.Changerate->text(),
-            f.ElementFunction->text(), f.InfluencedBy->text(), f.InfluenceOn->text(),
-            f.OKBttn->text()};
+    return {f.windowTitle(),
+            part<QLabel>(f, "ElementName")->text(),
+            part<QLabel>(f, "VarName")->text(),
+            part<QLabel>(f, "InitValue")->text(),
+            part<QLabel>(f, "Order")->text(),
+            part<QLabel>(f, "Changerate")->text(),
+            part<QLabel>(f, "ElementFunction")->text(),
+            part<QLabel>(f, "InfluencedBy")->text(),
+            part<QLabel>(f, "InfluenceOn")->text(),
+            part<QPushButton>(f, "OKBttn")->text()};
 }
 
 QStringList varCaptions(const TVarForm& f) {
     return {f.windowTitle(),
-            f.NameLabel->text(),
-            f.VarLabel->text(),
-            f.OrderLabel->text(),
-            f.Formula->text(),
-            f.FunctionLabel->text(),
-            f.InfluencedByLabel->text(),
-            f.InfluenceOnLabel->text(),
-            f.OKBttn->text()};
+            part<QLabel>(f, "NameLabel")->text(),
+            part<QLabel>(f, "VarLabel")->text(),
+            part<QLabel>(f, "OrderLabel")->text(),
+            part<QLabel>(f, "Formula")->text(),
+            part<QLabel>(f, "FunctionLabel")->text(),
+            part<QLabel>(f, "InfluencedByLabel")->text(),
+            part<QLabel>(f, "InfluenceOnLabel")->text(),
+            part<QPushButton>(f, "OKBttn")->text()};
 }
 
 QPoint centreOf(QListWidget* list, const QString& text) {
@@ -388,17 +412,19 @@ class FormulaDialogsTest : public QObject {
             QStringLiteral("r * Pop"),    {QStringLiteral("r[Rate]"), QStringLiteral("p[Pop]")},
             {QStringLiteral("g[Growth]")}};
         d.state.fill(fields);
-        QCOMPARE(d.state.STT->text(), QStringLiteral("4"));
-        QCOMPARE(d.state.TenYeuTo->text(), QStringLiteral("Birth Rate"));
-        QCOMPARE(d.state.Giatribandau->text(), QStringLiteral("10"));
-        QCOMPARE(d.state.Congthuc->text(), QStringLiteral("r * Pop"));
-        QCOMPARE(d.state.BiTDboiBox->count(), 2);
-        QCOMPARE(d.state.BiTDboiBox->item(1)->text(), QStringLiteral("p[Pop]"));
-        QCOMPARE(d.state.Tacdonglen->item(0)->text(), QStringLiteral("g[Growth]"));
-        QCOMPARE(d.state.HamSo->count(), 15);
-        QCOMPARE(d.state.HamSo->item(8)->text(), QStringLiteral("Lg"));
+        QCOMPARE(part<QLineEdit>(d.state, "STT")->text(), QStringLiteral("4"));
+        QCOMPARE(part<QLineEdit>(d.state, "TenYeuTo")->text(), QStringLiteral("Birth Rate"));
+        QCOMPARE(part<QLineEdit>(d.state, "Giatribandau")->text(), QStringLiteral("10"));
+        QCOMPARE(part<QLineEdit>(d.state, "Congthuc")->text(), QStringLiteral("r * Pop"));
+        QCOMPARE(part<QListWidget>(d.state, "BiTDboiBox")->count(), 2);
+        QCOMPARE(part<QListWidget>(d.state, "BiTDboiBox")->item(1)->text(),
+                 QStringLiteral("p[Pop]"));
+        QCOMPARE(part<QListWidget>(d.state, "Tacdonglen")->item(0)->text(),
+                 QStringLiteral("g[Growth]"));
+        QCOMPARE(part<QListWidget>(d.state, "HamSo")->count(), 15);
+        QCOMPARE(part<QListWidget>(d.state, "HamSo")->item(8)->text(), QStringLiteral("Lg"));
 
-        d.state.Congthuc->setText(QStringLiteral("r*Pop*2"));
+        part<QLineEdit>(d.state, "Congthuc")->setText(QStringLiteral("r*Pop*2"));
         const FormulaElementFields back = d.state.readBack();
         QCOMPARE(back.name, QStringLiteral("Birth Rate"));
         QCOMPARE(back.varName, QStringLiteral("Birth Rate"));
@@ -410,12 +436,12 @@ class FormulaDialogsTest : public QObject {
         fields.influenceOn.clear();
         d.state.fill(fields);
         d.state.fill(fields);
-        QCOMPARE(d.state.BiTDboiBox->count(), 1);
-        QCOMPARE(d.state.Tacdonglen->count(), 0);
-        QCOMPARE(d.state.HamSo->count(), 15);
+        QCOMPARE(part<QListWidget>(d.state, "BiTDboiBox")->count(), 1);
+        QCOMPARE(part<QListWidget>(d.state, "Tacdonglen")->count(), 0);
+        QCOMPARE(part<QListWidget>(d.state, "HamSo")->count(), 15);
 
         d.var.fill(fields);
-        QCOMPARE(d.var.CongThuc->text(), QStringLiteral("r * Pop"));
+        QCOMPARE(part<QLineEdit>(d.var, "CongThuc")->text(), QStringLiteral("r * Pop"));
         QCOMPARE(d.var.readBack().initialValue, QString());
     }
 
@@ -452,8 +478,9 @@ class FormulaDialogsTest : public QObject {
             }(),
             Qt::black);
         d.var.show();
-        QCOMPARE(d.var.TenBien->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(d.var.TenBien->font().pixelSize(), 16);
+        QCOMPARE(part<QLineEdit>(d.var, "TenBien")->font().family(),
+                 QStringLiteral("Times New Roman"));
+        QCOMPARE(part<QLineEdit>(d.var, "TenBien")->font().pixelSize(), 16);
     }
 };
 

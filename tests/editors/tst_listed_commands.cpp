@@ -35,10 +35,10 @@ class ListedCommandsTest : public QObject {
         f.fillNumbered(3);
         f.form.show();
         f.answer<TChenCotForm>(2, after);
-        QTest::mouseClick(f.form.ChenBttn, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(f.form, "ChenBttn"), Qt::LeftButton);
         QCOMPARE(f.grid(), expected);
         QCOMPARE(f.numbers(), QStringLiteral("0 1 2 3 4 5"));
-        QCOMPARE(f.form.FlistLength->value(), 5);
+        QCOMPARE(f.FlistLength()->value(), 5);
         f.form.undobttnClick();
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 3;30"));
     }
@@ -60,10 +60,10 @@ class ListedCommandsTest : public QObject {
         f.fillNumbered(5);
         f.form.show();
         f.answer<TXoaCotForm>(amount, from);
-        QTest::mouseClick(f.form.XoaBttn, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(f.form, "XoaBttn"), Qt::LeftButton);
         QCOMPARE(f.grid(), expected);
-        QCOMPARE(f.form.FlistLength->value(), f.form.FValue->ColCount() - 1);
-        QVERIFY(f.form.undobttn->isEnabled());
+        QCOMPARE(f.FlistLength()->value(), f.FValue()->ColCount() - 1);
+        QVERIFY(f.undobttn()->isEnabled());
     }
 
     // Cancelled, an amount of 0, or a column beyond the last: nothing changes and there is
@@ -95,7 +95,7 @@ class ListedCommandsTest : public QObject {
             f.form.XoaBttnClick();
         }
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 3;30 4;40 5;50"));
-        QVERIFY(!f.form.undobttn->isEnabled());
+        QVERIFY(!f.undobttn()->isEnabled());
         QVERIFY(f.frame.scripted().dialogScripts.empty());
     }
 
@@ -108,7 +108,7 @@ class ListedCommandsTest : public QObject {
         f.answer<TXoaCotForm>(3, 5);
         f.form.XoaBttnClick();
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 3;30 4;40"));
-        f.form.FlistLength->setValue(6);
+        f.FlistLength()->setValue(6);
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 3;30 4;40 ; ;"));
         QCOMPARE(f.numbers(), QStringLiteral("0 1 2 3 4 5 6"));
         f.form.undobttnClick();
@@ -120,9 +120,9 @@ class ListedCommandsTest : public QObject {
         f.fillNumbered(3);
         f.answer<TChenCotForm>(2'000'000'000, 1);
         f.form.ChenBttnClick();
-        QCOMPARE(f.form.FlistLength->value(), 100000);
-        QCOMPARE(f.form.FValue->cell(100000, 1), QStringLiteral("3"));
-        QCOMPARE(f.form.FValue->cell(2, 1), QString());
+        QCOMPARE(f.FlistLength()->value(), 100000);
+        QCOMPARE(f.FValue()->cell(100000, 1), QStringLiteral("3"));
+        QCOMPARE(f.FValue()->cell(2, 1), QString());
     }
 
     void copyColumns() {
@@ -145,10 +145,10 @@ class ListedCommandsTest : public QObject {
         ListedFixture f;
         f.fillNumbered(3);
         f.form.show();
-        QTest::mouseClick(f.form.Copybttn, Qt::LeftButton);
+        QTest::mouseClick(part<QToolButton>(f.form, "Copybttn"), Qt::LeftButton);
         QCOMPARE(clipboardText(), QStringLiteral("1\t2\t3\r 10\t20\t30"));
         setClipboardText(QString());
-        QTest::mouseClick(f.form.copylabel, Qt::LeftButton);
+        QTest::mouseClick(part<ClickableLabel>(f.form, "copylabel"), Qt::LeftButton);
         QCOMPARE(clipboardText(), QStringLiteral("1\t2\t3\r 10\t20\t30"));
     }
 
@@ -158,7 +158,7 @@ class ListedCommandsTest : public QObject {
         f.fillNumbered(3);
         f.form.CopybttnClick();
         f.fillNumbered(1);
-        f.form.FValue->selectCell(1, 1);
+        f.FValue()->selectCell(1, 1);
         f.frame.scripted().confirmAnswers = {YesNoCancel::Yes};
         f.form.PastebttnClick();
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 3;30"));
@@ -179,15 +179,15 @@ class ListedCommandsTest : public QObject {
         ListedFixture f;
         f.fillNumbered(2);
         f.form.show();
-        f.form.FValue->selectCell(1, 1);
+        f.FValue()->selectCell(1, 1);
         setClipboardText(kSheet);
         f.frame.scripted().confirmAnswers = {answer};
-        QTest::mouseClick(f.form.Pastebttn, Qt::LeftButton);
+        QTest::mouseClick(part<QToolButton>(f.form, "Pastebttn"), Qt::LeftButton);
         QCOMPARE(f.frame.scripted().confirmations,
                  std::vector<QString>{QStringLiteral("Tăng số cột để nạp dữ liệu?")});
         QVERIFY(f.frame.scripted().warnings.empty());
         QCOMPARE(f.grid(), expected);
-        QCOMPARE(f.form.FlistLength->value(), f.form.FValue->ColCount() - 1);
+        QCOMPARE(f.FlistLength()->value(), f.FValue()->ColCount() - 1);
         f.form.undobttnClick();
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20"));
     }
@@ -195,9 +195,9 @@ class ListedCommandsTest : public QObject {
     void pasteIntoTheValueRowAsksNothing() {
         ListedFixture f;
         f.fillNumbered(2);
-        f.form.FValue->selectCell(1, 2);
+        f.FValue()->selectCell(1, 2);
         setClipboardText(kSheet);
-        QTest::mouseClick(f.form.PasteLabel, Qt::LeftButton);
+        QTest::mouseClick(part<ClickableLabel>(f.form, "PasteLabel"), Qt::LeftButton);
         QVERIFY(f.frame.scripted().confirmations.empty());
         QVERIFY(f.frame.scripted().warnings.empty());
         QCOMPARE(f.grid(), QStringLiteral("1;a 2;b"));
@@ -206,7 +206,7 @@ class ListedCommandsTest : public QObject {
     void pasteOfTheLastLineWithoutLineBreak() {
         ListedFixture f;
         f.fillNumbered(1);
-        f.form.FValue->selectCell(1, 1);
+        f.FValue()->selectCell(1, 1);
         setClipboardText(QStringLiteral("0\t5\t9\r\n1\t2\t3"));
         f.frame.scripted().confirmAnswers = {YesNoCancel::Yes};
         f.form.PastebttnClick();
@@ -217,7 +217,7 @@ class ListedCommandsTest : public QObject {
     void pasteAtTheSelectedRange() {
         ListedFixture f;
         f.fillNumbered(4);
-        auto* view = f.form.FValue;
+        auto* view = f.FValue();
         view->selectionModel()->select(
             QItemSelection(view->model()->index(0, 2), view->model()->index(1, 3)),
             QItemSelectionModel::ClearAndSelect);
@@ -230,7 +230,7 @@ class ListedCommandsTest : public QObject {
     void pasteOfNothing() {
         ListedFixture f;
         f.fillNumbered(2);
-        f.form.FValue->selectCell(2, 2);
+        f.FValue()->selectCell(2, 2);
         QGuiApplication::clipboard()->clear();
         f.form.PastebttnClick();
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;"));
@@ -275,46 +275,51 @@ class ListedCommandsTest : public QObject {
         QFETCH(QStringList, copy);
         ListedFixture f;
         f.frame.switchLanguage(language.toStdString());
-        TChenCotForm& chen = *f.form.ChenCotForm;
-        TXoaCotForm& xoa = *f.form.XoaCotForm;
-        TCopyColumn& sao = *f.form.CopyColumn;
+        TChenCotForm& chen = *part<TChenCotForm>(f.form, "TChenCotForm");
+        TXoaCotForm& xoa = *part<TXoaCotForm>(f.form, "TXoaCotForm");
+        TCopyColumn& sao = *part<TCopyColumn>(f.form, "TCopyColumn");
         chen.show();
         xoa.show();
         sao.show();
-        QCOMPARE((QStringList{chen.windowTitle(), chen.Socotchen->text(), chen.ChenVaoSau->text(),
-                              chen.OKbttn->text(), chen.CancelBttn->text()}),
+        QCOMPARE((QStringList{chen.windowTitle(), part<QLabel>(chen, "Socotchen")->text(),
+                              part<QLabel>(chen, "ChenVaoSau")->text(),
+                              part<QPushButton>(chen, "OKbttn")->text(),
+                              part<QPushButton>(chen, "CancelBttn")->text()}),
                  insert);
-        QCOMPARE((QStringList{xoa.windowTitle(), xoa.SoCotXoa->text(), xoa.FromColumn->text(),
-                              xoa.OKBttn->text(), xoa.CancelBttn->text()}),
+        QCOMPARE((QStringList{xoa.windowTitle(), part<QLabel>(xoa, "SoCotXoa")->text(),
+                              part<QLabel>(xoa, "FromColumn")->text(),
+                              part<QPushButton>(xoa, "OKBttn")->text(),
+                              part<QPushButton>(xoa, "CancelBttn")->text()}),
                  remove);
-        QCOMPARE(
-            (QStringList{sao.windowTitle(), sao.SoCotCanSaoLabel->text(), sao.SaoTuCotLabel->text(),
-                         sao.OKBttn->text(), sao.CancelBttn->text()}),
-            copy);
+        QCOMPARE((QStringList{sao.windowTitle(), part<QLabel>(sao, "SoCotCanSaoLabel")->text(),
+                              part<QLabel>(sao, "SaoTuCotLabel")->text(),
+                              part<QPushButton>(sao, "OKBttn")->text(),
+                              part<QPushButton>(sao, "CancelBttn")->text()}),
+                 copy);
     }
 
     void columnDialogRangesAndButtons() {
         ListedFixture f;
-        const TChenCotForm& chen = *f.form.ChenCotForm;
-        const TXoaCotForm& xoa = *f.form.XoaCotForm;
-        const TCopyColumn& sao = *f.form.CopyColumn;
+        const TChenCotForm& chen = *part<TChenCotForm>(f.form, "TChenCotForm");
+        const TXoaCotForm& xoa = *part<TXoaCotForm>(f.form, "TXoaCotForm");
+        const TCopyColumn& sao = *part<TCopyColumn>(f.form, "TCopyColumn");
         const auto range = [](const QSpinBox* s) {
             return QList<int>{s->minimum(), s->maximum(), s->value()};
         };
         const int unbounded = std::numeric_limits<int>::max();
-        QCOMPARE(range(chen.SoCotCanChen), (QList<int>{0, unbounded, 0}));
-        QCOMPARE(range(chen.ChenVaoSauCot), (QList<int>{0, unbounded, 0}));
-        QCOMPARE(range(xoa.SoCotCanXoa), (QList<int>{0, unbounded, 0}));
-        QCOMPARE(range(xoa.XoaTuCot), (QList<int>{1, 10000, 1}));
-        QCOMPARE(range(sao.SoCotCanSao), (QList<int>{0, 10000, 0}));
-        QCOMPARE(range(sao.SaoTuCot), (QList<int>{1, 10000, 1}));
+        QCOMPARE(range(part<QSpinBox>(chen, "SoCotCanChen")), (QList<int>{0, unbounded, 0}));
+        QCOMPARE(range(part<QSpinBox>(chen, "ChenVaoSauCot")), (QList<int>{0, unbounded, 0}));
+        QCOMPARE(range(part<QSpinBox>(xoa, "SoCotCanXoa")), (QList<int>{0, unbounded, 0}));
+        QCOMPARE(range(part<QSpinBox>(xoa, "XoaTuCot")), (QList<int>{1, 10000, 1}));
+        QCOMPARE(range(part<QSpinBox>(sao, "SoCotCanSao")), (QList<int>{0, 10000, 0}));
+        QCOMPARE(range(part<QSpinBox>(sao, "SaoTuCot")), (QList<int>{1, 10000, 1}));
 
-        auto& insert = *f.form.ChenCotForm;
+        auto& insert = *part<TChenCotForm>(f.form, "TChenCotForm");
         insert.show();
-        QTest::mouseClick(insert.OKbttn, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(insert, "OKbttn"), Qt::LeftButton);
         QCOMPARE(insert.result(), int(QDialog::Accepted));
         insert.show();
-        QTest::mouseClick(insert.CancelBttn, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(insert, "CancelBttn"), Qt::LeftButton);
         QCOMPARE(insert.result(), int(QDialog::Rejected));
     }
 
@@ -326,12 +331,14 @@ class ListedCommandsTest : public QObject {
         f.form.ChenBttnClick();
         int seen = -1;
         f.frame.scripted().dialogScripts.push_back([&](QDialog& d) {
-            seen = dynamic_cast<TChenCotForm&>(d).ChenVaoSauCot->value();
+            seen = part<QSpinBox>(dynamic_cast<TChenCotForm&>(d), "ChenVaoSauCot")->value();
             return int(QDialog::Rejected);
         });
         f.form.ChenBttnClick();
         QCOMPARE(seen, 3);
-        QCOMPARE(f.form.ChenCotForm->SoCotCanChen->value(), 2);
+        QCOMPARE(
+            part<QSpinBox>(*part<TChenCotForm>(f.form, "TChenCotForm"), "SoCotCanChen")->value(),
+            2);
     }
 };
 

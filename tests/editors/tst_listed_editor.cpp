@@ -10,11 +10,23 @@
 namespace {
 
 QStringList captions(const TListFunctionForm& f) {
-    return {f.windowTitle(),       f.TenLabel->text(),   f.TenBienLabel->text(), f.STTLabel->text(),
-            f.GiaTriLabel->text(), f.SaoCotBttn->text(), f.XoaBttn->text(),      f.ChenBttn->text(),
-            f.GroupBox2->title(),  f.TruocKB->text(),    f.TrongKB->text(),      f.SauKB->text(),
-            f.PasteLabel->text(),  f.copylabel->text(),  f.Label4->text(),       f.Label6->text(),
-            f.Button1->text()};
+    return {f.windowTitle(),
+            part<QLabel>(f, "TenLabel")->text(),
+            part<QLabel>(f, "TenBienLabel")->text(),
+            part<QLabel>(f, "STTLabel")->text(),
+            part<QLabel>(f, "GiaTriLabel")->text(),
+            part<QPushButton>(f, "SaoCotBttn")->text(),
+            part<QPushButton>(f, "XoaBttn")->text(),
+            part<QPushButton>(f, "ChenBttn")->text(),
+            part<QGroupBox>(f, "GroupBox2")->title(),
+            part<QCheckBox>(f, "TruocKB")->text(),
+            part<QCheckBox>(f, "TrongKB")->text(),
+            part<QCheckBox>(f, "SauKB")->text(),
+            part<ClickableLabel>(f, "PasteLabel")->text(),
+            part<ClickableLabel>(f, "copylabel")->text(),
+            part<QLabel>(f, "Label4")->text(),
+            part<QLabel>(f, "Label6")->text(),
+            part<QPushButton>(f, "Button1")->text()};
 }
 
 }  // namespace
@@ -25,21 +37,21 @@ class ListedEditorTest : public QObject {
     void newDialog() {
         ListedFixture f;
         const TListFunctionForm& form = f.form;
-        QCOMPARE(form.FValue->cell(0, 0), QStringLiteral("0"));
-        QCOMPARE(form.FValue->cell(1, 0), QStringLiteral("1"));
-        QCOMPARE(form.FValue->cell(0, 1), QStringLiteral("Thời gian"));
-        QCOMPARE(form.FValue->cell(0, 2), QString());
-        QCOMPARE(form.FValue->ColCount(), 2);
-        QCOMPARE(form.FlistLength->value(), 1);
-        QCOMPARE(form.FlistLength->minimum(), 1);
-        QCOMPARE(form.FlistLength->maximum(), 100000);
-        QVERIFY(!form.undobttn->isEnabled());
+        QCOMPARE(f.FValue()->cell(0, 0), QStringLiteral("0"));
+        QCOMPARE(f.FValue()->cell(1, 0), QStringLiteral("1"));
+        QCOMPARE(f.FValue()->cell(0, 1), QStringLiteral("Thời gian"));
+        QCOMPARE(f.FValue()->cell(0, 2), QString());
+        QCOMPARE(f.FValue()->ColCount(), 2);
+        QCOMPARE(f.FlistLength()->value(), 1);
+        QCOMPARE(f.FlistLength()->minimum(), 1);
+        QCOMPARE(f.FlistLength()->maximum(), 100000);
+        QVERIFY(!f.undobttn()->isEnabled());
         QVERIFY(!form.undo0);
         QVERIFY(!form.NOundo);
         QCOMPARE(form.font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(form.font().pixelSize(), 16);
-        QVERIFY(!form.Pastebttn->icon().isNull());
-        QVERIFY(!form.Copybttn->icon().isNull());
+        QVERIFY(!part<QToolButton>(form, "Pastebttn")->icon().isNull());
+        QVERIFY(!part<QToolButton>(form, "Copybttn")->icon().isNull());
     }
 
     void captionsByLanguage_data() {
@@ -92,19 +104,19 @@ class ListedEditorTest : public QObject {
         f.frame.switchLanguage(language.toStdString());
         f.form.show();
         QCOMPARE(captions(f.form), expected);
-        QCOMPARE(f.form.undobttn->text(), QStringLiteral("Khôi phục"));
-        QCOMPARE(f.form.FValue->cell(0, 1), QStringLiteral("Thời gian"));
-        QCOMPARE(f.form.focusWidget(), f.form.TenYeuTo);
+        QCOMPARE(f.undobttn()->text(), QStringLiteral("Khôi phục"));
+        QCOMPARE(f.FValue()->cell(0, 1), QStringLiteral("Thời gian"));
+        QCOMPARE(f.form.focusWidget(), part<QLineEdit>(f.form, "TenYeuTo"));
     }
 
     void variableNameLabelsTheValueRow() {
         ListedFixture f;
-        f.form.TenBien->setText(QStringLiteral("temp"));
-        QCOMPARE(f.form.FValue->cell(0, 2), QStringLiteral("temp"));
-        QCOMPARE(f.form.FValue->model()->headerData(1, Qt::Vertical).toString(),
+        part<QLineEdit>(f.form, "TenBien")->setText(QStringLiteral("temp"));
+        QCOMPARE(f.FValue()->cell(0, 2), QStringLiteral("temp"));
+        QCOMPARE(f.FValue()->model()->headerData(1, Qt::Vertical).toString(),
                  QStringLiteral("temp"));
-        f.form.TenBien->setText(QStringLiteral("t2"));
-        QCOMPARE(f.form.FValue->cell(0, 2), QStringLiteral("t2"));
+        part<QLineEdit>(f.form, "TenBien")->setText(QStringLiteral("t2"));
+        QCOMPARE(f.FValue()->cell(0, 2), QStringLiteral("t2"));
     }
 
     void fillShowsThePointsInTheUsersFormat() {
@@ -118,10 +130,11 @@ class ListedEditorTest : public QObject {
                              {QStringLiteral("g[Growth]")}}));
         QCOMPARE(f.grid(), QStringLiteral("0;1,5 2,5;-3"));
         QCOMPARE(f.numbers(), QStringLiteral("0 1 2"));
-        QCOMPARE(f.form.FlistLength->value(), 2);
-        QCOMPARE(f.form.FValue->cell(0, 2), QStringLiteral("temp"));
-        QCOMPARE(f.form.STT->text(), QStringLiteral("7"));
-        QCOMPARE(f.form.TacDongLen->item(0)->text(), QStringLiteral("g[Growth]"));
+        QCOMPARE(f.FlistLength()->value(), 2);
+        QCOMPARE(f.FValue()->cell(0, 2), QStringLiteral("temp"));
+        QCOMPARE(part<QLineEdit>(f.form, "STT")->text(), QStringLiteral("7"));
+        QCOMPARE(part<QListWidget>(f.form, "TacDongLen")->item(0)->text(),
+                 QStringLiteral("g[Growth]"));
         QCOMPARE(f.switches(), QStringLiteral("+-+"));
 
         const ListedElementFields back = f.form.readBack();
@@ -134,7 +147,7 @@ class ListedEditorTest : public QObject {
     void readBackLeavesOutColumnsThatDoNotRead() {
         ListedFixture f;
         f.fillNumbered(3);
-        auto& model = f.form.FValue->grid();
+        auto& model = f.FValue()->grid();
         model.setData(model.index(0, 1), QStringLiteral("x"), Qt::EditRole);
         model.setData(model.index(0, 2), QStringLiteral("5"), Qt::EditRole);
         QVERIFY(f.form.readBack().points == (ListedPoints{{1, 5}, {10, 30}}));
@@ -160,14 +173,16 @@ class ListedEditorTest : public QObject {
         ListedFixture f;
         f.fillNumbered(3, QStringLiteral("+++"));
         f.form.show();
-        f.form.FlistLength->setValue(1);
+        f.FlistLength()->setValue(1);
         QCOMPARE(f.switches(), QStringLiteral("---"));
-        for (QCheckBox* box : {f.form.TruocKB, f.form.TrongKB, f.form.SauKB}) {
+        for (QCheckBox* box :
+             {part<QCheckBox>(f.form, "TruocKB"), part<QCheckBox>(f.form, "TrongKB"),
+              part<QCheckBox>(f.form, "SauKB")}) {
             clickBox(box);
             QVERIFY(!box->isChecked());
         }
-        f.form.FlistLength->setValue(2);
-        clickBox(f.form.TrongKB);
+        f.FlistLength()->setValue(2);
+        clickBox(part<QCheckBox>(f.form, "TrongKB"));
         QCOMPARE(f.switches(), QStringLiteral("-+-"));
     }
 
@@ -194,7 +209,7 @@ class ListedEditorTest : public QObject {
                               many,
                               {}}));
         QCOMPARE(f.frame.scripted().messages, std::vector<QString>{message});
-        QCOMPARE(f.form.TenYeuTo->text(), QStringLiteral("Temperature"));
+        QCOMPARE(part<QLineEdit>(f.form, "TenYeuTo")->text(), QStringLiteral("Temperature"));
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20"));
     }
 
@@ -206,8 +221,8 @@ class ListedEditorTest : public QObject {
             many.values.push_back(-i);
         }
         QVERIFY(f.form.fill({{}, {}, {}, QStringLiteral("+++"), many, {}}));
-        QCOMPARE(f.form.FlistLength->value(), 100000);
-        QCOMPARE(f.form.FValue->cell(100000, 1), QStringLiteral("99999"));
+        QCOMPARE(f.FlistLength()->value(), 100000);
+        QCOMPARE(f.FValue()->cell(100000, 1), QStringLiteral("99999"));
         QVERIFY(f.form.readBack().points == many);
     }
 
@@ -217,15 +232,15 @@ class ListedEditorTest : public QObject {
         ListedFixture f;
         f.fillNumbered(5);
         f.form.show();
-        f.form.FlistLength->setValue(2);
+        f.FlistLength()->setValue(2);
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20"));
-        QVERIFY(f.form.undobttn->isEnabled());
-        QTest::mouseClick(f.form.undobttn, Qt::LeftButton);
+        QVERIFY(f.undobttn()->isEnabled());
+        QTest::mouseClick(f.undobttn(), Qt::LeftButton);
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 3;30 4;40 5;50"));
-        QCOMPARE(f.form.FlistLength->value(), 5);
-        QVERIFY(!f.form.undobttn->isEnabled());
-        f.form.FlistLength->setValue(2);
-        f.form.FlistLength->setValue(5);
+        QCOMPARE(f.FlistLength()->value(), 5);
+        QVERIFY(!f.undobttn()->isEnabled());
+        f.FlistLength()->setValue(2);
+        f.FlistLength()->setValue(5);
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 ; ; ;"));
         QCOMPARE(f.numbers(), QStringLiteral("0 1 2 3 4 5"));
     }
@@ -235,29 +250,29 @@ class ListedEditorTest : public QObject {
         ListedFixture f;
         f.fillNumbered(2);
         f.form.show();
-        f.form.FValue->setFocus();
-        f.form.FValue->selectCell(2, 1);
-        QTest::keyClick(f.form.FValue, Qt::Key_7);
-        QCOMPARE(f.form.FValue->cell(2, 1), QStringLiteral("7"));
-        QVERIFY(f.form.undobttn->isEnabled());
-        QTest::mouseClick(f.form.undobttn, Qt::LeftButton);
-        QCOMPARE(f.form.FValue->cell(2, 1), QStringLiteral("2"));
-        QVERIFY(!f.form.undobttn->isEnabled());
+        f.FValue()->setFocus();
+        f.FValue()->selectCell(2, 1);
+        QTest::keyClick(f.FValue(), Qt::Key_7);
+        QCOMPARE(f.FValue()->cell(2, 1), QStringLiteral("7"));
+        QVERIFY(f.undobttn()->isEnabled());
+        QTest::mouseClick(f.undobttn(), Qt::LeftButton);
+        QCOMPARE(f.FValue()->cell(2, 1), QStringLiteral("2"));
+        QVERIFY(!f.undobttn()->isEnabled());
         f.form.undobttnClick();
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20"));
 
         // Backspace in the cell being typed into is a keystroke like the others.
-        f.form.FValue->setFocus();
-        f.form.FValue->selectCell(1, 2);
-        QTest::keyClicks(f.form.FValue, QStringLiteral("5"));
+        f.FValue()->setFocus();
+        f.FValue()->selectCell(1, 2);
+        QTest::keyClicks(f.FValue(), QStringLiteral("5"));
         QLineEdit* editor = nullptr;
-        for (auto* open : f.form.FValue->viewport()->findChildren<QLineEdit*>())
+        for (auto* open : f.FValue()->viewport()->findChildren<QLineEdit*>())
             if (open->isVisible()) editor = open;
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Backspace);
-        QCOMPARE(f.form.FValue->cell(1, 2), QString());
+        QCOMPARE(f.FValue()->cell(1, 2), QString());
         f.form.undobttnClick();
-        QCOMPARE(f.form.FValue->cell(1, 2), QStringLiteral("5"));
+        QCOMPARE(f.FValue()->cell(1, 2), QStringLiteral("5"));
     }
 
     // Enter after typing a count sets the count and leaves the dialog open.
@@ -265,12 +280,12 @@ class ListedEditorTest : public QObject {
         ListedFixture f;
         f.fillNumbered(2);
         f.form.show();
-        f.form.FlistLength->setFocus();
-        f.form.FlistLength->selectAll();
-        QTest::keyClicks(f.form.FlistLength, QStringLiteral("4"));
-        QCOMPARE(f.form.FlistLength->value(), 2);
-        QTest::keyClick(f.form.FlistLength, Qt::Key_Return);
-        QCOMPARE(f.form.FlistLength->value(), 4);
+        f.FlistLength()->setFocus();
+        f.FlistLength()->selectAll();
+        QTest::keyClicks(f.FlistLength(), QStringLiteral("4"));
+        QCOMPARE(f.FlistLength()->value(), 2);
+        QTest::keyClick(f.FlistLength(), Qt::Key_Return);
+        QCOMPARE(f.FlistLength()->value(), 4);
         QCOMPARE(f.grid(), QStringLiteral("1;10 2;20 ; ;"));
         QVERIFY(f.form.isVisible());
     }
@@ -279,11 +294,11 @@ class ListedEditorTest : public QObject {
     void showingForgetsTheSnapshot() {
         ListedFixture f;
         f.fillNumbered(3);
-        f.form.FlistLength->setValue(1);
+        f.FlistLength()->setValue(1);
         QVERIFY(f.form.undo0);
         f.form.show();
         QVERIFY(!f.form.undo0);
-        QVERIFY(!f.form.undobttn->isEnabled());
+        QVERIFY(!f.undobttn()->isEnabled());
     }
 };
 

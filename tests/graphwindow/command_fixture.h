@@ -53,18 +53,20 @@ inline void selectItems(QListWidget* list, const QStringList& texts) {
 
 inline DialogChoice timeGraphOf(const QStringList& names, bool individual = true) {
     return [=](TGraphForm& d) {
-        d.PageControl1->setCurrentWidget(d.TimeGr);
-        selectItems(d.DSTimeList, names);
+        part<QTabWidget>(d, "PageControl1")->setCurrentWidget(part<QWidget>(d, "TimeGr"));
+        selectItems(part<QListWidget>(d, "DSTimeList"), names);
         d.pass12BttnClick();
-        (individual ? d.IndividualScaleBttn : d.CommonScaleBttn)->setChecked(true);
+        (individual ? part<QRadioButton>(d, "IndividualScaleBttn")
+                    : part<QRadioButton>(d, "CommonScaleBttn"))
+            ->setChecked(true);
     };
 }
 
 inline DialogChoice phaseGraphOf(const QString& y, const QString& x) {
     return [=](TGraphForm& d) {
-        d.PageControl1->setCurrentWidget(d.PhaseGr);
-        d.EditY->setText(y);
-        d.EditX->setText(x);
+        part<QTabWidget>(d, "PageControl1")->setCurrentWidget(part<QWidget>(d, "PhaseGr"));
+        part<QLineEdit>(d, "EditY")->setText(y);
+        part<QLineEdit>(d, "EditX")->setText(x);
     };
 }
 
@@ -72,11 +74,11 @@ inline DialogChoice phaseGraphOf(const QString& y, const QString& x) {
 inline DialogChoice analysisOf(const QString& name, const QString& min, const QString& max,
                                const QString& step, DialogChoice graph) {
     return [=](TGraphForm& d) {
-        d.SelName->setText(name);
-        d.SelMin->setText(min);
-        d.SelMax->setText(max);
-        d.SelStep->setText(step);
-        d.SensiYes->setChecked(true);
+        part<QLineEdit>(d, "SelName")->setText(name);
+        part<QLineEdit>(d, "SelMin")->setText(min);
+        part<QLineEdit>(d, "SelMax")->setText(max);
+        part<QLineEdit>(d, "SelStep")->setText(step);
+        part<QRadioButton>(d, "SensiYes")->setChecked(true);
         graph(d);
     };
 }
@@ -99,7 +101,7 @@ struct CommandFixture {
         frame.scripted().dialogScripts.push_back([choice](QDialog& dialog) {
             auto& d = static_cast<TGraphForm&>(dialog);
             choice(d);
-            d.OKButton->click();
+            part<QPushButton>(d, "OKButton")->click();
             return d.result();
         });
         command.run();

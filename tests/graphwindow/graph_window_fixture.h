@@ -10,11 +10,13 @@
 #include "graph/render_graph.h"
 #include "graph/tsimbitmapform.h"
 #include "tests/support/fake_frame.h"
+#include "tests/support/main_window_parts.h"
 #include "tests/support/test_files.h"
 
 namespace graphtest {
 
 using tavo::graph::tsimbitmapform;
+using tavo::testing::part;
 
 inline tavo::TRealArray ramp(int last, double top) {
     tavo::TRealArray values;

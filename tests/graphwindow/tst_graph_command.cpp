@@ -97,14 +97,15 @@ class GraphCommandTest : public QObject {
         CommandFixture f;
         f.frame.scripted().dialogScripts.push_back([=](QDialog& dialog) {
             auto& d = static_cast<TGraphForm&>(dialog);
-            d.SelName->setText(QStringLiteral("r"));
-            d.SelMin->setText(QStringLiteral("1"));
-            d.SelMax->setText(QStringLiteral("2"));
-            d.SelStep->setText(QStringLiteral("1"));
-            d.SensiYes->setChecked(true);
-            d.EditY->setText(QStringLiteral("pop"));
-            d.PageControl1->setCurrentIndex(tab);
-            (cancelled ? d.CancelButton : d.OKButton)->click();
+            part<QLineEdit>(d, "SelName")->setText(QStringLiteral("r"));
+            part<QLineEdit>(d, "SelMin")->setText(QStringLiteral("1"));
+            part<QLineEdit>(d, "SelMax")->setText(QStringLiteral("2"));
+            part<QLineEdit>(d, "SelStep")->setText(QStringLiteral("1"));
+            part<QRadioButton>(d, "SensiYes")->setChecked(true);
+            part<QLineEdit>(d, "EditY")->setText(QStringLiteral("pop"));
+            part<QTabWidget>(d, "PageControl1")->setCurrentIndex(tab);
+            (cancelled ? part<QPushButton>(d, "CancelButton") : part<QPushButton>(d, "OKButton"))
+                ->click();
             return d.result();
         });
         f.command.run();
@@ -218,7 +219,7 @@ class GraphCommandTest : public QObject {
             f.draw([keep](TGraphForm& d) {
                 analysisOf(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("3"),
                            QStringLiteral("1"), timeGraphOf({"s"}))(d);
-                d.KeepEarlierRuns->setChecked(keep);
+                part<QCheckBox>(d, "KeepEarlierRuns")->setChecked(keep);
             });
             QCOMPARE(f.frame.drawnWith, (std::vector<double>{1, 2, 3}));
             const tavo::GraphData& data = f.window()->state.data;

@@ -60,16 +60,19 @@ class GraphDialogTest : public QObject {
     void theListsComeFromTheModel() {
         DialogFixture f;
         TGraphForm& d = f.dialog();
-        QCOMPARE(items(d.DSTimeList), QStringList({"p", "biendong_p", "q", "biendong_q", "v"}));
-        QCOMPARE(items(d.DSPhaseList),
+        QCOMPARE(items(part<QListWidget>(d, "DSTimeList")),
+                 QStringList({"p", "biendong_p", "q", "biendong_q", "v"}));
+        QCOMPARE(items(part<QListWidget>(d, "DSPhaseList")),
                  QStringList({"p", "biendong_p", "q", "biendong_q", "v", "runstep", "time"}));
-        QCOMPARE(items(d.DSSensiList), QStringList({"p", "q", "a", "b"}));
-        QVERIFY(items(d.VeList).isEmpty());
-        QCOMPARE(d.PageControl1->currentWidget(), d.PhaseGr);
-        QVERIFY(d.SensiNo->isChecked());
-        QVERIFY(d.IndividualScaleBttn->isChecked());
+        QCOMPARE(items(part<QListWidget>(d, "DSSensiList")), QStringList({"p", "q", "a", "b"}));
+        QVERIFY(items(part<QListWidget>(d, "VeList")).isEmpty());
+        QCOMPARE(part<QTabWidget>(d, "PageControl1")->currentWidget(), part<QWidget>(d, "PhaseGr"));
+        QVERIFY(part<QRadioButton>(d, "SensiNo")->isChecked());
+        QVERIFY(part<QRadioButton>(d, "IndividualScaleBttn")->isChecked());
         for (QToolButton* button :
-             {d.pass12Bttn, d.PassBttn, d.Pass21Bttn, d.YBttn, d.XBttn, d.SelButton})
+             {part<QToolButton>(d, "pass12Bttn"), part<QToolButton>(d, "PassBttn"),
+              part<QToolButton>(d, "Pass21Bttn"), part<QToolButton>(d, "YBttn"),
+              part<QToolButton>(d, "XBttn"), part<QToolButton>(d, "SelButton")})
             QVERIFY(!button->isEnabled());
     }
 
@@ -78,98 +81,104 @@ class GraphDialogTest : public QObject {
         TGraphForm& d = f.dialog();
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral("Graph drawing dialog box"));
-        QCOMPARE(d.PageControl1->tabText(2), QStringLiteral("Sensitivity analysis"));
-        QCOMPARE(d.OKButton->text(), QStringLiteral("Proceed"));
-        QCOMPARE(d.ThamSoDuocChon->text(), QStringLiteral("Selected parameters"));
+        QCOMPARE(part<QTabWidget>(d, "PageControl1")->tabText(2),
+                 QStringLiteral("Sensitivity analysis"));
+        QCOMPARE(part<QPushButton>(d, "OKButton")->text(), QStringLiteral("Proceed"));
+        QCOMPARE(part<QLabel>(d, "ThamSoDuocChon")->text(), QStringLiteral("Selected parameters"));
         d.hide();
         f.frame.setLanguage("Vietnamese");
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral("Hộp thoại vẽ đồ thị"));
-        QCOMPARE(d.CancelButton->text(), QStringLiteral("Thôi bỏ"));
-        QCOMPARE(d.GroupBox2->title(), QStringLiteral("Thực hiện phân tích độ nhạy?"));
-        QVERIFY(d.OKButton->isDefault());
+        QCOMPARE(part<QPushButton>(d, "CancelButton")->text(), QStringLiteral("Thôi bỏ"));
+        QCOMPARE(part<QGroupBox>(d, "GroupBox2")->title(),
+                 QStringLiteral("Thực hiện phân tích độ nhạy?"));
+        QVERIFY(part<QPushButton>(d, "OKButton")->isDefault());
         d.hide();
     }
 
     void twoSelectedVariablesMoveInTheirListOrder() {
         DialogFixture f;
         TGraphForm& d = f.dialog();
-        select(d.DSTimeList, {"v", "biendong_p"});
-        QVERIFY(d.pass12Bttn->isEnabled());
-        QVERIFY(!d.PassBttn->isEnabled());
-        d.pass12Bttn->click();
-        QCOMPARE(items(d.VeList), QStringList({"biendong_p", "v"}));
-        QCOMPARE(items(d.DSTimeList), QStringList({"p", "q", "biendong_q"}));
-        QVERIFY(!d.pass12Bttn->isEnabled());
+        select(part<QListWidget>(d, "DSTimeList"), {"v", "biendong_p"});
+        QVERIFY(part<QToolButton>(d, "pass12Bttn")->isEnabled());
+        QVERIFY(!part<QToolButton>(d, "PassBttn")->isEnabled());
+        part<QToolButton>(d, "pass12Bttn")->click();
+        QCOMPARE(items(part<QListWidget>(d, "VeList")), QStringList({"biendong_p", "v"}));
+        QCOMPARE(items(part<QListWidget>(d, "DSTimeList")), QStringList({"p", "q", "biendong_q"}));
+        QVERIFY(!part<QToolButton>(d, "pass12Bttn")->isEnabled());
         QVERIFY(d.ToPass.isEmpty());
 
-        select(d.VeList, {"biendong_p"});
-        QVERIFY(d.Pass21Bttn->isEnabled());
-        d.Pass21Bttn->click();
-        QCOMPARE(items(d.VeList), QStringList({"v"}));
-        QCOMPARE(items(d.DSTimeList), QStringList({"p", "q", "biendong_q", "biendong_p"}));
+        select(part<QListWidget>(d, "VeList"), {"biendong_p"});
+        QVERIFY(part<QToolButton>(d, "Pass21Bttn")->isEnabled());
+        part<QToolButton>(d, "Pass21Bttn")->click();
+        QCOMPARE(items(part<QListWidget>(d, "VeList")), QStringList({"v"}));
+        QCOMPARE(items(part<QListWidget>(d, "DSTimeList")),
+                 QStringList({"p", "q", "biendong_q", "biendong_p"}));
         QCOMPARE(d.chosenTimeSeries(), QStringList({"v"}));
     }
 
     void theExchangeButtonSwapsOneItemOfEachList() {
         DialogFixture f;
         TGraphForm& d = f.dialog();
-        select(d.DSTimeList, {"p"});
-        d.pass12Bttn->click();
-        select(d.DSTimeList, {"q"});
-        select(d.VeList, {"p"});
-        QVERIFY(d.PassBttn->isEnabled());
-        d.PassBttn->click();
-        QCOMPARE(items(d.VeList), QStringList({"q"}));
-        QCOMPARE(items(d.DSTimeList), QStringList({"biendong_p", "biendong_q", "v", "p"}));
-        for (QToolButton* button : {d.pass12Bttn, d.PassBttn, d.Pass21Bttn})
+        select(part<QListWidget>(d, "DSTimeList"), {"p"});
+        part<QToolButton>(d, "pass12Bttn")->click();
+        select(part<QListWidget>(d, "DSTimeList"), {"q"});
+        select(part<QListWidget>(d, "VeList"), {"p"});
+        QVERIFY(part<QToolButton>(d, "PassBttn")->isEnabled());
+        part<QToolButton>(d, "PassBttn")->click();
+        QCOMPARE(items(part<QListWidget>(d, "VeList")), QStringList({"q"}));
+        QCOMPARE(items(part<QListWidget>(d, "DSTimeList")),
+                 QStringList({"biendong_p", "biendong_q", "v", "p"}));
+        for (QToolButton* button :
+             {part<QToolButton>(d, "pass12Bttn"), part<QToolButton>(d, "PassBttn"),
+              part<QToolButton>(d, "Pass21Bttn")})
             QVERIFY(!button->isEnabled());
     }
 
     void thePhaseButtonsFillTheFields() {
         DialogFixture f;
         TGraphForm& d = f.dialog();
-        select(d.DSPhaseList, {"runstep"});
-        QVERIFY(d.YBttn->isEnabled());
-        d.YBttn->click();
-        select(d.DSPhaseList, {"time"});
-        d.XBttn->click();
-        QCOMPARE(d.EditY->text(), QStringLiteral("runstep"));
-        QCOMPARE(d.EditX->text(), QStringLiteral("time"));
+        select(part<QListWidget>(d, "DSPhaseList"), {"runstep"});
+        QVERIFY(part<QToolButton>(d, "YBttn")->isEnabled());
+        part<QToolButton>(d, "YBttn")->click();
+        select(part<QListWidget>(d, "DSPhaseList"), {"time"});
+        part<QToolButton>(d, "XBttn")->click();
+        QCOMPARE(part<QLineEdit>(d, "EditY")->text(), QStringLiteral("runstep"));
+        QCOMPARE(part<QLineEdit>(d, "EditX")->text(), QStringLiteral("time"));
     }
 
     void sensitivityFieldsLoseTheirSpacesAndYesNeedsThemAll() {
         DialogFixture f;
         TGraphForm& d = f.dialog();
-        select(d.DSSensiList, {"a"});
-        d.SelButton->click();
-        QCOMPARE(d.SelName->text(), QStringLiteral("a"));
-        QTest::keyClicks(d.SelMax, QStringLiteral("1 000"));
-        QCOMPARE(d.SelMax->text(), QStringLiteral("1000"));
-        d.SelMin->setText(QStringLiteral("1"));
-        d.SensiYes->click();
-        QVERIFY(d.SensiNo->isChecked());
-        d.SelStep->setText(QStringLiteral("1"));
-        d.SensiYes->click();
-        QVERIFY(d.SensiYes->isChecked());
-        d.SelMin->clear();
-        QVERIFY(d.SensiNo->isChecked());
+        select(part<QListWidget>(d, "DSSensiList"), {"a"});
+        part<QToolButton>(d, "SelButton")->click();
+        QCOMPARE(part<QLineEdit>(d, "SelName")->text(), QStringLiteral("a"));
+        QTest::keyClicks(part<QLineEdit>(d, "SelMax"), QStringLiteral("1 000"));
+        QCOMPARE(part<QLineEdit>(d, "SelMax")->text(), QStringLiteral("1000"));
+        part<QLineEdit>(d, "SelMin")->setText(QStringLiteral("1"));
+        part<QRadioButton>(d, "SensiYes")->click();
+        QVERIFY(part<QRadioButton>(d, "SensiNo")->isChecked());
+        part<QLineEdit>(d, "SelStep")->setText(QStringLiteral("1"));
+        part<QRadioButton>(d, "SensiYes")->click();
+        QVERIFY(part<QRadioButton>(d, "SensiYes")->isChecked());
+        part<QLineEdit>(d, "SelMin")->clear();
+        QVERIFY(part<QRadioButton>(d, "SensiNo")->isChecked());
     }
 
     void theKeypadWritesThroughTheClipboardIntoTheLastField() {
         DialogFixture f;
         TGraphForm& d = f.dialog();
         d.show();
-        d.keypad[7]->click();
-        QVERIFY(d.SelMin->text().isEmpty());
-        QTest::mouseClick(d.SelMin, Qt::LeftButton);
+        part<QPushButton>(d, "Key7")->click();
+        QVERIFY(part<QLineEdit>(d, "SelMin")->text().isEmpty());
+        QTest::mouseClick(part<QLineEdit>(d, "SelMin"), Qt::LeftButton);
         QCOMPARE(d.LastClick, TGraphForm::Field::SelMin);
-        d.keypad[0]->click();
-        d.keypad[10]->click();
-        d.keypad[5]->click();
-        QCOMPARE(d.SelMin->text(), QStringLiteral("0.5"));
+        part<QPushButton>(d, "Key0")->click();
+        part<QPushButton>(d, "Key,")->click();
+        part<QPushButton>(d, "Key5")->click();
+        QCOMPARE(part<QLineEdit>(d, "SelMin")->text(), QStringLiteral("0.5"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
-        QTest::keyClick(d.SelStep, Qt::Key_2);
+        QTest::keyClick(part<QLineEdit>(d, "SelStep"), Qt::Key_2);
         QCOMPARE(d.LastClick, TGraphForm::Field::SelStep);
         d.hide();
     }
@@ -177,23 +186,24 @@ class GraphDialogTest : public QObject {
     void showingAgainListsTheNewModelOnly() {
         DialogFixture f;
         TGraphForm& d = f.dialog();
-        select(d.DSTimeList, {"p"});
-        d.pass12Bttn->click();
-        d.EditY->setText(QStringLiteral("p"));
-        d.SelName->setText(QStringLiteral("a"));
-        d.PageControl1->setCurrentWidget(d.Sensitivity);
-        d.CommonScaleBttn->setChecked(true);
+        select(part<QListWidget>(d, "DSTimeList"), {"p"});
+        part<QToolButton>(d, "pass12Bttn")->click();
+        part<QLineEdit>(d, "EditY")->setText(QStringLiteral("p"));
+        part<QLineEdit>(d, "SelName")->setText(QStringLiteral("a"));
+        part<QTabWidget>(d, "PageControl1")->setCurrentWidget(part<QWidget>(d, "Sensitivity"));
+        part<QRadioButton>(d, "CommonScaleBttn")->setChecked(true);
         tavo::loadtextmodellines(f.frame.session(),
                                  {"[*]STARTTIME=0", "[*]ENDTIME=2", "[*]TIMESTEP=1",
                                   "CONSTANT_ELEMENTS", "LISTED_ELEMENTS", "INTERMEDIATE_ELEMENTS",
                                   "STATE_ELEMENTS", "[*]z=1", "[**]biendong_z=1"});
         f.command.graphdlg();
-        QCOMPARE(items(d.DSTimeList), QStringList({"z", "biendong_z"}));
-        QVERIFY(items(d.VeList).isEmpty());
-        QVERIFY(d.EditY->text().isEmpty());
-        QVERIFY(d.SelName->text().isEmpty());
-        QCOMPARE(d.PageControl1->currentWidget(), d.Sensitivity);
-        QVERIFY(d.CommonScaleBttn->isChecked());
+        QCOMPARE(items(part<QListWidget>(d, "DSTimeList")), QStringList({"z", "biendong_z"}));
+        QVERIFY(items(part<QListWidget>(d, "VeList")).isEmpty());
+        QVERIFY(part<QLineEdit>(d, "EditY")->text().isEmpty());
+        QVERIFY(part<QLineEdit>(d, "SelName")->text().isEmpty());
+        QCOMPARE(part<QTabWidget>(d, "PageControl1")->currentWidget(),
+                 part<QWidget>(d, "Sensitivity"));
+        QVERIFY(part<QRadioButton>(d, "CommonScaleBttn")->isChecked());
     }
 };
 

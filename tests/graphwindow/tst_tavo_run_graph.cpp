@@ -67,7 +67,7 @@ class TavoRunGraphTest : public QObject {
         f.draw([](TGraphForm& d) {
             analysisOf(QStringLiteral("r"), QStringLiteral("0.1"), QStringLiteral("0.35"),
                        QStringLiteral("0.1"), timeGraphOf({"pop"}))(d);
-            d.KeepEarlierRuns->setChecked(true);
+            part<QCheckBox>(d, "KeepEarlierRuns")->setChecked(true);
         });
         QCOMPARE(f.window()->state.data.earlierRuns.size(), std::size_t(2));
         const QString path = dir.filePath(QStringLiteral("sweep.png"));

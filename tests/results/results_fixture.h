@@ -14,8 +14,11 @@
 #include "results/results_grid.h"
 #include "results/resultsform.h"
 #include "tests/support/fake_frame.h"
+#include "tests/support/main_window_parts.h"
 
 using Rows = std::vector<std::vector<std::string>>;
+using tavo::results::ResultsGrid;
+using tavo::testing::part;
 
 // The grid's corner, which draws the cells in both fixed rows and fixed columns.
 inline QWidget* gridCorner(const tavo::results::ResultsGrid& grid) {
@@ -62,7 +65,7 @@ struct TableFixture {
 
     // Puts a table into the window as a run would: not yet stored.
     void fill(const Rows& rows, std::int32_t fixedRows, std::int32_t fixedCols) {
-        auto& grid = *form->StringGrid1;
+        auto& grid = *StringGrid1();
         grid.setSize(static_cast<std::int32_t>(rows.size()),
                      static_cast<std::int32_t>(rows[0].size()));
         grid.setFixed(fixedRows, fixedCols);
@@ -72,8 +75,10 @@ struct TableFixture {
         form->Modified = true;
         form->empty = false;
     }
+    // The window's grid, found by name.
+    ResultsGrid* StringGrid1() const { return part<ResultsGrid>(*form, "StringGrid1"); }
     std::string cell(std::int32_t col, std::int32_t row) const {
-        return form->StringGrid1->cells().cell(col, row);
+        return StringGrid1()->cells().cell(col, row);
     }
     bool closedAndFreed() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

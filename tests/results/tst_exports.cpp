@@ -117,7 +117,7 @@ class ExportsTest : public QObject {
         QCOMPARE(dialog.filterIndex, 2);
         const QByteArray rtf = readFile(dir_->filePath(QStringLiteral("out.rtf")));
         QVERIFY(rtf.startsWith("{\\rtf1"));
-        QVERIFY(rtf.contains(QFontInfo(f.form->StringGrid1->font()).family().toUtf8() + ';'));
+        QVERIFY(rtf.contains(QFontInfo(f.StringGrid1()->font()).family().toUtf8() + ';'));
         QCOMPARE(rtfText(rtf),
                  QStringLiteral("0\t1\t2\nBước tính toán\tThời gian\tdân số\nx{}\\\t\t\t😀 耀"));
         QVERIFY(f.frame.scripted().messages.empty());

@@ -74,7 +74,7 @@ struct RunFixture {
     TResultsForm& textWindow(const tavo::Table& table) {
         auto* form = new TResultsForm(frame);
         frame.addChild(form);
-        auto& grid = *form->StringGrid1;
+        auto& grid = *part<ResultsGrid>(*form, "StringGrid1");
         grid.setSize(table.rowCount, table.colCount);
         grid.setFixed(table.fixedRows, table.fixedCols);
         for (std::int32_t r = 0; r < table.rowCount; ++r) {
@@ -138,7 +138,7 @@ QByteArray outputOf(TResultsForm& form, Output output, tavo::testing::FakeFrame&
             form.copyall();
             return QGuiApplication::clipboard()->text().toUtf8();
         case Output::CopySelection:
-            form.StringGrid1->select(CellRange{2, 5, 9, 20});
+            part<ResultsGrid>(form, "StringGrid1")->select(CellRange{2, 5, 9, 20});
             form.copy();
             return QGuiApplication::clipboard()->text().toUtf8();
         case Output::RichText:
@@ -177,7 +177,7 @@ class RunTableTest : public QObject {
         QVERIFY(f.ran);
         const tavo::Table expected = f.layoutTable();
         TResultsForm& form = f.runWindow();
-        const auto& grid = *form.StringGrid1;
+        const auto& grid = *part<ResultsGrid>(form, "StringGrid1");
 
         const tavo::Table shown = grid.cells().table();
         QCOMPARE(shown.rowCount, expected.rowCount);
@@ -241,7 +241,7 @@ class RunTableTest : public QObject {
         TResultsForm& run = f.runWindow();
         TResultsForm& text = f.textWindow(expected);
         for (TResultsForm* form : {&run, &text}) {
-            QHeaderView& header = *form->StringGrid1->horizontalHeader();
+            QHeaderView& header = *part<ResultsGrid>(*form, "StringGrid1")->horizontalHeader();
             header.moveSection(0, 3);
             header.moveSection(6, 1);
             form->FormActivate();
@@ -279,7 +279,7 @@ class RunTableTest : public QObject {
         form.resize(900, 500);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto& grid = *form.StringGrid1;
+        auto& grid = *part<ResultsGrid>(form, "StringGrid1");
 
         dragColumnHeader(grid, 0, 1);  // the time column, to the right of s1
         QCOMPARE(grid.Cells(1, 0), QStringLiteral("2"));
@@ -303,11 +303,11 @@ class RunTableTest : public QObject {
         f.frame.addChild(reopened);
         reopened->Open(form.PathName);
         QVERIFY(!f.frame.openError);
-        QCOMPARE(reopened->StringGrid1->Cells(2, 0), QStringLiteral("1"));
-        QVERIFY(hasOwnNames(*reopened->StringGrid1, expected, "English"));
+        QCOMPARE(part<ResultsGrid>(*reopened, "StringGrid1")->Cells(2, 0), QStringLiteral("1"));
+        QVERIFY(hasOwnNames(*part<ResultsGrid>(*reopened, "StringGrid1"), expected, "English"));
         f.frame.setLanguage("Vietnamese");
         reopened->FormActivate();
-        QVERIFY(hasOwnNames(*reopened->StringGrid1, expected, "Vietnamese"));
+        QVERIFY(hasOwnNames(*part<ResultsGrid>(*reopened, "StringGrid1"), expected, "Vietnamese"));
         QVERIFY(f.frame.scripted().messages.empty());
     }
 
@@ -331,8 +331,8 @@ class RunTableTest : public QObject {
             tavo::loadtextmodellines(session, exampleModelLines());
             QVERIFY(tavo::tinhtoanmohinh(session));
         }
-        QVERIFY(form.StringGrid1->cells().table().cells == expected.cells);
-        QCOMPARE(form.StringGrid1->grab().isNull(), false);
+        QVERIFY(part<ResultsGrid>(form, "StringGrid1")->cells().table().cells == expected.cells);
+        QCOMPARE(part<ResultsGrid>(form, "StringGrid1")->grab().isNull(), false);
         QVERIFY(outputOf(form, Output::Save, f.frame, dir.filePath(QStringLiteral("r"))) ==
                 toByteArray(tavo::writeTable(expected)));
     }
@@ -343,7 +343,7 @@ class RunTableTest : public QObject {
         TResultsForm& form = f.runWindow();
         f.frame.setLanguage("English");
         form.languageChanged();
-        const auto& grid = *form.StringGrid1;
+        const auto& grid = *part<ResultsGrid>(form, "StringGrid1");
         QCOMPARE(grid.Cells(0, 1), QStringLiteral("Calculation step"));
         QCOMPARE(grid.Cells(1, 1), QStringLiteral("Time"));
         QCOMPARE(grid.Cells(0, 2), QStringLiteral("Expression =>"));
@@ -375,7 +375,7 @@ class RunTableTest : public QObject {
         form.Open(path);
 
         QVERIFY(!f.frame.openError);
-        tavo::Table shown = form.StringGrid1->cells().table();
+        tavo::Table shown = part<ResultsGrid>(form, "StringGrid1")->cells().table();
         QCOMPARE(shown.rowCount, file.rowCount);
         QCOMPARE(shown.colCount, file.colCount);
         QCOMPARE(shown.cell(2, 1), std::string("ô"));

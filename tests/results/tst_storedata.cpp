@@ -29,7 +29,7 @@ struct RunFixture {
     TResultsForm* table() const { return static_cast<TResultsForm*>(frame.children.at(0)); }
     bool ran = false;
     std::string cell(std::int32_t col, std::int32_t row) const {
-        return table()->StringGrid1->cells().cell(col, row);
+        return part<ResultsGrid>(*table(), "StringGrid1")->cells().cell(col, row);
     }
 
     tavo::testing::FakeFrame frame;
@@ -50,7 +50,7 @@ class StoreDataTest : public QObject {
         QVERIFY(form);
         QCOMPARE(f.frame.children.size(), 1u);
         QCOMPARE(f.table(), form);
-        const auto& grid = *form->StringGrid1;
+        const auto& grid = *part<ResultsGrid>(*form, "StringGrid1");
         QCOMPARE(grid.RowCount(), 14);
         QCOMPARE(grid.ColCount(), 8);
         QCOMPARE(grid.cells().fixedRows(), 4);
@@ -127,8 +127,8 @@ class StoreDataTest : public QObject {
 
         QVERIFY(form);
         QVERIFY(form->isVisible());
-        QCOMPARE(form->StringGrid1->RowCount(), 40004);
-        const auto& grid = *form->StringGrid1;
+        QCOMPARE(part<ResultsGrid>(*form, "StringGrid1")->RowCount(), 40004);
+        const auto& grid = *part<ResultsGrid>(*form, "StringGrid1");
         QCOMPARE((QStringList{grid.Cells(0, 1), grid.Cells(0, 2), grid.Cells(0, 3)}), labels);
         QVERIFY(screenShowsItAsDrawn(*form, *gridCorner(grid)));
     }
@@ -156,7 +156,7 @@ class StoreDataTest : public QObject {
         const tavo::Table stored =
             tavo::readTable({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                              static_cast<std::size_t>(bytes.size())});
-        QVERIFY(stored.cells == form->StringGrid1->cells().table().cells);
+        QVERIFY(stored.cells == part<ResultsGrid>(*form, "StringGrid1")->cells().table().cells);
         QCOMPARE(stored.rowCount, 14);
         QCOMPARE(form->PathName, path);
         QVERIFY(!form->Modified);
@@ -216,7 +216,7 @@ class StoreDataTest : public QObject {
         auto& model = f.frame.session().model;
         model.nv = model.np = model.nLF = 0;
         tavo::results::storedata(f.frame);
-        QCOMPARE(f.table()->StringGrid1->ColCount(), 4);
+        QCOMPARE(part<ResultsGrid>(*f.table(), "StringGrid1")->ColCount(), 4);
     }
 };
 

@@ -52,10 +52,10 @@ class TableFilesTest : public QObject {
         writeFile(path, kExample);
         f.form->Open(path);
         QVERIFY(!f.frame.openError);
-        QCOMPARE(f.form->StringGrid1->RowCount(), 2);
-        QCOMPARE(f.form->StringGrid1->ColCount(), 2);
-        QCOMPARE(f.form->StringGrid1->cells().fixedRows(), 1);
-        QCOMPARE(f.form->StringGrid1->cells().fixedCols(), 1);
+        QCOMPARE(f.StringGrid1()->RowCount(), 2);
+        QCOMPARE(f.StringGrid1()->ColCount(), 2);
+        QCOMPARE(f.StringGrid1()->cells().fixedRows(), 1);
+        QCOMPARE(f.StringGrid1()->cells().fixedCols(), 1);
         QCOMPARE(f.cell(0, 0), std::string("a"));
         QCOMPARE(f.cell(1, 0), std::string("b"));
         // The labels replace what the file held in the label cells.
@@ -81,11 +81,12 @@ class TableFilesTest : public QObject {
         const QString path = dir_->filePath(QStringLiteral("full.tbl"));
         writer.form->PathName = path;
         QVERIFY(writer.form->Save());
-        const tavo::Table original = writer.form->StringGrid1->cells().table();
+        const tavo::Table original =
+            part<ResultsGrid>(*writer.form, "StringGrid1")->cells().table();
 
         TableFixture reader;
         reader.form->Open(path);
-        const tavo::Table& read = reader.form->StringGrid1->cells().table();
+        const tavo::Table& read = part<ResultsGrid>(*reader.form, "StringGrid1")->cells().table();
         QCOMPARE(read.rowCount, 30);
         QCOMPARE(read.colCount, 20);
         QCOMPARE(read.fixedRows, 4);

@@ -18,7 +18,7 @@ class TableWindowTest : public QObject {
         tavo::testing::FakeFrame frame;
         frame.session().busy.RFBusy = true;
         tavo::results::TResultsForm form(frame);
-        const auto& grid = *form.StringGrid1;
+        const auto& grid = *part<ResultsGrid>(form, "StringGrid1");
         QVERIFY(!frame.session().busy.RFBusy);
         QCOMPARE(grid.RowCount(), 30);
         QCOMPARE(grid.ColCount(), 20);
@@ -42,7 +42,7 @@ class TableWindowTest : public QObject {
     void fixedCellsAreDrawnByTheHeaders() {
         TableFixture f;
         f.fill({{"0", "1", "2"}, {"step", "time", "pop"}, {"x", "y", "z"}}, 2, 1);
-        const auto& grid = *f.form->StringGrid1;
+        const auto& grid = *f.StringGrid1();
         // The view shows only the cells below and right of the fixed ones.
         QCOMPARE(grid.model()->rowCount(), 1);
         QCOMPARE(grid.model()->columnCount(), 2);
@@ -55,7 +55,7 @@ class TableWindowTest : public QObject {
     void gridLinesAreTwoPixelsWide() {
         TableFixture f;
         f.fill({{"0", "1", "2"}, {"a", "b", "c"}, {"d", "e", "f"}}, 1, 1);
-        auto& grid = *f.form->StringGrid1;
+        auto& grid = *f.StringGrid1();
         grid.resize(400, 200);
         const QImage image = grid.grab().toImage();
         const QRgb line = grid.palette().color(QPalette::Mid).rgb();
@@ -79,7 +79,7 @@ class TableWindowTest : public QObject {
     void bordersOfFixedRowsAndColumnsCanBeDragged() {
         TableFixture f;
         f.fill({{"0", "1", "2"}, {"a", "b", "c"}, {"d", "e", "f"}}, 2, 1);
-        auto& grid = *f.form->StringGrid1;
+        auto& grid = *f.StringGrid1();
         grid.resize(400, 300);
         grid.show();
         QWidget* top = grid.horizontalHeader()->viewport();
@@ -109,7 +109,7 @@ class TableWindowTest : public QObject {
     void columnsCanBeReordered() {
         TableFixture f;
         f.fill({{"0", "1", "2", "3"}, {"t", "a", "b", "c"}, {"u", "d", "e", "f"}}, 1, 1);
-        auto& grid = *f.form->StringGrid1;
+        auto& grid = *f.StringGrid1();
         grid.setColWidth(1, 70);
         grid.horizontalHeader()->moveSection(0, 2);  // what dragging the header does
         QCOMPARE(f.cell(1, 1), std::string("b"));
@@ -129,7 +129,7 @@ class TableWindowTest : public QObject {
         f.form->resize(500, 300);
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.data()));
-        auto& grid = *f.form->StringGrid1;
+        auto& grid = *f.StringGrid1();
 
         dragColumnHeader(grid, 0, 1);
 
@@ -147,7 +147,7 @@ class TableWindowTest : public QObject {
         TableFixture f;
         const std::string wide = "a rather long name of an element";
         f.fill({{"0", "1", "2"}, {"step", wide, "b"}, {"x", "y", "z"}}, 2, 1);
-        auto& grid = *f.form->StringGrid1;
+        auto& grid = *f.StringGrid1();
         grid.resize(400, 300);
         grid.show();
         const int widest =
@@ -157,7 +157,7 @@ class TableWindowTest : public QObject {
         QVERIFY(grid.colWidth(1) > widest);
         QVERIFY(grid.colWidth(1) < widest + 20);
 
-        f.form->StringGrid1->setCell(0, 2, QString::fromStdString(wide));
+        f.StringGrid1()->setCell(0, 2, QString::fromStdString(wide));
         QTest::mouseDClick(grid.verticalHeader()->viewport(), Qt::LeftButton, {},
                            QPoint(grid.colWidth(0), 5));
         QVERIFY(grid.colWidth(0) > widest);
@@ -230,9 +230,8 @@ class TableWindowTest : public QObject {
         QCOMPARE(f.form->windowTitle(), caption);
         QCOMPARE(f.frame.status[1], rows);
         QCOMPARE(f.frame.status[2], cols);
-        const QStringList shown = {
-            f.form->StringGrid1->Cells(0, 1), f.form->StringGrid1->Cells(1, 1),
-            f.form->StringGrid1->Cells(0, 2), f.form->StringGrid1->Cells(0, 3)};
+        const QStringList shown = {f.StringGrid1()->Cells(0, 1), f.StringGrid1()->Cells(1, 1),
+                                   f.StringGrid1()->Cells(0, 2), f.StringGrid1()->Cells(0, 3)};
         QCOMPARE(shown, labels);
 
         f.form->FormDeactivate();
@@ -255,7 +254,7 @@ class TableWindowTest : public QObject {
         f.frame.setLanguage("English");
         f.form->languageChanged();
 
-        auto& grid = *f.form->StringGrid1;
+        auto& grid = *f.StringGrid1();
         QCOMPARE(grid.Cells(0, 3), QStringLiteral("Initial value =>"));
         QVERIFY(screenShowsItAsDrawn(*f.form, *gridCorner(grid)));
         QVERIFY(screenShowsItAsDrawn(*f.form, *grid.horizontalHeader()));
@@ -288,7 +287,7 @@ class TableWindowTest : public QObject {
         QFETCH(int, size);
         TableFixture f;
         QCOMPARE(f.form->spinChanged(which, value), kept);
-        const auto& grid = *f.form->StringGrid1;
+        const auto& grid = *f.StringGrid1();
         if (which == 0) {
             QCOMPARE(f.form->lastspinv, kept);
             for (int row : {0, 3, 4, 29}) QCOMPARE(grid.rowHeight(row), size);
@@ -305,7 +304,7 @@ class TableWindowTest : public QObject {
                 {"n", "d", "e", "f"},
                 {"n", "g", "h", "i"}},
                1, 1);
-        f.form->StringGrid1->select(CellRange{1, 1, 3, 2});
+        f.StringGrid1()->select(CellRange{1, 1, 3, 2});
         f.form->copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\tb\tc\r\nd\te\tf"));
     }
@@ -332,8 +331,8 @@ class TableWindowTest : public QObject {
         font.setPointSize(15);
         f.form->applyFont(font);
         f.form->applyColor(Qt::blue);
-        QCOMPARE(f.form->StringGrid1->font().pointSize(), 15);
-        QCOMPARE(f.form->StringGrid1->palette().color(QPalette::Text), QColor(Qt::blue));
+        QCOMPARE(f.StringGrid1()->font().pointSize(), 15);
+        QCOMPARE(f.StringGrid1()->palette().color(QPalette::Text), QColor(Qt::blue));
     }
 
     void printsAnImageOfTheWindow() {

@@ -21,8 +21,10 @@
 #include "shell/tsysinfo.h"
 #include "tests/shell/suites.h"
 #include "tests/support/fake_frame.h"
+#include "tests/support/main_window_parts.h"
 
 using namespace tavo::shell;
+using tavo::testing::part;
 
 namespace {
 
@@ -111,7 +113,7 @@ class DialogsTest : public QObject {
                     print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
                 } else if (auto* question = qobject_cast<TOverwrite*>(modal)) {
                     seen << QStringLiteral("overwrite");
-                    question->KhongButton->click();
+                    part<QPushButton>(*question, "KhongButton")->click();
                 }
             },
             done);
@@ -132,22 +134,24 @@ class DialogsTest : public QObject {
     void overwriteNeedsAButton() {
         QFETCH(bool, yes);
         TOverwrite dialog(vietnamese);
-        dialog.edit_ten->setText(QStringLiteral("/tmp/a.tbl"));
+        part<QLineEdit>(dialog, "edit_ten")->setText(QStringLiteral("/tmp/a.tbl"));
         dialog.show();
         QVERIFY(!dialog.click);
-        QCOMPARE(dialog.tenTep->text(), QStringLiteral("Đã có tệp:"));
-        QCOMPARE(dialog.Label2->text(), QStringLiteral("Ghi chèn?"));
-        QCOMPARE(dialog.CoButton->text(), QStringLiteral("Có"));
-        QCOMPARE(dialog.KhongButton->text(), QStringLiteral("Không"));
+        QCOMPARE(part<QLabel>(dialog, "tenTep")->text(), QStringLiteral("Đã có tệp:"));
+        QCOMPARE(part<QLabel>(dialog, "Label2")->text(), QStringLiteral("Ghi chèn?"));
+        QCOMPARE(part<QPushButton>(dialog, "CoButton")->text(), QStringLiteral("Có"));
+        QCOMPARE(part<QPushButton>(dialog, "KhongButton")->text(), QStringLiteral("Không"));
         tryToDismiss(dialog);
-        QTest::mouseClick(yes ? dialog.CoButton : dialog.KhongButton, Qt::LeftButton);
+        QTest::mouseClick(
+            yes ? part<QPushButton>(dialog, "CoButton") : part<QPushButton>(dialog, "KhongButton"),
+            Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), yes ? int(QDialog::Accepted) : int(QDialog::Rejected));
         // Shown again, it asks afresh.
         dialog.show();
         QVERIFY(!dialog.click);
         tryToDismiss(dialog);
-        dialog.KhongButton->click();
+        part<QPushButton>(dialog, "KhongButton")->click();
     }
 
     void saveQuestionNeedsAButton_data() {
@@ -162,8 +166,8 @@ class DialogsTest : public QObject {
         QFETCH(int, answer);
         TCoKhongThoibo dialog(english);
         dialog.show();
-        QCOMPARE(dialog.Question->text(), QStringLiteral("Save file?"));
-        QCOMPARE(dialog.ThoiBoButton->text(), QStringLiteral("Cancel"));
+        QCOMPARE(part<QLineEdit>(dialog, "Question")->text(), QStringLiteral("Save file?"));
+        QCOMPARE(part<QPushButton>(dialog, "ThoiBoButton")->text(), QStringLiteral("Cancel"));
         tryToDismiss(dialog);
         QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
@@ -173,12 +177,12 @@ class DialogsTest : public QObject {
     void saveQuestionTexts() {
         TCoKhongThoibo dialog(vietnamese);
         dialog.show();
-        QCOMPARE(dialog.Question->text(), QStringLiteral("Lưu tệp?"));
-        QCOMPARE(dialog.CoButton->text(), QStringLiteral("Có"));
-        QCOMPARE(dialog.KhongButton->text(), QStringLiteral("Không"));
-        QCOMPARE(dialog.ThoiBoButton->text(), QStringLiteral("Thôi bỏ"));
+        QCOMPARE(part<QLineEdit>(dialog, "Question")->text(), QStringLiteral("Lưu tệp?"));
+        QCOMPARE(part<QPushButton>(dialog, "CoButton")->text(), QStringLiteral("Có"));
+        QCOMPARE(part<QPushButton>(dialog, "KhongButton")->text(), QStringLiteral("Không"));
+        QCOMPARE(part<QPushButton>(dialog, "ThoiBoButton")->text(), QStringLiteral("Thôi bỏ"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("TAVO"));
-        dialog.ThoiBoButton->click();
+        part<QPushButton>(dialog, "ThoiBoButton")->click();
     }
 
     // The real confirmation box, answered from its own event loop: three buttons in the
@@ -242,9 +246,9 @@ class DialogsTest : public QObject {
         QString language = vietnamese();
         TCloseTAVO dialog([&language] { return language; });
         dialog.show();
-        QCOMPARE(dialog.Label1->text(), QStringLiteral("Chương trình đang bận!"));
-        QCOMPARE(dialog.WaitBttn->text(), QStringLiteral("Chờ"));
-        QCOMPARE(dialog.IgnoreBttn->text(),
+        QCOMPARE(part<QLabel>(dialog, "Label1")->text(), QStringLiteral("Chương trình đang bận!"));
+        QCOMPARE(part<QPushButton>(dialog, "WaitBttn")->text(), QStringLiteral("Chờ"));
+        QCOMPARE(part<QPushButton>(dialog, "IgnoreBttn")->text(),
                  QStringLiteral("Ra khỏi chương trình (các dữ liệu chưa lưu sẽ mất)"));
         dialog.close();
         QVERIFY(!dialog.isVisible());
@@ -252,12 +256,13 @@ class DialogsTest : public QObject {
 
         language = english();
         dialog.show();
-        QCOMPARE(dialog.Label1->text(), QStringLiteral("The program is busy!"));
-        QCOMPARE(dialog.IgnoreBttn->text(), QStringLiteral("Exit (unsaved data will be lost!)"));
-        dialog.IgnoreBttn->click();
+        QCOMPARE(part<QLabel>(dialog, "Label1")->text(), QStringLiteral("The program is busy!"));
+        QCOMPARE(part<QPushButton>(dialog, "IgnoreBttn")->text(),
+                 QStringLiteral("Exit (unsaved data will be lost!)"));
+        part<QPushButton>(dialog, "IgnoreBttn")->click();
         QVERIFY(dialog.choseExit());
         dialog.show();
-        dialog.WaitBttn->click();
+        part<QPushButton>(dialog, "WaitBttn")->click();
         QVERIFY(!dialog.choseExit());
     }
 
@@ -329,22 +334,23 @@ class DialogsTest : public QObject {
         TSysInfo dialog(sources);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("TAVO - Veltaro"));
-        QCOMPARE(dialog.Panel1->text(), QStringLiteral("THÔNG TIN VỀ MÁY"));
-        QCOMPARE(dialog.OKBttn->text(), QStringLiteral("Đóng lại"));
-        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("ABC"));
-        QVERIFY(dialog.DriveComboBox1->count() > 0);
-        const QStringList lines = dialog.Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(part<QLabel>(dialog, "Panel1")->text(), QStringLiteral("THÔNG TIN VỀ MÁY"));
+        QCOMPARE(part<QPushButton>(dialog, "OKBttn")->text(), QStringLiteral("Đóng lại"));
+        QCOMPARE(part<QPushButton>(dialog, "BitBtn1")->text(), QStringLiteral("ABC"));
+        QVERIFY(part<QComboBox>(dialog, "DriveComboBox1")->count() > 0);
+        const QStringList lines =
+            part<QPlainTextEdit>(dialog, "Memo1")->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("DRIVE INFORMATION"));
         QVERIFY(lines.contains(QStringLiteral("Program directory: /opt/tavo")));
-        dialog.BitBtn1->click();
-        QCOMPARE(dialog.Memo1->font().family(), chosen.family());
-        dialog.OKBttn->click();
+        part<QPushButton>(dialog, "BitBtn1")->click();
+        QCOMPARE(part<QPlainTextEdit>(dialog, "Memo1")->font().family(), chosen.family());
+        part<QPushButton>(dialog, "OKBttn")->click();
         QVERIFY(!dialog.isVisible());
 
         language = english();
         dialog.show();
-        QCOMPARE(dialog.Panel1->text(), QStringLiteral("SYSTEM INFORMATION"));
-        QCOMPARE(dialog.OKBttn->text(), QStringLiteral("Close"));
+        QCOMPARE(part<QLabel>(dialog, "Panel1")->text(), QStringLiteral("SYSTEM INFORMATION"));
+        QCOMPARE(part<QPushButton>(dialog, "OKBttn")->text(), QStringLiteral("Close"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
     }

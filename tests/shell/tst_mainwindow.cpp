@@ -302,7 +302,8 @@ class MainWindowTest : public QObject {
         ShellFixture shell({QStringLiteral("tavo"), QStringLiteral("/data/Model.PTM")});
         QStringList shown;
         shell.prompts.dialogScripts.push_back([&shown](QDialog& dialog) {
-            shown << dialog.objectName() << static_cast<TAboutBox&>(dialog).Version->text();
+            shown << dialog.objectName()
+                  << part<QLabel>(static_cast<TAboutBox&>(dialog), "Version")->text();
             return int(QDialog::Accepted);
         });
         shell.settle();

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's parts as a test reaches them: widgets, menu items and dialogs by the
-// system's names (their objectName), commands by their slot's name.
+// The parts of the main window, a window or a dialog as a test reaches them: widgets, menu
+// items and dialogs by the system's names (their objectName), commands by their slot's name.
 #include <QByteArray>
 #include <QMetaObject>
 #include <QObject>
@@ -11,7 +11,7 @@ namespace tavo::testing {
 template <typename T>
 T* part(const QObject& form, const char* name) {
     T* found = form.findChild<T*>(QLatin1String(name));
-    if (!found) qFatal("the main window has no %s", name);
+    if (!found) qFatal("%s has no %s", qPrintable(form.objectName()), name);
     return found;
 }
 

@@ -32,9 +32,9 @@ class EditorFilesTest : public QObject {
         QCOMPARE(f.form->windowTitle(), kCaption + QStringLiteral("Không tên"));
         QVERIFY(!f.form->saved);
         QVERIFY(!f.form->isModified());
-        QCOMPARE(f.form->RichEdit1->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(f.form->RichEdit1->font().pixelSize(), 16);
-        QCOMPARE(f.form->RichEdit1->lineWrapMode(), QTextEdit::NoWrap);
+        QCOMPARE(f.RichEdit1()->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(f.RichEdit1()->font().pixelSize(), 16);
+        QCOMPARE(f.RichEdit1()->lineWrapMode(), QTextEdit::NoWrap);
     }
 
     void saveAsWritesByExtensionAndType_data() {
@@ -204,7 +204,7 @@ class EditorFilesTest : public QObject {
         QCOMPARE(f.form->windowTitle(), kCaption + name);
         QVERIFY(f.form->saved);
         QVERIFY(!f.form->isModified());
-        QCOMPARE(f.form->RichEdit1->textCursor().position(), 0);
+        QCOMPARE(f.RichEdit1()->textCursor().position(), 0);
         QCOMPARE(f.frame.progressCount, 1);
         QCOMPARE(
             f.frame.lastKeyList(),

@@ -6,14 +6,15 @@
 #include "tests/textmodel/suites.h"
 #include "textmodel/search_dialog.h"
 
+using tavo::testing::part;
 using tavo::textmodel::SearchDialog;
 
 namespace {
 void setSearch(SearchDialog* dialog, const QString& text, bool matchCase = false,
                bool wholeWord = false) {
-    dialog->searchEdit()->setText(text);
-    dialog->matchCaseBox()->setChecked(matchCase);
-    dialog->wholeWordBox()->setChecked(wholeWord);
+    part<QLineEdit>(*dialog, "search")->setText(text);
+    part<QCheckBox>(*dialog, "matchCase")->setChecked(matchCase);
+    part<QCheckBox>(*dialog, "wholeWord")->setChecked(wholeWord);
 }
 }  // namespace
 
@@ -23,16 +24,16 @@ class EditorSearchTest : public QObject {
     void dialogsOpenAtTheirPlaceWithEmptySearch() {
         EditorFixture f;
         f.form->findbuttonclick();
-        setSearch(f.form->findDialog(), QStringLiteral("old"));
+        setSearch(f.findDialog(), QStringLiteral("old"));
         f.form->findbuttonclick();
-        QCOMPARE(f.form->findDialog()->searchText(), QString());
-        QCOMPARE(f.form->findDialog()->pos(), QPoint(200, 300));
-        QVERIFY(f.form->findDialog()->isVisible());
-        QVERIFY(!f.form->findDialog()->isModal());
-        QCOMPARE(f.form->findDialog()->windowTitle(), QStringLiteral("Tìm kiếm"));
+        QCOMPARE(f.findDialog()->searchText(), QString());
+        QCOMPARE(f.findDialog()->pos(), QPoint(200, 300));
+        QVERIFY(f.findDialog()->isVisible());
+        QVERIFY(!f.findDialog()->isModal());
+        QCOMPARE(f.findDialog()->windowTitle(), QStringLiteral("Tìm kiếm"));
         f.form->replacebuttonclick();
-        QCOMPARE(f.form->replaceDialog()->pos(), QPoint(200, 300));
-        QCOMPARE(f.form->replaceDialog()->windowTitle(), QStringLiteral("Tìm và thay thế"));
+        QCOMPARE(f.replaceDialog()->pos(), QPoint(200, 300));
+        QCOMPARE(f.replaceDialog()->windowTitle(), QStringLiteral("Tìm và thay thế"));
     }
 
     void findNextRunsToTheEndWithoutWrapping_data() {
@@ -61,16 +62,16 @@ class EditorSearchTest : public QObject {
         QFETCH(bool, wholeWord);
         QFETCH(QList<int>, matches);
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(text);
+        f.RichEdit1()->setPlainText(text);
         f.form->findbuttonclick();
-        setSearch(f.form->findDialog(), search, matchCase, wholeWord);
+        setSearch(f.findDialog(), search, matchCase, wholeWord);
         for (int expected : matches) {
-            emit f.form->findDialog()->findNext();
+            emit f.findDialog()->findNext();
             QCOMPARE(f.form->FoundAt, expected);
-            QCOMPARE(f.form->RichEdit1->textCursor().selectedText().size(), search.size());
+            QCOMPARE(f.RichEdit1()->textCursor().selectedText().size(), search.size());
         }
         QVERIFY(f.frame.scripted().messages.empty());
-        emit f.form->findDialog()->findNext();
+        emit f.findDialog()->findNext();
         QCOMPARE(f.form->FoundAt, -1);
         QCOMPARE(f.frame.scripted().messages,
                  std::vector<QString>{QStringLiteral("Không tìm thấy dãy ký tự: ") + search});
@@ -78,38 +79,38 @@ class EditorSearchTest : public QObject {
 
     void searchWithoutSelectionStartsAtTheBeginning() {
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(QStringLiteral("ab ab ab"));
-        f.form->RichEdit1->moveCursor(QTextCursor::End);
+        f.RichEdit1()->setPlainText(QStringLiteral("ab ab ab"));
+        f.RichEdit1()->moveCursor(QTextCursor::End);
         f.form->findbuttonclick();
-        setSearch(f.form->findDialog(), QStringLiteral("ab"));
-        emit f.form->findDialog()->findNext();
+        setSearch(f.findDialog(), QStringLiteral("ab"));
+        emit f.findDialog()->findNext();
         QCOMPARE(f.form->FoundAt, 0);
     }
 
     void replaceReplacesTheSelectionAndFindsTheNext() {
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(QStringLiteral("pop pop pop"));
+        f.RichEdit1()->setPlainText(QStringLiteral("pop pop pop"));
         f.form->replacebuttonclick();
-        setSearch(f.form->replaceDialog(), QStringLiteral("pop"));
-        f.form->replaceDialog()->replacementEdit()->setText(QStringLiteral("dân"));
-        emit f.form->replaceDialog()->findNext();
+        setSearch(f.replaceDialog(), QStringLiteral("pop"));
+        part<QLineEdit>(*f.replaceDialog(), "replacement")->setText(QStringLiteral("dân"));
+        emit f.replaceDialog()->findNext();
         QCOMPARE(f.form->FoundAt, 0);
-        emit f.form->replaceDialog()->replaceOne();
+        emit f.replaceDialog()->replaceOne();
         QCOMPARE(f.form->text(), QStringLiteral("dân pop pop"));
         QCOMPARE(f.form->FoundAt, 4);
         // With nothing selected, later searches go on from the caret.
         f.select(5, 5);
-        emit f.form->replaceDialog()->findNext();
+        emit f.replaceDialog()->findNext();
         QCOMPARE(f.form->FoundAt, 8);
         QVERIFY(f.frame.scripted().messages.empty());
     }
 
     void replaceWithoutSelectionDoesNothing() {
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(QStringLiteral("pop"));
+        f.RichEdit1()->setPlainText(QStringLiteral("pop"));
         f.form->replacebuttonclick();
-        setSearch(f.form->replaceDialog(), QStringLiteral("pop"));
-        emit f.form->replaceDialog()->replaceOne();
+        setSearch(f.replaceDialog(), QStringLiteral("pop"));
+        emit f.replaceDialog()->replaceOne();
         QCOMPARE(f.form->text(), QStringLiteral("pop"));
     }
 
@@ -139,13 +140,13 @@ class EditorSearchTest : public QObject {
         QFETCH(QString, replacement);
         QFETCH(QString, result);
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(text);
+        f.RichEdit1()->setPlainText(text);
         if (selectionEnd >= 0) f.select(0, selectionEnd);
         f.form->replacebuttonclick();
-        setSearch(f.form->replaceDialog(), search);
-        f.form->replaceDialog()->replacementEdit()->setText(replacement);
+        setSearch(f.replaceDialog(), search);
+        part<QLineEdit>(*f.replaceDialog(), "replacement")->setText(replacement);
 
-        emit f.form->replaceDialog()->replaceAll();
+        emit f.replaceDialog()->replaceAll();
 
         QCOMPARE(f.form->text(), result);
         QCOMPARE(f.frame.scripted().messages,
@@ -155,11 +156,11 @@ class EditorSearchTest : public QObject {
 
     void replaceAllIsOneUndoStep() {
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(QStringLiteral("a a a"));
+        f.RichEdit1()->setPlainText(QStringLiteral("a a a"));
         f.form->replacebuttonclick();
-        setSearch(f.form->replaceDialog(), QStringLiteral("a"));
-        f.form->replaceDialog()->replacementEdit()->setText(QStringLiteral("b"));
-        emit f.form->replaceDialog()->replaceAll();
+        setSearch(f.replaceDialog(), QStringLiteral("a"));
+        part<QLineEdit>(*f.replaceDialog(), "replacement")->setText(QStringLiteral("b"));
+        emit f.replaceDialog()->replaceAll();
         QCOMPARE(f.form->text(), QStringLiteral("b b b"));
         f.form->undo();
         QCOMPARE(f.form->text(), QStringLiteral("a a a"));
@@ -167,15 +168,15 @@ class EditorSearchTest : public QObject {
 
     void replaceAllEndsTheCaretRule() {
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(QStringLiteral("ab ab"));
+        f.RichEdit1()->setPlainText(QStringLiteral("ab ab"));
         f.form->replacebuttonclick();
-        setSearch(f.form->replaceDialog(), QStringLiteral("ab"));
-        f.form->replaceDialog()->replacementEdit()->setText(QStringLiteral("ab"));
-        emit f.form->replaceDialog()->findNext();
-        emit f.form->replaceDialog()->replaceOne();  // searches go on from the caret now
-        emit f.form->replaceDialog()->replaceAll();  // until a replace all has ended
+        setSearch(f.replaceDialog(), QStringLiteral("ab"));
+        part<QLineEdit>(*f.replaceDialog(), "replacement")->setText(QStringLiteral("ab"));
+        emit f.replaceDialog()->findNext();
+        emit f.replaceDialog()->replaceOne();  // searches go on from the caret now
+        emit f.replaceDialog()->replaceAll();  // until a replace all has ended
         f.select(5, 5);
-        emit f.form->replaceDialog()->findNext();
+        emit f.replaceDialog()->findNext();
         QCOMPARE(f.form->FoundAt, 0);
     }
 };

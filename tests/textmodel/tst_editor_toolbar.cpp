@@ -62,7 +62,7 @@ class EditorToolbarTest : public QObject {
         QFETCH(bool, selection);
         QFETCH(ToolbarKeys, keys);
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(text);
+        f.RichEdit1()->setPlainText(text);
         f.form->setModified(modified);
         if (selection) f.select(0, 2);
         f.form->ToolbarManagement();
@@ -73,10 +73,10 @@ class EditorToolbarTest : public QObject {
         EditorFixture f;
         QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.paste = true}));
         QCOMPARE(f.frame.status[1], QStringLiteral("Số dòng: 0"));
-        f.form->RichEdit1->setFocus();
-        QTest::keyClicks(f.form->RichEdit1, QStringLiteral("ab"));
-        QTest::keyClick(f.form->RichEdit1, Qt::Key_Return);
-        QTest::keyClicks(f.form->RichEdit1, QStringLiteral("c"));
+        f.RichEdit1()->setFocus();
+        QTest::keyClicks(f.RichEdit1(), QStringLiteral("ab"));
+        QTest::keyClick(f.RichEdit1(), Qt::Key_Return);
+        QTest::keyClicks(f.RichEdit1(), QStringLiteral("c"));
         QCOMPARE(f.frame.lastKeyList(), (ToolbarKeys{.save = true,
                                                      .selectAll = true,
                                                      .find = true,
@@ -112,7 +112,7 @@ class EditorToolbarTest : public QObject {
 
     void clearEmptiesAndMarksModified() {
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(QStringLiteral("a\nb"));
+        f.RichEdit1()->setPlainText(QStringLiteral("a\nb"));
         f.form->setModified(false);
         f.form->clear();
         QCOMPARE(f.form->text(), QString());
@@ -142,7 +142,7 @@ class EditorToolbarTest : public QObject {
 
     void cutCopyDeleteAndSelectAll() {
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(QStringLiteral("abcdef"));
+        f.RichEdit1()->setPlainText(QStringLiteral("abcdef"));
         f.select(1, 3);
         f.form->copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bc"));
@@ -152,15 +152,15 @@ class EditorToolbarTest : public QObject {
         f.form->deleteSelection();
         QCOMPARE(f.form->text(), QStringLiteral("def"));
         f.form->selectAll();
-        QCOMPARE(f.form->RichEdit1->textCursor().selectedText(), QStringLiteral("def"));
+        QCOMPARE(f.RichEdit1()->textCursor().selectedText(), QStringLiteral("def"));
     }
 
     void textStopsAtItsLimit() {
         EditorFixture f;
-        QCOMPARE(f.form->RichEdit1->maxLength(), 5'000'000);
-        f.form->RichEdit1->setMaxLength(5);
-        f.form->RichEdit1->setFocus();
-        QTest::keyClicks(f.form->RichEdit1, QStringLiteral("abcdefg"));
+        QCOMPARE(f.RichEdit1()->maxLength(), 5'000'000);
+        f.RichEdit1()->setMaxLength(5);
+        f.RichEdit1()->setFocus();
+        QTest::keyClicks(f.RichEdit1(), QStringLiteral("abcdefg"));
         QCOMPARE(f.form->text(), QStringLiteral("abcde"));
         f.select(1, 3);
         QGuiApplication::clipboard()->setText(QStringLiteral("XYZW"));
@@ -175,10 +175,10 @@ class EditorToolbarTest : public QObject {
 
     void colourGoesToTheSelection() {
         EditorFixture f;
-        f.form->RichEdit1->setPlainText(QStringLiteral("abcd"));
+        f.RichEdit1()->setPlainText(QStringLiteral("abcd"));
         f.select(1, 3);
         f.form->applyColor(Qt::red);
-        QTextCursor probe(f.form->RichEdit1->document());
+        QTextCursor probe(f.RichEdit1()->document());
         probe.setPosition(2);
         QCOMPARE(probe.charFormat().foreground().color(), QColor(Qt::red));
         probe.setPosition(4);
@@ -190,7 +190,7 @@ class EditorToolbarTest : public QObject {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSize(20);
         f.form->applyFont(font);
-        QCOMPARE(f.form->RichEdit1->document()->defaultFont().pointSize(), 20);
+        QCOMPARE(f.RichEdit1()->document()->defaultFont().pointSize(), 20);
     }
 
     void printingFollowsThePrintDialog_data() {
@@ -205,7 +205,7 @@ class EditorToolbarTest : public QObject {
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
         f.frame.printer().setOutputFormat(QPrinter::PdfFormat);
         f.frame.printer().setOutputFileName(pdf);
-        f.form->RichEdit1->setPlainText(QStringLiteral("[*]STARTTIME=0"));
+        f.RichEdit1()->setPlainText(QStringLiteral("[*]STARTTIME=0"));
         f.frame.scripted().printAnswers.push_back(accepted);
         f.form->command(tavo::ui::WindowCommand::Print)->trigger();
         QCOMPARE(f.frame.scripted().printDialogs, 1);
