@@ -60,7 +60,7 @@ void BM_Sweep(benchmark::State& state) {
     const tavo::SweepGrid grid({{"r1", std::move(values.values)}});
     const tavo::SimunitTerms terms = [] {
         tavo::SimunitTerms t;
-        tavo::ThuatNguCauTuVEsimunit(t, "English");
+        tavo::ThuatNguCauTuVEsimunit(t, tavo::Language::English);
         return t;
     }();
     const tavo::SweepTableStyle style{terms, ".", true, {}};

@@ -141,7 +141,7 @@ bool takeValue(Options& o, const std::string& name, const std::string& value) {
         o.merge = value;
     } else if (name == "--lang") {
         if (value != "vi" && value != "en") return false;
-        o.language = value == "vi" ? "Vietnamese" : "English";
+        o.language = value == "vi" ? tavo::Language::Vietnamese : tavo::Language::English;
     } else {
         if (!isOneCharacter(value)) return false;
         o.separator = value;

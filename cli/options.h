@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/language.h"
+
 extern const char* const kUsage;
 // Every option explained, after the usage in the help.
 extern const char* const kOptionsHelp;
@@ -17,7 +19,7 @@ struct Options {
     std::optional<std::string> table;
     std::optional<std::string> csv;
     std::optional<std::string> xlsx;
-    std::string language = "English";
+    tavo::Language language = tavo::Language::English;
     std::string separator = ".";
     // A diagram's time frame, as the time frame dialog's texts; and its text model export.
     std::optional<std::string> start;

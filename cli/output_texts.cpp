@@ -24,6 +24,6 @@ const tavo::TextRow<OutputTexts> kRows[] = {
 
 OutputTexts outputTexts(bool vietnamese) {
     OutputTexts t;
-    tavo::fillTexts(t, vietnamese ? "Vietnamese" : "English", kRows);
+    tavo::fillTexts(t, vietnamese ? tavo::Language::Vietnamese : tavo::Language::English, kRows);
     return t;
 }

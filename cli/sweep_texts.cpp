@@ -44,6 +44,6 @@ const tavo::TextRow<SweepTexts> kRows[] = {
 
 SweepTexts sweepTexts(bool vietnamese) {
     SweepTexts t;
-    tavo::fillTexts(t, vietnamese ? "Vietnamese" : "English", kRows);
+    tavo::fillTexts(t, vietnamese ? tavo::Language::Vietnamese : tavo::Language::English, kRows);
     return t;
 }

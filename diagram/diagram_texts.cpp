@@ -4,7 +4,7 @@
 
 namespace tavo {
 
-DiagramMessages diagramMessages(std::string_view language) {
+DiagramMessages diagramMessages(Language language) {
     static const TextRow<DiagramMessages> rows[] = {
         {&DiagramMessages::KiemTraYeuTo, "Yếu tố ", "The element "},
         {&DiagramMessages::KiemTraChuaCoLienKet, " chưa có liên kết",

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/language.h"
+
 namespace tavo {
 
 struct DiagramMessages {
@@ -45,6 +47,6 @@ struct DiagramMessages {
     std::string LoiMoTep;
 };
 
-DiagramMessages diagramMessages(std::string_view language);
+DiagramMessages diagramMessages(Language language);
 
 }  // namespace tavo

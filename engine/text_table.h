@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/language.h"
 #include "engine/texts.h"
 
 namespace tavo {
@@ -18,8 +19,8 @@ struct TextRow {
 };
 
 template <class Texts, std::size_t N>
-void fillTexts(Texts& texts, std::string_view language, const TextRow<Texts> (&rows)[N]) {
-    const bool vietnamese = isVietnamese(language);
+void fillTexts(Texts& texts, Language language, const TextRow<Texts> (&rows)[N]) {
+    const bool vietnamese = language.vietnamese();
     for (const TextRow<Texts>& row : rows)
         texts.*row.field = vietnamese ? row.vietnamese : row.english;
 }

@@ -4,7 +4,7 @@
 
 namespace tavo {
 
-void ThongBaoVEsimunit(SimunitMessages& t, std::string_view language) {
+void ThongBaoVEsimunit(SimunitMessages& t, Language language) {
     static const TextRow<SimunitMessages> rows[] = {
         {&SimunitMessages::LoiKhaiBaoYeuToLietKe,
          "Lỗi khai báo yếu tố liệt kê: ", "Error in listed element declaration!"},
@@ -37,7 +37,7 @@ void ThongBaoVEsimunit(SimunitMessages& t, std::string_view language) {
     fillTexts(t, language, rows);
 }
 
-void ThuatNguCauTuVEsimunit(SimunitTerms& t, std::string_view language) {
+void ThuatNguCauTuVEsimunit(SimunitTerms& t, Language language) {
     static const TextRow<SimunitTerms> rows[] = {
         {&SimunitTerms::dfName, "Không tên", "No name"},
         {&SimunitTerms::statusbar0ThoiGianLamViec, "Thời gian làm việc: ", "Working time: "},

@@ -1,15 +1,11 @@
 #pragma once
-// Texts of the engine in both languages. Anything but "Vietnamese" counts as English.
+// Texts of the engine in both languages.
 #include <string>
 #include <string_view>
 
-namespace tavo {
+#include "engine/language.h"
 
-inline constexpr std::string_view kVietnamese = "Vietnamese";
-inline constexpr std::string_view kEnglish = "English";
-inline bool isVietnamese(std::string_view language) {
-    return language == kVietnamese;
-}
+namespace tavo {
 
 // Messages of the loader, the evaluator, the run, the results layout and opening.
 struct SimunitMessages {
@@ -30,7 +26,7 @@ struct SimunitMessages {
     std::string LoiDuaKetQuaRaBang;
     std::string DeNghiDongHetCuaSoCon;
 };
-void ThongBaoVEsimunit(SimunitMessages& texts, std::string_view language);
+void ThongBaoVEsimunit(SimunitMessages& texts, Language language);
 
 // The main window's own terms.
 struct SimunitTerms {
@@ -63,7 +59,7 @@ struct SimunitTerms {
     std::string placeStep;
     std::string placeTime;
 };
-void ThuatNguCauTuVEsimunit(SimunitTerms& texts, std::string_view language);
+void ThuatNguCauTuVEsimunit(SimunitTerms& texts, Language language);
 
 // The engine's failures, as keys into SimunitMessages.
 enum class Message {

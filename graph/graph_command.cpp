@@ -225,8 +225,7 @@ void GraphCommand::sensitivityAnalysis(GraphTab tab) {
     } kept{*this};
     if (keep) {
         variedLegend_ =
-            graphDialogTexts(QString::fromStdString(session.language)).variedLegend.toStdString() +
-            analysis.sensiname;
+            graphDialogTexts(session.language).variedLegend.toStdString() + analysis.sensiname;
     }
     ui::InterfaceWait wait(frame_);
     // Every run starts from the model as it stands now; they are computed on every core

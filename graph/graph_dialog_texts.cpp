@@ -4,7 +4,7 @@
 
 namespace tavo::graph {
 
-GraphDialogTexts graphDialogTexts(const QString& language) {
+GraphDialogTexts graphDialogTexts(Language language) {
     static const ui::TextRow<GraphDialogTexts> rows[] = {
         {&GraphDialogTexts::caption, "Hộp thoại vẽ đồ thị", "Graph drawing dialog box"},
         {&GraphDialogTexts::TimeGr, "Đồ thị thời gian", "Time graph"},

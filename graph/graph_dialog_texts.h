@@ -2,6 +2,8 @@
 // The graph dialog's captions in both languages; the dialog sets them whenever it is shown.
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::graph {
 
 struct GraphDialogTexts {
@@ -17,6 +19,6 @@ struct GraphDialogTexts {
     QString keepEarlierRuns, variedLegend;
 };
 
-GraphDialogTexts graphDialogTexts(const QString& language);
+GraphDialogTexts graphDialogTexts(Language language);
 
 }  // namespace tavo::graph

@@ -287,7 +287,7 @@ QWidget* TGraphForm::buildBottomRow() {
 }
 
 void TGraphForm::setTexts() {
-    const GraphDialogTexts t = graphDialogTexts(QString::fromStdString(frame_.session().language));
+    const GraphDialogTexts t = graphDialogTexts(frame_.session().language);
     setWindowTitle(t.caption);
     PageControl1->setTabText(PageControl1->indexOf(TimeGr), t.TimeGr);
     PageControl1->setTabText(PageControl1->indexOf(PhaseGr), t.PhaseGr);

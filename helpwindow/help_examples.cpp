@@ -36,7 +36,7 @@ std::span<const Example> examples() {
     return kExamples;
 }
 
-QString exampleTitle(const Example& example, const QString& language) {
+QString exampleTitle(const Example& example, Language language) {
     const char* title = ui::isVietnamese(language) ? example.vietnamese : example.english;
     return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(title), QLatin1String(example.file));
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <span>
 
+#include "engine/language.h"
+
 namespace tavo::help {
 
 struct Example {
@@ -23,7 +25,7 @@ struct Example {
 std::span<const Example> examples();
 
 // "Logistic growth (logistic.ptm)" in the language.
-QString exampleTitle(const Example& example, const QString& language);
+QString exampleTitle(const Example& example, Language language);
 
 // Where the examples are: share/tavo/examples beside the program's folder, as the build
 // and the installation lay them out.

@@ -20,11 +20,11 @@ void registerHelpPages() {
     (void)registered;
 }
 
-QString languageFolder(const QString& language) {
+QString languageFolder(Language language) {
     return ui::isVietnamese(language) ? QStringLiteral("vi") : QStringLiteral("en");
 }
 
-QUrl pageUrl(const QString& page, const QString& language) {
+QUrl pageUrl(const QString& page, Language language) {
     registerHelpPages();
     const qsizetype hash = page.indexOf(u'#');
     QString file = hash < 0 ? page : page.left(hash);

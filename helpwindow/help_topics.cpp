@@ -39,7 +39,7 @@ struct KnownText {
     bool prefix = false;
 };
 
-std::vector<KnownText> knownTexts(const std::string& language) {
+std::vector<KnownText> knownTexts(Language language) {
     std::vector<KnownText> known;
     SimunitMessages messages;
     ThongBaoVEsimunit(messages, language);
@@ -162,7 +162,7 @@ QString diagramRunMessageName(int fault) {
     return {};
 }
 
-QString topicOfMessageText(const std::string& text, const std::string& language) {
+QString topicOfMessageText(const std::string& text, Language language) {
     const std::vector<KnownText> known = knownTexts(language);
     for (const KnownText& k : known) {
         if (text == k.text) return k.topic;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "engine/language.h"
 #include "session/session.h"  // the engine's messages
 #include "ui/childwindow.h"
 
@@ -38,6 +39,6 @@ QString diagramRunMessageName(int fault);
 // The topic of a message that ended a load or a run, found by its text in `language`:
 // the engine's messages and the diagram run's refusals (some end with a line or a name).
 // Empty for any other text.
-QString topicOfMessageText(const std::string& text, const std::string& language);
+QString topicOfMessageText(const std::string& text, Language language);
 
 }  // namespace tavo::help

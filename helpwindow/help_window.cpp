@@ -27,7 +27,7 @@ QToolButton* toolButton(QWidget* parent, const char* name) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* home, const QString& language)
+HelpWindow::HelpWindow(QWidget* home, Language language)
     : QWidget(home, Qt::Window),
       home_(home),
       language_(language),
@@ -76,7 +76,7 @@ void HelpWindow::showPage(const QString& page) {
     present();
 }
 
-void HelpWindow::setLanguage(const QString& language) {
+void HelpWindow::setLanguage(Language language) {
     if (language == language_) return;
     language_ = language;
     applyTexts();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "engine/language.h"
+
 class QTextBrowser;
 class QToolButton;
 class QUrl;
@@ -17,18 +19,18 @@ class HelpWindow : public QWidget {
     Q_OBJECT
   public:
     // `home` is the window the help belongs to when no modal dialog is up.
-    HelpWindow(QWidget* home, const QString& language);
+    HelpWindow(QWidget* home, Language language);
 
     // Shows the page of a topic (help_topics.h), or a page by its name ("formulas.html#mod"),
     // and brings the window to the front.
     void showTopic(const QString& topic);
     void showPage(const QString& page);
     // Shows the same page in the other language.
-    void setLanguage(const QString& language);
+    void setLanguage(Language language);
 
     // The page shown, with its anchor.
     QString page() const;
-    QString language() const { return language_; }
+    Language language() const { return language_; }
     QTextBrowser* browser() const { return browser_; }
 
   signals:
@@ -47,7 +49,7 @@ class HelpWindow : public QWidget {
 
     QWidget* home_;
     QPointer<QWidget> owner_;  // the modal dialog the window belongs to for now
-    QString language_;
+    Language language_;
     bool placed_ = false;
     QTextBrowser* browser_;
     QToolButton* contents_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/failure_place.h"
+#include "engine/language.h"
 #include "engine/model.h"
 #include "engine/texts.h"
 #include "session/host.h"
@@ -42,9 +43,9 @@ struct RunSettings {
 };
 
 struct Session {
-    Session() { setLanguage(std::string(kVietnamese)); }
+    Session() { setLanguage(Language::Vietnamese); }
 
-    void setLanguage(const std::string& newLanguage) {
+    void setLanguage(Language newLanguage) {
         language = newLanguage;
         ThongBaoVEsimunit(messages, language);
         ThuatNguCauTuVEsimunit(terms, language);
@@ -57,7 +58,7 @@ struct Session {
     BusyFlags busy;
     SensitivityState sensitivity;
     RunSettings settings;
-    std::string language;
+    Language language;
     SimunitMessages messages;
     SimunitTerms terms;
     std::string decimalSeparator = ".";

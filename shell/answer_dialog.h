@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "engine/language.h"
+
 class QPushButton;
 
 namespace tavo::shell {
@@ -11,7 +13,7 @@ namespace tavo::shell {
 class AnswerDialog : public QDialog {
     Q_OBJECT
   public:
-    using LanguageSource = std::function<QString()>;
+    using LanguageSource = std::function<Language()>;
     AnswerDialog(LanguageSource language, QWidget* parent);
 
     void reject() override;

@@ -10,7 +10,7 @@ struct Row {
     const char* english;
 };
 
-std::vector<NamedText> pick(const std::vector<Row>& rows, const QString& language) {
+std::vector<NamedText> pick(const std::vector<Row>& rows, Language language) {
     const bool vi = ui::isVietnamese(language);
     std::vector<NamedText> texts;
     texts.reserve(rows.size());
@@ -21,7 +21,7 @@ std::vector<NamedText> pick(const std::vector<Row>& rows, const QString& languag
 }
 }  // namespace
 
-std::vector<NamedText> menuCaptions(const QString& language) {
+std::vector<NamedText> menuCaptions(Language language) {
     static const std::vector<Row> rows = {
         {"Childwindows2", "Cửa sổ con", "Child windows"},
         {"Cascade2", "Xếp chồng", "Cascade"},
@@ -69,7 +69,7 @@ std::vector<NamedText> menuCaptions(const QString& language) {
     return pick(rows, language);
 }
 
-std::vector<NamedText> toolbarHints(const QString& language) {
+std::vector<NamedText> toolbarHints(Language language) {
     static const std::vector<Row> rows = {
         {"OpenButton", "Mở tệp", "Open a file"},
         {"SaveButton", "Lưu tệp", "Save to a file"},

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "engine/language.h"
+
 namespace tavo::shell {
 
 struct NamedText {
@@ -10,7 +12,7 @@ struct NamedText {
     QString text;
 };
 
-std::vector<NamedText> menuCaptions(const QString& language);
-std::vector<NamedText> toolbarHints(const QString& language);
+std::vector<NamedText> menuCaptions(Language language);
+std::vector<NamedText> toolbarHints(Language language);
 
 }  // namespace tavo::shell

@@ -23,7 +23,7 @@ bool QtDialogLanguage::load() {
     return loaded_;
 }
 
-void QtDialogLanguage::follow(const QString& language) {
+void QtDialogLanguage::follow(Language language) {
     const bool wanted = ui::isVietnamese(language);
     if (wanted == installed_) return;
     if (wanted) {

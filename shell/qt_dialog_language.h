@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+#include "engine/language.h"
+
 class QTranslator;
 
 namespace tavo::shell {
@@ -19,7 +21,7 @@ class QtDialogLanguage {
 
     // Installs the translation for "Vietnamese" and removes it for any other language.
     // Without the translation file the dialogs stay English.
-    void follow(const QString& language);
+    void follow(Language language);
     bool translating() const { return installed_; }
 
   private:

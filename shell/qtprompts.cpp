@@ -62,8 +62,8 @@ QtPrompts::QtPrompts(ui::FrameSession& frame, QWidget* parent) : frame_(frame), 
     busy_ = new TCloseTAVO(language, parent);
 }
 
-QString QtPrompts::language() const {
-    return QString::fromStdString(frame_.session().language);
+Language QtPrompts::language() const {
+    return frame_.session().language;
 }
 
 void QtPrompts::message(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 // The prompts of the running program: the system's own dialogs and Qt's standard ones.
+#include "engine/language.h"
 #include "ui/prompts.h"
 
 class QWidget;
@@ -35,7 +36,7 @@ class QtPrompts : public ui::Prompts {
     bool printerSetup(QPrinter& printer) override;
 
   private:
-    QString language() const;
+    Language language() const;
 
     ui::FrameSession& frame_;
     QWidget* parent_;

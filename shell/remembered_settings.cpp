@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "ui/language.h"
+
 namespace tavo::shell {
 
 namespace {
@@ -17,8 +19,8 @@ QString rememberedLanguage() {
     return QSettings().value(kLanguage).toString();
 }
 
-void rememberLanguage(const QString& language) {
-    QSettings().setValue(kLanguage, language);
+void rememberLanguage(Language language) {
+    QSettings().setValue(kLanguage, ui::languageName(language));
 }
 
 QByteArray rememberedWindowGeometry() {

@@ -9,11 +9,13 @@
 #include <QString>
 #include <optional>
 
+#include "engine/language.h"
+
 namespace tavo::shell {
 
 // Empty until a language was chosen: the first start keeps its own language.
 QString rememberedLanguage();
-void rememberLanguage(const QString& language);
+void rememberLanguage(Language language);
 
 // QWidget::saveGeometry's bytes; empty until a main window closed.
 QByteArray rememberedWindowGeometry();

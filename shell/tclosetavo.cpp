@@ -8,7 +8,7 @@
 
 namespace tavo::shell {
 
-TCloseTAVO::TCloseTAVO(std::function<QString()> language, QWidget* parent)
+TCloseTAVO::TCloseTAVO(std::function<Language()> language, QWidget* parent)
     : QDialog(parent),
       Label1(new QLabel(this)),
       WaitBttn(new QPushButton(this)),

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "engine/language.h"
+
 namespace tavo::shell {
 
 class TCloseTAVO : public QDialog {
@@ -13,7 +15,7 @@ class TCloseTAVO : public QDialog {
     // The result of IgnoreBttn; WaitBttn and the close box give Rejected.
     static constexpr int kExit = 2;
 
-    TCloseTAVO(std::function<QString()> language, QWidget* parent = nullptr);
+    TCloseTAVO(std::function<Language()> language, QWidget* parent = nullptr);
 
     bool choseExit() const { return result() == kExit; }
 
@@ -25,7 +27,7 @@ class TCloseTAVO : public QDialog {
     QPushButton* WaitBttn;
     QPushButton* IgnoreBttn;
 
-    std::function<QString()> language_;
+    std::function<Language()> language_;
 };
 
 }  // namespace tavo::shell

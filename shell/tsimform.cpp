@@ -67,7 +67,7 @@ QStringList tsimform::defaultArguments() {
 }
 
 void tsimform::formcreate() {
-    session_.setLanguage(std::string(tavo::kVietnamese));
+    session_.setLanguage(Language::Vietnamese);
     LanguageButton->setText(QStringLiteral("E"));
     canvasFont_ = QFont(QStringLiteral("Times New Roman"));
     canvasFont_.setPixelSize(16);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/language.h"
 #include "session/session.h"
 #include "shell/qt_dialog_language.h"
 #include "shell/recovery_copies.h"
@@ -240,7 +241,7 @@ class tsimform : public QMainWindow, public ui::MainFrame {
     void TrinhDonVE();
     void ThuatNguCauTuVESimformToolbar();
     void ThuatNguCauTuVEsimunit();
-    QString language() const;
+    Language language() const;
 
     ui::WindowFactory& factory_;
     std::unique_ptr<ui::Prompts> ownPrompts_;

@@ -10,13 +10,13 @@
 
 namespace tavo::shell {
 
-QString tsimform::language() const {
-    return QString::fromStdString(session_.language);
+Language tsimform::language() const {
+    return session_.language;
 }
 
 void tsimform::LanguageButtonClick() {
     const bool toVietnamese = !tavo::isVietnamese(session_.language);
-    session_.language = std::string(toVietnamese ? tavo::kVietnamese : tavo::kEnglish);
+    session_.language = toVietnamese ? Language::Vietnamese : Language::English;
     LanguageButton->setText(toVietnamese ? QStringLiteral("E") : QStringLiteral("V"));
     rememberLanguage(language());
     switchLanguageTexts();
@@ -25,7 +25,7 @@ void tsimform::LanguageButtonClick() {
 }
 
 void tsimform::switchLanguageTexts() {
-    const QString lang = language();
+    const Language lang = language();
     qtDialogLanguage_.follow(lang);
     TrinhDonVE();
     tavo::ThongBaoVEsimunit(session_.messages, session_.language);
@@ -47,7 +47,7 @@ void tsimform::switchLanguageTexts() {
 }
 
 void tsimform::mainWindowActivationTexts() {
-    const QString lang = language();
+    const Language lang = language();
     tavo::ThongBaoVEsimunit(session_.messages, session_.language);
     ui::ThongBaoVEEditorUnit(texts_.editor, lang);
     ui::ThongBaoVEResultsUnit(texts_.results, lang);

@@ -18,8 +18,8 @@ namespace tavo::shell {
 
 void tsimform::restoreRememberedSettings() {
     const QString language = rememberedLanguage();
-    if (!language.isEmpty() && !ui::isVietnamese(language)) {
-        session_.setLanguage(std::string(tavo::kEnglish));
+    if (!language.isEmpty() && !Language(language.toStdString()).vietnamese()) {
+        session_.setLanguage(Language::English);
         LanguageButton->setText(QStringLiteral("V"));
     }
     if (const std::optional<CanvasFont> canvas = rememberedCanvasFont()) {

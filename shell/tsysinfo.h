@@ -10,13 +10,15 @@
 #include <functional>
 #include <optional>
 
+#include "engine/language.h"
+
 namespace tavo::shell {
 
 class TSysInfo : public QDialog {
     Q_OBJECT
   public:
     struct Sources {
-        std::function<QString()> language;
+        std::function<Language()> language;
         std::function<std::optional<QFont>(const QFont&)> chooseFont;
         std::function<QChar()> decimalSeparator;
         QString programFolder;

@@ -22,8 +22,7 @@ class CaptionOnShow : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            button_->setText(
-                helpTexts(QString::fromStdString(frame_.session().language)).HelpButton);
+            button_->setText(helpTexts(frame_.session().language).HelpButton);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -39,7 +38,7 @@ QPushButton* helpButton(QDialog& dialog, FrameSession& frame, const QString& top
     auto* button = new QPushButton(&dialog);
     button->setObjectName(QStringLiteral("HelpButton"));
     button->setAutoDefault(false);
-    button->setText(helpTexts(QString::fromStdString(frame.session().language)).HelpButton);
+    button->setText(helpTexts(frame.session().language).HelpButton);
     dialog.installEventFilter(new CaptionOnShow(button, frame));
     QObject::connect(button, &QPushButton::clicked, &dialog,
                      [&frame, topic] { frame.showHelp(topic); });

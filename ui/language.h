@@ -1,11 +1,18 @@
 #pragma once
+// The windows' side of the language (engine/language.h): its name as Qt text, where the
+// settings keep it.
 #include <QString>
+
+#include "engine/language.h"
 
 namespace tavo::ui {
 
-// Every test of the language compares with "Vietnamese"; anything else counts as English.
-inline bool isVietnamese(const QString& language) {
-    return language == QStringLiteral("Vietnamese");
+using tavo::isVietnamese;
+using tavo::Language;
+
+inline QString languageName(Language language) {
+    return QString::fromLatin1(language.name().data(),
+                               static_cast<qsizetype>(language.name().size()));
 }
 
 }  // namespace tavo::ui

@@ -19,8 +19,8 @@ void fillTexts(Texts& texts, bool vietnamese, const TextRow<Texts> (&rows)[N]) {
 }
 
 template <class Texts, std::size_t N>
-void fillTexts(Texts& texts, const QString& language, const TextRow<Texts> (&rows)[N]) {
-    fillTexts(texts, isVietnamese(language), rows);
+void fillTexts(Texts& texts, Language language, const TextRow<Texts> (&rows)[N]) {
+    fillTexts(texts, language.vietnamese(), rows);
 }
 
 }  // namespace tavo::ui

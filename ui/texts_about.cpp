@@ -4,7 +4,7 @@
 
 namespace tavo::ui {
 
-void ThuatNguCauTuVEAboutUnit(AboutTexts& t, const QString& language) {
+void ThuatNguCauTuVEAboutUnit(AboutTexts& t, Language language) {
     static const TextRow<AboutTexts> rows[] = {
         {&AboutTexts::AboutCaption, "TAVO - Tác giả", "TAVO - Author"},
         {&AboutTexts::AboutDescription, "Mô hình hóa và mô phỏng động lực học hệ thống",
@@ -18,7 +18,7 @@ void ThuatNguCauTuVEAboutUnit(AboutTexts& t, const QString& language) {
     fillTexts(t, language, rows);
 }
 
-void ThongBaoVEAboutUnit(AboutTexts& t, const QString& language) {
+void ThongBaoVEAboutUnit(AboutTexts& t, Language language) {
     static const TextRow<AboutTexts> rows[] = {
         {&AboutTexts::AboutDaSaoThongTin, "Đã sao thông tin phiên bản vào bảng trung chuyển.",
          "The version details were copied to the clipboard."},

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::ui {
 
 // Texts of the about box.
@@ -16,7 +18,7 @@ struct AboutTexts {
     QString AboutDaSaoThongTin;
 };
 
-void ThuatNguCauTuVEAboutUnit(AboutTexts& texts, const QString& language);
-void ThongBaoVEAboutUnit(AboutTexts& texts, const QString& language);
+void ThuatNguCauTuVEAboutUnit(AboutTexts& texts, Language language);
+void ThongBaoVEAboutUnit(AboutTexts& texts, Language language);
 
 }  // namespace tavo::ui

@@ -4,7 +4,7 @@
 
 namespace tavo::ui {
 
-void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, const QString& language) {
+void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, Language language) {
     static const TextRow<DiagramTexts> rows[] = {
         {&DiagramTexts::DiagramWindowCaption, "Sơ đồ mô phỏng - ", "Simulation Diagram - "},
         {&DiagramTexts::StatebuttonHint, "Yếu tố trạng thái", "State element"},
@@ -50,7 +50,7 @@ void ThuatNguCauTuVEDiagramWindow(DiagramTexts& t, const QString& language) {
     fillTexts(t, language, rows);
 }
 
-void ThongBaoVESysElements(DiagramTexts& t, const QString& language) {
+void ThongBaoVESysElements(DiagramTexts& t, Language language) {
     static const TextRow<DiagramTexts> rows[] = {
         {&DiagramTexts::SoDoChuaHoanThien, "Sơ đồ mô phỏng chưa hoàn thiện",
          "Simulation scheme is not complete!"},

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::ui {
 
 // Texts of the simulation diagram window, its check, export and run.
@@ -52,7 +54,7 @@ struct DiagramTexts {
     // Lines of the completeness check: text before the name, text after it.
 };
 
-void ThuatNguCauTuVEDiagramWindow(DiagramTexts& texts, const QString& language);
-void ThongBaoVESysElements(DiagramTexts& texts, const QString& language);
+void ThuatNguCauTuVEDiagramWindow(DiagramTexts& texts, Language language);
+void ThongBaoVESysElements(DiagramTexts& texts, Language language);
 
 }  // namespace tavo::ui

@@ -4,7 +4,7 @@
 
 namespace tavo::ui {
 
-void ThuatNguCauTuVEEditorWindow(EditorTexts& t, const QString& language) {
+void ThuatNguCauTuVEEditorWindow(EditorTexts& t, Language language) {
     static const TextRow<EditorTexts> rows[] = {
         {&EditorTexts::EditorWindowCaption, "Cửa sổ mô hình dạng văn bản - ",
          "Plain text model window - "},
@@ -23,7 +23,7 @@ void ThuatNguCauTuVEEditorWindow(EditorTexts& t, const QString& language) {
     fillTexts(t, language, rows);
 }
 
-void ThongBaoVEEditorUnit(EditorTexts& t, const QString& language) {
+void ThongBaoVEEditorUnit(EditorTexts& t, Language language) {
     static const TextRow<EditorTexts> rows[] = {
         {&EditorTexts::KhongTimThayStr, "Không tìm thấy dãy ký tự: ", "Could not find string: "},
         {&EditorTexts::KhongMoDuocTep, "Không mở được tệp: ", "Cannot open file: "},

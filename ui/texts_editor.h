@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::ui {
 
 // Texts of the text model window and of its find and replace dialogs.
@@ -24,7 +26,7 @@ struct EditorTexts {
     QString LoiLuuTep;
 };
 
-void ThuatNguCauTuVEEditorWindow(EditorTexts& texts, const QString& language);
-void ThongBaoVEEditorUnit(EditorTexts& texts, const QString& language);
+void ThuatNguCauTuVEEditorWindow(EditorTexts& texts, Language language);
+void ThongBaoVEEditorUnit(EditorTexts& texts, Language language);
 
 }  // namespace tavo::ui

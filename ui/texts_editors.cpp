@@ -125,7 +125,7 @@ void copyColumnTexts(CopyColumnTexts& t, bool vi) {
 
 }  // namespace
 
-void ThuatNguCauTuVEElementEditors(ElementEditorTexts& t, const QString& language) {
+void ThuatNguCauTuVEElementEditors(ElementEditorTexts& t, Language language) {
     const bool vi = isVietnamese(language);
     stateTexts(t.state, vi);
     varTexts(t.var, vi);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::ui {
 
 // Texts of the element dialogs: the state, intermediate, constant and listed element
@@ -97,6 +99,6 @@ struct ElementEditorTexts {
     CopyColumnTexts copyColumn;
 };
 
-void ThuatNguCauTuVEElementEditors(ElementEditorTexts& texts, const QString& language);
+void ThuatNguCauTuVEElementEditors(ElementEditorTexts& texts, Language language);
 
 }  // namespace tavo::ui

@@ -4,7 +4,7 @@
 
 namespace tavo::ui {
 
-void ThongBaoVEFiles(FileTexts& t, const QString& language) {
+void ThongBaoVEFiles(FileTexts& t, Language language) {
     static const TextRow<FileTexts> rows[] = {
         {&FileTexts::TepKhongTonTai, "không tìm thấy tệp", "file not found"},
         {&FileTexts::KhongPhaiTep, "đây không phải là một tệp", "not a file"},

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::ui {
 
 // Texts that say why a document could not be opened: the second text of each window's
@@ -17,6 +19,6 @@ struct FileTexts {
     QString TaiLieuChuaDatTen;  // an untitled document in that list
 };
 
-void ThongBaoVEFiles(FileTexts& texts, const QString& language);
+void ThongBaoVEFiles(FileTexts& texts, Language language);
 
 }  // namespace tavo::ui

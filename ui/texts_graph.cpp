@@ -4,7 +4,7 @@
 
 namespace tavo::ui {
 
-void ThuatNguCauTuVEsimbitmapWindow(GraphTexts& t, const QString& language) {
+void ThuatNguCauTuVEsimbitmapWindow(GraphTexts& t, Language language) {
     static const TextRow<GraphTexts> rows[] = {
         {&GraphTexts::simformsimbitmapCaption, "Cửa sổ đồ thị - ", "Graph window - "},
         {&GraphTexts::simformsimbitmapCaptionNoName, "Cửa sổ đồ thị - không tên",
@@ -30,7 +30,7 @@ void ThuatNguCauTuVEsimbitmapWindow(GraphTexts& t, const QString& language) {
     fillTexts(t, language, rows);
 }
 
-void ThongBaoVESimBitmap(GraphTexts& t, const QString& language) {
+void ThongBaoVESimBitmap(GraphTexts& t, Language language) {
     static const TextRow<GraphTexts> rows[] = {
         {&GraphTexts::LoiMoTep, "Lỗi mở tệp!", "Error opening file!"},
         {&GraphTexts::LoiLuuTep, "Lỗi lưu tệp!", "Error saving file!"},

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::ui {
 
 // Texts of the graph window and of graph drawing.
@@ -29,7 +31,7 @@ struct GraphTexts {
     QString sensitivityTooManyRuns;
 };
 
-void ThuatNguCauTuVEsimbitmapWindow(GraphTexts& texts, const QString& language);
-void ThongBaoVESimBitmap(GraphTexts& texts, const QString& language);
+void ThuatNguCauTuVEsimbitmapWindow(GraphTexts& texts, Language language);
+void ThongBaoVESimBitmap(GraphTexts& texts, Language language);
 
 }  // namespace tavo::ui

@@ -4,7 +4,7 @@
 
 namespace tavo::ui {
 
-HelpTexts helpTexts(const QString& language) {
+HelpTexts helpTexts(Language language) {
     static const TextRow<HelpTexts> rows[] = {
         {&HelpTexts::HelpButton, "Trợ giúp", "Help"},
         {&HelpTexts::HelpWindowCaption, "TAVO - Trợ giúp", "TAVO - Help"},

@@ -3,6 +3,8 @@
 // the examples menu.
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::ui {
 
 struct HelpTexts {
@@ -16,6 +18,6 @@ struct HelpTexts {
     QString PageMissing;
 };
 
-HelpTexts helpTexts(const QString& language);
+HelpTexts helpTexts(Language language);
 
 }  // namespace tavo::ui

@@ -4,7 +4,7 @@
 
 namespace tavo::ui {
 
-void ThongBaoVEPrinting(PrintTexts& t, const QString& language) {
+void ThongBaoVEPrinting(PrintTexts& t, Language language) {
     static const TextRow<PrintTexts> rows[] = {
         {&PrintTexts::LoiIn, "Lỗi in!", "Error printing!"},
         {&PrintTexts::LoiInChuaCoMayIn, "Chưa có máy in nào được cài đặt.",

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::ui {
 
 // Texts of printing, which every window's print shares.
@@ -13,6 +15,6 @@ struct PrintTexts {
     QString LoiInMayInKhongNhan;
 };
 
-void ThongBaoVEPrinting(PrintTexts& texts, const QString& language);
+void ThongBaoVEPrinting(PrintTexts& texts, Language language);
 
 }  // namespace tavo::ui

@@ -4,7 +4,7 @@
 
 namespace tavo::ui {
 
-void ThuatNguCauTuVEResultsUnit(ResultsTexts& t, const QString& language) {
+void ThuatNguCauTuVEResultsUnit(ResultsTexts& t, Language language) {
     static const TextRow<ResultsTexts> rows[] = {
         {&ResultsTexts::ResultsFormCaption, "Cửa sổ bảng - ", "Table window - "},
         {&ResultsTexts::SaveDialog1titleLuDangexcel, "TAVO - Lưu dưới dạng tệp Excel",
@@ -19,7 +19,7 @@ void ThuatNguCauTuVEResultsUnit(ResultsTexts& t, const QString& language) {
     fillTexts(t, language, rows);
 }
 
-void ThongBaoVEResultsUnit(ResultsTexts& t, const QString& language) {
+void ThongBaoVEResultsUnit(ResultsTexts& t, Language language) {
     static const TextRow<ResultsTexts> rows[] = {
         {&ResultsTexts::LoiLuuVaoTepExcel, "Lỗi lưu vào tệp excel!",
          "Error saving to an excel file!"},

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "engine/language.h"
+
 namespace tavo::ui {
 
 // Texts of the table window.
@@ -18,7 +20,7 @@ struct ResultsTexts {
     QString ResultsUnitLoiLuuTep;
 };
 
-void ThuatNguCauTuVEResultsUnit(ResultsTexts& texts, const QString& language);
-void ThongBaoVEResultsUnit(ResultsTexts& texts, const QString& language);
+void ThuatNguCauTuVEResultsUnit(ResultsTexts& texts, Language language);
+void ThongBaoVEResultsUnit(ResultsTexts& texts, Language language);
 
 }  // namespace tavo::ui

@@ -13,13 +13,14 @@ using tavo::testing::part;
 
 class EditorsFrame : public tavo::testing::FakeFrame {
   public:
-    explicit EditorsFrame(const std::string& language = "Vietnamese") : FakeFrame(language) {
+    explicit EditorsFrame(tavo::Language language = tavo::Language::Vietnamese)
+        : FakeFrame(language) {
         switchLanguage(language);
     }
 
-    void switchLanguage(const std::string& language) {
+    void switchLanguage(tavo::Language language) {
         setLanguage(language);
-        const QString lang = QString::fromStdString(language);
+        const tavo::Language lang = language;
         texts_ = FakeFrame::texts();
         tavo::ui::ThuatNguCauTuVEElementEditors(texts_.elementEditors, lang);
         tavo::ui::ThongBaoVESysElements(texts_.diagram, lang);

@@ -17,7 +17,7 @@ inline const QStringList kLanguages = {QStringLiteral("English"), QStringLiteral
 
 inline QString pagesFolder(const QString& language) {
     registerHelpPages();
-    return QStringLiteral(":/help/") + languageFolder(language);
+    return QStringLiteral(":/help/") + languageFolder(language.toStdString());
 }
 
 // The page names of a language, sorted.

@@ -92,7 +92,7 @@ class DialogHelpTest : public QObject {
             const std::unique_ptr<QDialog> dialog = c.make(frame);
             dialog->show();
             dialog->hide();
-            frame.setLanguage(std::string(tavo::kEnglish));
+            frame.setLanguage(tavo::Language::English);
             dialog->show();
             QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("HelpButton"))->text(),
                      QStringLiteral("Help"));

@@ -65,8 +65,8 @@ class ExamplesTest : public QObject {
                              example.file);
                 }
             }
-            QVERIFY(exampleTitle(example, QStringLiteral("Vietnamese")) !=
-                    exampleTitle(example, QStringLiteral("English")));
+            QVERIFY(exampleTitle(example, tavo::Language::Vietnamese) !=
+                    exampleTitle(example, tavo::Language::English));
         }
         listed.sort();
         QCOMPARE(QDir(kExamplesDir)

@@ -48,7 +48,7 @@ class HelpWindowTest : public QObject {
         QFETCH(QString, topic);
         QFETCH(QString, page);
         QWidget home;
-        HelpWindow window(&home, QStringLiteral("Vietnamese"));
+        HelpWindow window(&home, tavo::Language::Vietnamese);
         window.showTopic(topic);
         QCOMPARE(window.page(), page);
         QCOMPARE(folderOf(window), QStringLiteral("vi"));
@@ -59,10 +59,10 @@ class HelpWindowTest : public QObject {
 
     void aLanguageSwitchShowsTheSamePage() {
         QWidget home;
-        HelpWindow window(&home, QStringLiteral("Vietnamese"));
+        HelpWindow window(&home, tavo::Language::Vietnamese);
         window.showPage(QStringLiteral("formulas.html#mod"));
         const QString vietnamese = window.browser()->toPlainText();
-        window.setLanguage(QStringLiteral("English"));
+        window.setLanguage(tavo::Language::English);
         QCOMPARE(window.page(), QStringLiteral("formulas.html#mod"));
         QCOMPARE(folderOf(window), QStringLiteral("en"));
         QVERIFY(window.browser()->toPlainText() != vietnamese);
@@ -75,7 +75,7 @@ class HelpWindowTest : public QObject {
 
     void linksAreFollowedAndBackGoesBack() {
         QWidget home;
-        HelpWindow window(&home, QStringLiteral("English"));
+        HelpWindow window(&home, tavo::Language::English);
         window.showPage(QStringLiteral("index.html"));
         emit window.browser()->anchorClicked(QUrl(QStringLiteral("decimals.html#juxtaposition")));
         QCOMPARE(window.page(), QStringLiteral("decimals.html#juxtaposition"));
@@ -91,7 +91,7 @@ class HelpWindowTest : public QObject {
 
     void anExampleLinkAsksForTheExample() {
         QWidget home;
-        HelpWindow window(&home, QStringLiteral("English"));
+        HelpWindow window(&home, tavo::Language::English);
         window.showTopic(QStringLiteral("examples"));
         QSignalSpy asked(&window, &HelpWindow::exampleRequested);
         emit window.browser()->anchorClicked(QUrl(QStringLiteral("example:sir.vec")));
@@ -103,7 +103,7 @@ class HelpWindowTest : public QObject {
     // A link that leaves the help is not followed.
     void anOutsideLinkIsNotFollowed() {
         QWidget home;
-        HelpWindow window(&home, QStringLiteral("English"));
+        HelpWindow window(&home, tavo::Language::English);
         window.showPage(QStringLiteral("table.html"));
         emit window.browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
         emit window.browser()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
@@ -114,7 +114,7 @@ class HelpWindowTest : public QObject {
     // when the dialog closes it goes back to the main window and stays open.
     void aModalDialogLendsTheHelpItsWindow() {
         QWidget home;
-        HelpWindow window(&home, QStringLiteral("English"));
+        HelpWindow window(&home, tavo::Language::English);
         QDialog dialog(&home);
         QTimer::singleShot(0, &dialog, [&] {
             window.showTopic(QStringLiteral("TSetTime"));
@@ -131,7 +131,7 @@ class HelpWindowTest : public QObject {
     // A modal message box is gone as soon as it is answered: the help leaves it first.
     void aDialogDeletedWhileShownLeavesTheHelpAlive() {
         QWidget home;
-        HelpWindow window(&home, QStringLiteral("English"));
+        HelpWindow window(&home, tavo::Language::English);
         auto* box = new QDialog(&home);
         box->setWindowModality(Qt::ApplicationModal);
         box->show();

@@ -274,7 +274,7 @@ class PagesTest : public QObject {
         QTextBrowser browser;
         for (const QString& language : kLanguages) {
             for (const QString& page : pageNames(language)) {
-                browser.setSource(pageUrl(page, language));
+                browser.setSource(pageUrl(page, language.toStdString()));
                 QVERIFY2(browser.document()->toPlainText().size() > 200, qPrintable(page));
                 const QVariant sheet = browser.loadResource(
                     QTextDocument::StyleSheetResource,

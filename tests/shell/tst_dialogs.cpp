@@ -28,11 +28,11 @@ using tavo::testing::part;
 
 namespace {
 
-QString vietnamese() {
-    return QStringLiteral("Vietnamese");
+tavo::Language vietnamese() {
+    return tavo::Language::Vietnamese;
 }
-QString english() {
-    return QStringLiteral("English");
+tavo::Language english() {
+    return tavo::Language::English;
 }
 
 // Answers every modal dialog that comes up with `answer`, until `done` is set; each answer
@@ -188,7 +188,7 @@ class DialogsTest : public QObject {
     // The real confirmation box, answered from its own event loop: three buttons in the
     // current language, each its own answer; Escape is Cancel.
     void confirmationWithThreeAnswers_data() {
-        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("inVietnamese");
         QTest::addColumn<int>("button");  // a QMessageBox button, or 0 for Escape
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("texts");
@@ -197,22 +197,21 @@ class DialogsTest : public QObject {
         const QStringList en = {QStringLiteral("Yes"), QStringLiteral("No"),
                                 QStringLiteral("Cancel")};
         using tavo::ui::YesNoCancel;
-        QTest::newRow("Có") << vietnamese() << int(QMessageBox::Yes) << int(YesNoCancel::Yes) << vi;
-        QTest::newRow("Không") << vietnamese() << int(QMessageBox::No) << int(YesNoCancel::No)
-                               << vi;
-        QTest::newRow("Thôi bỏ") << vietnamese() << int(QMessageBox::Cancel)
-                                 << int(YesNoCancel::Cancel) << vi;
-        QTest::newRow("Escape") << vietnamese() << 0 << int(YesNoCancel::Cancel) << vi;
-        QTest::newRow("Yes") << english() << int(QMessageBox::Yes) << int(YesNoCancel::Yes) << en;
-        QTest::newRow("Cancel") << english() << int(QMessageBox::Cancel) << int(YesNoCancel::Cancel)
+        QTest::newRow("Có") << true << int(QMessageBox::Yes) << int(YesNoCancel::Yes) << vi;
+        QTest::newRow("Không") << true << int(QMessageBox::No) << int(YesNoCancel::No) << vi;
+        QTest::newRow("Thôi bỏ") << true << int(QMessageBox::Cancel) << int(YesNoCancel::Cancel)
+                                 << vi;
+        QTest::newRow("Escape") << true << 0 << int(YesNoCancel::Cancel) << vi;
+        QTest::newRow("Yes") << false << int(QMessageBox::Yes) << int(YesNoCancel::Yes) << en;
+        QTest::newRow("Cancel") << false << int(QMessageBox::Cancel) << int(YesNoCancel::Cancel)
                                 << en;
     }
     void confirmationWithThreeAnswers() {
-        QFETCH(QString, language);
+        QFETCH(bool, inVietnamese);
         QFETCH(int, button);
         QFETCH(int, answer);
         QFETCH(QStringList, texts);
-        tavo::testing::FakeFrame frame(language.toStdString());
+        tavo::testing::FakeFrame frame(inVietnamese ? vietnamese() : english());
         QWidget parent;
         QtPrompts prompts(frame, &parent);
         QString question;
@@ -243,7 +242,7 @@ class DialogsTest : public QObject {
     }
 
     void busyDialogCloseBoxMeansWait() {
-        QString language = vietnamese();
+        tavo::Language language = vietnamese();
         TCloseTAVO dialog([&language] { return language; });
         dialog.show();
         QCOMPARE(part<QLabel>(dialog, "Label1")->text(), QStringLiteral("Chương trình đang bận!"));
@@ -324,7 +323,7 @@ class DialogsTest : public QObject {
     }
 
     void sysInfoWindow() {
-        QString language = vietnamese();
+        tavo::Language language = vietnamese();
         QFont chosen(QStringLiteral("DejaVu Sans"), 20);
         TSysInfo::Sources sources;
         sources.language = [&language] { return language; };

@@ -106,7 +106,7 @@ class HelpTest : public QObject {
         emit menu->aboutToShow();
         QStringList vietnamese;
         for (const tavo::help::Example& example : tavo::help::examples())
-            vietnamese << tavo::help::exampleTitle(example, QStringLiteral("Vietnamese"));
+            vietnamese << tavo::help::exampleTitle(example, tavo::Language::Vietnamese);
         QCOMPARE(menuTexts(*menu), vietnamese);
         QVERIFY(vietnamese.contains(QStringLiteral("Tăng trưởng logistic (logistic.vec)")));
         command(*shell.form, "LanguageButtonClick");

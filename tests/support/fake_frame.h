@@ -21,14 +21,14 @@ namespace tavo::testing {
 
 class FakeFrame : public ui::MainFrame, public Host {
   public:
-    explicit FakeFrame(const std::string& language = std::string(kVietnamese)) {
+    explicit FakeFrame(Language language = Language::Vietnamese) {
         session_.host = this;
         setLanguage(language);
     }
 
-    void setLanguage(const std::string& language) {
+    void setLanguage(Language language) {
         session_.setLanguage(language);
-        const QString lang = QString::fromStdString(language);
+        const Language lang = language;
         ui::ThuatNguCauTuVEEditorWindow(texts_.editor, lang);
         ui::ThongBaoVEEditorUnit(texts_.editor, lang);
         ui::ThuatNguCauTuVEResultsUnit(texts_.results, lang);
