@@ -7,32 +7,6 @@
 
 namespace tavo {
 
-namespace {
-
-bool holds(Relation relation, double a, double b) {
-    switch (relation) {
-        case Relation::Equal:
-            return a == b;
-        case Relation::NotEqual:
-            return a != b;
-        case Relation::Less:
-            return a < b;
-        case Relation::Greater:
-            return a > b;
-        case Relation::LessEqual:
-            return a <= b;
-        case Relation::GreaterEqual:
-            return a >= b;
-    }
-    return false;
-}
-
-double truth(bool value) {
-    return value ? 1.0 : 0.0;
-}
-
-}  // namespace
-
 const PackedStep* runSteps(double* const r, const PackedStep* const first, const PackedStep* s,
                            const SimulationModel& model, double* const row, double& value) {
     const std::size_t step = model.runstep;

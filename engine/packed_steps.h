@@ -21,6 +21,30 @@ struct PackedStep {
 };
 static_assert(sizeof(PackedStep) == 16);
 
+// A comparison step's relation between two values, and a truth as a step's value (1 or 0);
+// shared by the one-formula loop and the batches.
+inline bool holds(Relation relation, double a, double b) {
+    switch (relation) {
+        case Relation::Equal:
+            return a == b;
+        case Relation::NotEqual:
+            return a != b;
+        case Relation::Less:
+            return a < b;
+        case Relation::Greater:
+            return a > b;
+        case Relation::LessEqual:
+            return a <= b;
+        case Relation::GreaterEqual:
+            return a >= b;
+    }
+    return false;
+}
+
+inline double truth(bool value) {
+    return value ? 1.0 : 0.0;
+}
+
 inline std::uint64_t packPair(std::int32_t a, std::int32_t b) {
     return static_cast<std::uint32_t>(a) |
            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32);

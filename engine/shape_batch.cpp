@@ -52,28 +52,6 @@ bool registerStep(ProgramOp op) {
     }
 }
 
-bool holds(Relation relation, double a, double b) {
-    switch (relation) {
-        case Relation::Equal:
-            return a == b;
-        case Relation::NotEqual:
-            return a != b;
-        case Relation::Less:
-            return a < b;
-        case Relation::Greater:
-            return a > b;
-        case Relation::LessEqual:
-            return a <= b;
-        case Relation::GreaterEqual:
-            return a >= b;
-    }
-    return false;
-}
-
-double truth(bool value) {
-    return value ? 1.0 : 0.0;
-}
-
 // d[l] = the four-decimal value of value(l) for the first m formulas, as fourDecimalValue
 // gives it; a formula whose value has none declines. The common road has no branch, so
 // that the compiler computes several formulas at once; the values near a half take the
