@@ -1,13 +1,23 @@
 #include "engine/model.h"
 
 #include <cmath>
+#include <memory>
 
 namespace tavo {
 
 namespace {
 
+// Every series of one kind in one block when they are large.
 void sizeSeries(AofTRealArray& series, std::size_t count, std::uint32_t ntime) {
-    series.assign(count, TRealArray(static_cast<std::size_t>(ntime) + 1, 0.0));
+    const std::size_t points = static_cast<std::size_t>(ntime) + 1;
+    const std::size_t bytes = points * sizeof(double);
+    std::shared_ptr<SeriesBlock> block;
+    if (bytes > 0 && count * bytes / bytes == count && count * bytes >= SeriesBlock::kLeastBytes)
+        block = std::make_shared<SeriesBlock>(count, bytes);
+    series.clear();
+    series.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        series.emplace_back(points, 0.0, SeriesAllocator<double>(block));
 }
 
 }  // namespace

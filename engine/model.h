@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/series_block.h"
+
 namespace tavo {
 
 using ArrayOfStr = std::vector<std::string>;
 using ArrayOfInt = std::vector<std::int32_t>;
-using TRealArray = std::vector<double>;
+using TRealArray = std::vector<double, SeriesAllocator<double>>;
 using AofTRealArray = std::vector<TRealArray>;
 
 // Element arrays leave index 0 empty and count elements from 1; time series are indexed

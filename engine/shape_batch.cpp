@@ -7,6 +7,20 @@
 #include "engine/fast_numbers.h"
 #include "engine/formula_functions.h"
 
+// x86-64 processors with AVX2 run the batches' loop four formulas at a time. Only GCC is
+// asked: its clones pick their processor at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define LANE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define LANE_CLONES
+#endif
+// The loop's helpers are compiled into each clone of it.
+#if defined(__GNUC__)
+#define LANE_INLINE [[gnu::always_inline]] inline
+#else
+#define LANE_INLINE inline
+#endif
+
 namespace tavo {
 
 namespace {
@@ -58,7 +72,7 @@ bool registerStep(ProgramOp op) {
 // exact road afterwards. `d` may be one of the registers that value(l) reads: each value is
 // read before its register is written.
 template <class Value>
-void fourDecimalLanes(std::size_t m, double* d, bool* declined, Value value) {
+LANE_INLINE void fourDecimalLanes(std::size_t m, double* d, bool* declined, Value value) {
     std::array<double, 64> exact;
     for (std::size_t l = 0; l < m; ++l) exact[l] = value(l);
     int slow = 0;
@@ -73,6 +87,168 @@ void fourDecimalLanes(std::size_t m, double* d, bool* declined, Value value) {
             !detail::fourDecimalValueSlow(exact[l], d[l]))
             declined[l] = true;
     }
+}
+
+// What the batch's loop reads of a batch.
+struct BatchView {
+    std::size_t lanes;
+    std::span<const PackedStep> steps;
+    std::span<const std::int32_t> perFormula;
+    std::span<const std::uint64_t> operands;
+    double* registers;
+};
+
+constexpr std::size_t kLaneChunk = 64;
+
+// The batch's loop, compiled once more for processors with wider vectors where the compiler
+// can: the same operations, several more formulas at a time.
+LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
+                                 const SimulationModel& model, double* row) {
+    const std::size_t n = batch.lanes;
+    const std::size_t step = model.runstep;
+    double* const regs = batch.registers;
+    const std::span<const PackedStep> steps = batch.steps;
+    const std::span<const std::int32_t> perFormula = batch.perFormula;
+    const std::span<const std::uint64_t> operands = batch.operands;
+    for (std::size_t c = from; c < n; c += kLaneChunk) {
+        const std::size_t m = std::min(kLaneChunk, n - c);
+        std::array<bool, kLaneChunk> declined{};
+        std::array<double, kLaneChunk> values{};
+        const auto reg = [regs, n, c](std::int32_t r) {
+            return regs + static_cast<std::size_t>(r) * n + c;
+        };
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const PackedStep& s = steps[i];
+            const std::uint64_t* const operand =
+                perFormula[i] >= 0
+                    ? operands.data() + static_cast<std::size_t>(perFormula[i]) * n + c
+                    : nullptr;
+            double* const d = reg(s.dst);
+            const double* const a = reg(s.a());
+            const double* const b = reg(s.b());
+            switch (s.op) {
+                case ProgramOp::LoadRow:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = row[operand[l]];
+                    break;
+                case ProgramOp::LoadSeries:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        const auto& series = *reinterpret_cast<const TRealArray*>(operand[l]);
+                        d[l] = step < series.size() ? series[step] : 0;
+                    }
+                    break;
+                case ProgramOp::LoadWord: {
+                    const double word = NameTable::valueAt(
+                        model, {static_cast<NameTable::Kind>(s.aux), nullptr, 0}, step);
+                    for (std::size_t l = 0; l < m; ++l) d[l] = word;
+                    break;
+                }
+                case ProgramOp::Product:
+                    fourDecimalLanes(m, d, declined.data(),
+                                     [a, b](std::size_t l) { return a[l] * b[l]; });
+                    break;
+                case ProgramOp::Quotient:
+                    // A zero divisor gives a value that is not finite, which has no four-decimal
+                    // value.
+                    fourDecimalLanes(m, d, declined.data(),
+                                     [a, b](std::size_t l) { return a[l] / b[l]; });
+                    break;
+                case ProgramOp::Group:
+                    fourDecimalLanes(m, d, declined.data(), [a](std::size_t l) { return a[l]; });
+                    break;
+                case ProgramOp::SumFirst:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        d[l] = (s.aux & kNegated) ? 0.0 - a[l] : 0.0 + a[l];
+                        if ((s.aux & kChecked) && !std::isfinite(d[l])) declined[l] = true;
+                    }
+                    break;
+                case ProgramOp::Add:
+                case ProgramOp::Subtract:
+                    if (s.aux & kRounded) {
+                        if (s.op == ProgramOp::Add)
+                            fourDecimalLanes(m, d, declined.data(),
+                                             [a, b](std::size_t l) { return a[l] + b[l]; });
+                        else
+                            fourDecimalLanes(m, d, declined.data(),
+                                             [a, b](std::size_t l) { return a[l] - b[l]; });
+                        break;
+                    }
+                    for (std::size_t l = 0; l < m; ++l) {
+                        const double sum = s.op == ProgramOp::Add ? a[l] + b[l] : a[l] - b[l];
+                        if (s.aux & kRounded) {
+                            if (!fourDecimalValue(sum, d[l])) declined[l] = true;
+                        } else {
+                            if ((s.aux & kChecked) && !std::isfinite(sum)) declined[l] = true;
+                            d[l] = sum;
+                        }
+                    }
+                    break;
+                case ProgramOp::Function: {
+                    // A result that is not finite has no four-decimal value either.
+                    const auto compute = formulaFunctions()[s.aux].compute;
+                    std::array<double, kLaneChunk> results;
+                    for (std::size_t l = 0; l < m; ++l) results[l] = compute(a[l]);
+                    fourDecimalLanes(m, d, declined.data(),
+                                     [&results](std::size_t l) { return results[l]; });
+                    break;
+                }
+                case ProgramOp::Modulo:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        const auto remainder = formulaModulo(a[l], b[l]);
+                        if (remainder)
+                            d[l] = *remainder;
+                        else
+                            declined[l] = true;
+                    }
+                    break;
+                case ProgramOp::Negate:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = -a[l];
+                    break;
+                case ProgramOp::Compare:
+                    for (std::size_t l = 0; l < m; ++l)
+                        d[l] = truth(holds(static_cast<Relation>(s.aux), a[l], b[l]));
+                    break;
+                case ProgramOp::And:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] != 0 && b[l] != 0);
+                    break;
+                case ProgramOp::Or:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] != 0 || b[l] != 0);
+                    break;
+                case ProgramOp::Xor:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth((a[l] != 0) != (b[l] != 0));
+                    break;
+                case ProgramOp::Equal:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] == b[l]);
+                    break;
+                case ProgramOp::Not:
+                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] == 0);
+                    break;
+                case ProgramOp::Yield:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        values[l] = 0.0 + a[l];
+                        if (!std::isfinite(values[l])) declined[l] = true;
+                    }
+                    break;
+                case ProgramOp::YieldRow:
+                    for (std::size_t l = 0; l < m; ++l) {
+                        values[l] = 0.0 + row[operand[l] & 0xFFFFFFFFu];
+                        if (!std::isfinite(values[l])) declined[l] = true;
+                    }
+                    break;
+                default:
+                    __builtin_unreachable();
+            }
+        }
+        // The last step gave the values; each goes to its formula's column, up to the first
+        // formula that declined.
+        const std::uint64_t* const targets =
+            operands.data() + static_cast<std::size_t>(perFormula.back()) * n + c;
+        const bool yieldRow = steps.back().op == ProgramOp::YieldRow;
+        for (std::size_t l = 0; l < m; ++l) {
+            if (declined[l]) return c + l;
+            row[yieldRow ? targets[l] >> 32 : targets[l]] = values[l];
+        }
+    }
+    return n;
 }
 
 }  // namespace
@@ -188,148 +364,8 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
 }
 
 std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, double* row) {
-    const std::size_t n = lanes_;
-    const std::size_t step = model.runstep;
-    double* const regs = registers_.data();
-    for (std::size_t c = from; c < n; c += kChunk) {
-        const std::size_t m = std::min(kChunk, n - c);
-        std::array<bool, kChunk> declined{};
-        std::array<double, kChunk> values{};
-        const auto reg = [regs, n, c](std::int32_t r) {
-            return regs + static_cast<std::size_t>(r) * n + c;
-        };
-        for (std::size_t i = 0; i < steps_.size(); ++i) {
-            const PackedStep& s = steps_[i];
-            const std::uint64_t* const operand =
-                perFormula_[i] >= 0
-                    ? operands_.data() + static_cast<std::size_t>(perFormula_[i]) * n + c
-                    : nullptr;
-            double* const d = reg(s.dst);
-            const double* const a = reg(s.a());
-            const double* const b = reg(s.b());
-            switch (s.op) {
-                case ProgramOp::LoadRow:
-                    for (std::size_t l = 0; l < m; ++l) d[l] = row[operand[l]];
-                    break;
-                case ProgramOp::LoadSeries:
-                    for (std::size_t l = 0; l < m; ++l) {
-                        const auto& series = *reinterpret_cast<const TRealArray*>(operand[l]);
-                        d[l] = step < series.size() ? series[step] : 0;
-                    }
-                    break;
-                case ProgramOp::LoadWord: {
-                    const double word = NameTable::valueAt(
-                        model, {static_cast<NameTable::Kind>(s.aux), nullptr, 0}, step);
-                    for (std::size_t l = 0; l < m; ++l) d[l] = word;
-                    break;
-                }
-                case ProgramOp::Product:
-                    fourDecimalLanes(m, d, declined.data(),
-                                     [a, b](std::size_t l) { return a[l] * b[l]; });
-                    break;
-                case ProgramOp::Quotient:
-                    // A zero divisor gives a value that is not finite, which has no four-decimal
-                    // value.
-                    fourDecimalLanes(m, d, declined.data(),
-                                     [a, b](std::size_t l) { return a[l] / b[l]; });
-                    break;
-                case ProgramOp::Group:
-                    fourDecimalLanes(m, d, declined.data(), [a](std::size_t l) { return a[l]; });
-                    break;
-                case ProgramOp::SumFirst:
-                    for (std::size_t l = 0; l < m; ++l) {
-                        d[l] = (s.aux & kNegated) ? 0.0 - a[l] : 0.0 + a[l];
-                        if ((s.aux & kChecked) && !std::isfinite(d[l])) declined[l] = true;
-                    }
-                    break;
-                case ProgramOp::Add:
-                case ProgramOp::Subtract:
-                    if (s.aux & kRounded) {
-                        if (s.op == ProgramOp::Add)
-                            fourDecimalLanes(m, d, declined.data(),
-                                             [a, b](std::size_t l) { return a[l] + b[l]; });
-                        else
-                            fourDecimalLanes(m, d, declined.data(),
-                                             [a, b](std::size_t l) { return a[l] - b[l]; });
-                        break;
-                    }
-                    for (std::size_t l = 0; l < m; ++l) {
-                        const double sum = s.op == ProgramOp::Add ? a[l] + b[l] : a[l] - b[l];
-                        if (s.aux & kRounded) {
-                            if (!fourDecimalValue(sum, d[l])) declined[l] = true;
-                        } else {
-                            if ((s.aux & kChecked) && !std::isfinite(sum)) declined[l] = true;
-                            d[l] = sum;
-                        }
-                    }
-                    break;
-                case ProgramOp::Function: {
-                    // A result that is not finite has no four-decimal value either.
-                    const auto compute = formulaFunctions()[s.aux].compute;
-                    std::array<double, kChunk> results;
-                    for (std::size_t l = 0; l < m; ++l) results[l] = compute(a[l]);
-                    fourDecimalLanes(m, d, declined.data(),
-                                     [&results](std::size_t l) { return results[l]; });
-                    break;
-                }
-                case ProgramOp::Modulo:
-                    for (std::size_t l = 0; l < m; ++l) {
-                        const auto remainder = formulaModulo(a[l], b[l]);
-                        if (remainder)
-                            d[l] = *remainder;
-                        else
-                            declined[l] = true;
-                    }
-                    break;
-                case ProgramOp::Negate:
-                    for (std::size_t l = 0; l < m; ++l) d[l] = -a[l];
-                    break;
-                case ProgramOp::Compare:
-                    for (std::size_t l = 0; l < m; ++l)
-                        d[l] = truth(holds(static_cast<Relation>(s.aux), a[l], b[l]));
-                    break;
-                case ProgramOp::And:
-                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] != 0 && b[l] != 0);
-                    break;
-                case ProgramOp::Or:
-                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] != 0 || b[l] != 0);
-                    break;
-                case ProgramOp::Xor:
-                    for (std::size_t l = 0; l < m; ++l) d[l] = truth((a[l] != 0) != (b[l] != 0));
-                    break;
-                case ProgramOp::Equal:
-                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] == b[l]);
-                    break;
-                case ProgramOp::Not:
-                    for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] == 0);
-                    break;
-                case ProgramOp::Yield:
-                    for (std::size_t l = 0; l < m; ++l) {
-                        values[l] = 0.0 + a[l];
-                        if (!std::isfinite(values[l])) declined[l] = true;
-                    }
-                    break;
-                case ProgramOp::YieldRow:
-                    for (std::size_t l = 0; l < m; ++l) {
-                        values[l] = 0.0 + row[operand[l] & 0xFFFFFFFFu];
-                        if (!std::isfinite(values[l])) declined[l] = true;
-                    }
-                    break;
-                default:
-                    __builtin_unreachable();
-            }
-        }
-        // The last step gave the values; each goes to its formula's column, up to the first
-        // formula that declined.
-        const std::uint64_t* const targets =
-            operands_.data() + static_cast<std::size_t>(perFormula_.back()) * n + c;
-        const bool yieldRow = steps_.back().op == ProgramOp::YieldRow;
-        for (std::size_t l = 0; l < m; ++l) {
-            if (declined[l]) return c + l;
-            row[yieldRow ? targets[l] >> 32 : targets[l]] = values[l];
-        }
-    }
-    return n;
+    static_assert(kChunk == kLaneChunk);
+    return runLanes({lanes_, steps_, perFormula_, operands_, registers_.data()}, from, model, row);
 }
 
 }  // namespace tavo

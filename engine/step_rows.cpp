@@ -1,7 +1,12 @@
 #include "engine/step_rows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavo {
 
@@ -9,6 +14,22 @@ namespace {
 
 constexpr std::size_t kRowBytes = 256 * 1024;
 constexpr std::size_t kMostBlockSteps = 256;
+// Steps whose values fill one cache line of an array.
+constexpr std::size_t kLineSteps = 64 / sizeof(double);
+
+// Writes count values, `stride` apart from `in`, to out. Whole cache lines go past the cache:
+// nothing reads them again during the run, and an array written line by line need not be
+// read in first.
+void writeColumn(double* out, const double* in, std::size_t stride, std::size_t count) {
+#if defined(__SSE2__)
+    if (reinterpret_cast<std::uintptr_t>(out) % 64 == 0 && count % kLineSteps == 0) {
+        for (std::size_t i = 0; i < count; i += 2, in += 2 * stride)
+            _mm_stream_pd(out + i, _mm_set_pd(in[stride], in[0]));
+        return;
+    }
+#endif
+    for (std::size_t i = 0; i < count; ++i, in += stride) out[i] = *in;
+}
 
 }  // namespace
 
@@ -19,8 +40,10 @@ StepRows::StepRows(std::vector<double*> arrays, std::size_t blockSteps)
       rows_((blockSteps_ + 1) * width_) {}
 
 std::size_t StepRows::blockStepsFor(std::size_t width) {
-    return std::clamp<std::size_t>(kRowBytes / (sizeof(double) * std::max<std::size_t>(width, 1)),
-                                   1, kMostBlockSteps);
+    const std::size_t steps =
+        std::clamp<std::size_t>(kRowBytes / (sizeof(double) * std::max<std::size_t>(width, 1)),
+                                kLineSteps, kMostBlockSteps);
+    return steps / kLineSteps * kLineSteps;
 }
 
 void StepRows::start(std::size_t step) {
@@ -32,7 +55,8 @@ void StepRows::start(std::size_t step) {
 void StepRows::next() {
     ++step_;
     const std::size_t complete = step_ - first_;
-    if (complete < blockSteps_) return;
+    // Blocks end at multiples of their length, so that they fill whole cache lines.
+    if (complete < blockSteps_ && step_ % blockSteps_ != 0) return;
     writeRows(complete);
     std::copy_n(rows_.data() + complete * width_, width_, rows_.data());
     first_ = step_;
@@ -46,11 +70,11 @@ void StepRows::write(std::span<const std::uint32_t> currentColumns) {
 
 void StepRows::writeRows(std::size_t count) {
     const double* const firstRow = rows_.data() + width_;
-    for (std::size_t c = 0; c < width_; ++c) {
-        double* const out = arrays_[c] + first_;
-        const double* in = firstRow + c;
-        for (std::size_t i = 0; i < count; ++i, in += width_) out[i] = *in;
-    }
+    for (std::size_t c = 0; c < width_; ++c)
+        writeColumn(arrays_[c] + first_, firstRow + c, width_, count);
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
 }
 
 }  // namespace tavo

@@ -213,7 +213,7 @@ TEST(DiagramRunTest, FillsTheModelInTheLoadersShape) {
 
 struct ListedCase {
     std::string mode;
-    std::vector<double> values;  // at 0, 5, 10, 15 and 20
+    TRealArray values;  // at 0, 5, 10, 15 and 20
 };
 
 class ListedValuesTest : public ::testing::TestWithParam<ListedCase> {};
