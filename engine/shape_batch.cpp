@@ -14,6 +14,12 @@
 #else
 #define LANE_CLONES
 #endif
+// A loop over the lanes of a batch whose iterations touch only their own lane.
+#if defined(__GNUC__) && !defined(__clang__)
+#define LANES_APART _Pragma("GCC ivdep")
+#else
+#define LANES_APART
+#endif
 // The loop's helpers are compiled into each clone of it.
 #if defined(__GNUC__)
 #define LANE_INLINE [[gnu::always_inline]] inline
@@ -69,16 +75,18 @@ bool registerStep(ProgramOp op) {
 // d[l] = the four-decimal value of value(l) for the first m formulas, as fourDecimalValue
 // gives it; a formula whose value has none declines. The common road has no branch, so
 // that the compiler computes several formulas at once; the values near a half take the
-// exact road afterwards. `d` may be one of the registers that value(l) reads: each value is
-// read before its register is written.
+// exact road afterwards. `d` may be one of the registers that value(l) reads, but lane l
+// reads and writes only lane l of each: registers lie whole batches apart.
 template <class Value>
 LANE_INLINE void fourDecimalLanes(std::size_t m, double* d, bool* declined, Value value) {
     std::array<double, 64> exact;
-    for (std::size_t l = 0; l < m; ++l) exact[l] = value(l);
     int slow = 0;
+    LANES_APART
     for (std::size_t l = 0; l < m; ++l) {
-        const FourDecimalProduct product(exact[l]);
-        d[l] = std::copysign(product.nearest / 1e4, exact[l] + 0.0);
+        const double x = value(l);
+        exact[l] = x;
+        const FourDecimalProduct product(x);
+        d[l] = std::copysign(product.nearest / 1e4, x + 0.0);
         slow |= static_cast<int>(!product.farFromHalf());
     }
     if (slow == 0) return;
@@ -112,7 +120,8 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
     const std::span<const std::uint64_t> operands = batch.operands;
     for (std::size_t c = from; c < n; c += kLaneChunk) {
         const std::size_t m = std::min(kLaneChunk, n - c);
-        std::array<bool, kLaneChunk> declined{};
+        std::array<bool, kLaneChunk> declined;
+        std::fill_n(declined.begin(), m, false);
         std::array<double, kLaneChunk> values{};
         const auto reg = [regs, n, c](std::int32_t r) {
             return regs + static_cast<std::size_t>(r) * n + c;

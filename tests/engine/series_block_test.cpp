@@ -58,7 +58,9 @@ TEST(SeriesBlockTest, LargeSeriesShareOneBlockOfZeros) {
             ASSERT_EQ(series.size(), c.ntime + 1u);
             EXPECT_EQ(inBlock(series), c.block) << c.states << " x " << c.ntime;
             for (const double v : series) ASSERT_EQ(std::bit_cast<std::uint64_t>(v), 0u);
-            if (c.block && end) EXPECT_GE(series.data(), end);
+            if (c.block && end) {
+                EXPECT_GE(series.data(), end);
+            }
             end = series.data() + series.size();
         }
     }
