@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,7 +12,74 @@ namespace tavo {
 
 namespace detail {
 
+namespace {
+
+// 5^p for p up to 23, below 2^54.
+constexpr std::uint64_t powerOfFive(int p) {
+    std::uint64_t v = 1;
+    for (int i = 0; i < p; ++i) v *= 5;
+    return v;
+}
+
+int decimalDigits(std::uint64_t v) {
+    int n = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// The four-decimal value of a value whose product with 10^4 lies near a half, found without
+// the text, for magnitudes from 5e-5 to 2^47 / 10^4; false where it cannot say.
+//
+// The text takes the magnitude a to 18 significant digits (the nearest, halves to even) and
+// then rounds at the fourth decimal with halves going up. Between the four-decimal numbers
+// k and k + 1 (in units of 10^-4) the half H = (2k + 1) * 5 * 10^-5 has at most 18
+// significant digits, so the text rounds up exactly when the 18 digits of a are at least H,
+// that is when a >= T = H - u / 2, u = 10^(e - 17) being the last place of 18 digits at H,
+// whose decimal exponent is e (a at T ties to H, whose 18th digit is even). With
+// P = 18 - e, T = t * 10^-P for the integer t = (2k + 1) * 5 * 10^(P - 5) - 5; a = m * 2^q
+// is compared with it exactly as m * 5^P * 2^(q + P) >= t.
+bool fourDecimalValueNearHalf(double value, double& out) {
+    const double a = std::fabs(value);
+    const double scaled = a * 1e4;
+    if (!(scaled >= 0.25) || scaled >= 0x1p47) return false;
+    const auto k = static_cast<std::uint64_t>(scaled);
+    // The product must be nearer the half than an integer, so that k is its floor.
+    const double fraction = scaled - static_cast<double>(k);
+    if (fraction < 0.25 || fraction > 0.75) return false;
+    const std::uint64_t half = (2 * k + 1) * 5;  // H * 10^5
+    const int exponent = decimalDigits(half) - 1 - 5;
+    const int p = 18 - exponent;
+    if (p < 6 || p > 23) return false;
+    std::uint64_t t = half;
+    for (int i = 5; i < p; ++i) t *= 10;
+    t -= 5;
+    int q = 0;
+    const double mantissa = std::frexp(a, &q);  // a = mantissa * 2^q, mantissa in [0.5, 1)
+    const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    q -= 53;
+    const unsigned __int128 scaledM = static_cast<unsigned __int128>(m) * powerOfFive(p);
+    const int shift = q + p;
+    bool up = false;
+    if (shift >= 0) {
+        if (shift >= 64) return false;
+        up = (scaledM << shift) >= t || (scaledM >> (128 - 1 - shift)) != 0;
+    } else {
+        if (-shift >= 64) return false;
+        up = scaledM >= (static_cast<unsigned __int128>(t) << -shift);
+    }
+    const std::uint64_t r = up ? k + 1 : k;
+    if (r == 0) return false;
+    out = std::copysign(static_cast<double>(r) / 1e4, value);
+    return true;
+}
+
+}  // namespace
+
 bool fourDecimalValueSlow(double value, double& out) {
+    if (fourDecimalValueNearHalf(value, out)) return true;
     const auto text = fourDecimalText(value);
     if (!text) return false;
     const auto number = parseFormulaNumber(*text);

@@ -115,6 +115,40 @@ TEST(FourDecimalValueTest, EqualsTheValueOfTheTextAtTheEdges) {
     }
 }
 
+// Values whose product with 10^4 lies near a half take the slow road, which decides most of
+// them without the text: halves at every size and a few places either side, the products a
+// run makes of four-decimal numbers and constants of a few decimals, and the 18-digit
+// boundary just below a half.
+TEST(FourDecimalValueTest, ValuesNearAHalfGiveTheValueOfTheirText) {
+    std::mt19937_64 random(17);
+    std::vector<double> values;
+    for (int i = 0; i < 60000; ++i) {
+        const int digits = static_cast<int>(random() % 15);
+        const std::uint64_t k = random() % static_cast<std::uint64_t>(std::pow(10.0, digits));
+        double v = (static_cast<double>(k) + 0.5) / 1e4;
+        const int steps = static_cast<int>(random() % 9) - 4;
+        for (int s = 0; s != steps; s += steps > 0 ? 1 : -1)
+            v = std::nextafter(v, steps > 0 ? INFINITY : -INFINITY);
+        values.push_back(random() % 2 ? v : -v);
+        const double fourDecimals = static_cast<double>(random() % 100000000) / 1e4;
+        const double constant = static_cast<double>(random() % 1000) / 100.0;
+        values.push_back(fourDecimals * constant);
+        values.push_back(fourDecimals / (1000.0 + static_cast<double>(random() % 1000)));
+        // Half a place of 18 digits below the half, where the text's first rounding decides.
+        const double half = (static_cast<double>(k) + 0.5) / 1e4;
+        const double place = std::pow(10.0, std::floor(std::log10(half)) - 17);
+        values.push_back(half - place / 2);
+        values.push_back(std::nextafter(half - place / 2, 0.0));
+        values.push_back(std::nextafter(half - place / 2, INFINITY));
+    }
+    std::size_t nearHalf = 0;
+    for (const double v : values) {
+        nearHalf += fourDecimalTakesSlowRoad(v) ? 1 : 0;
+        expectSameFourDecimalValue(v);
+    }
+    EXPECT_GT(nearHalf, values.size() / 4);
+}
+
 TEST(AppendGeneralTest, WritesTheTextsOfTheGeneralFormat) {
     const double ties[] = {1234567.5, 0.12345675,
                            1.0000005, 9999999.5,
