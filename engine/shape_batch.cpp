@@ -122,7 +122,7 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
         const std::size_t m = std::min(kLaneChunk, n - c);
         std::array<bool, kLaneChunk> declined;
         std::fill_n(declined.begin(), m, false);
-        std::array<double, kLaneChunk> values{};
+        std::array<double, kLaneChunk> values;  // written by the last step
         const auto reg = [regs, n, c](std::int32_t r) {
             return regs + static_cast<std::size_t>(r) * n + c;
         };
