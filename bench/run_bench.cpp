@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,15 +110,17 @@ double plainRounding(double value) {
 }
 
 // The model as a C programmer would write it: the plain rounding, and the values of a step
-// in one row. It differs from the model's values where a product lies on a half.
+// in one row. It differs from the model's values where a product lies on a half. Its rows
+// are left as the system gives them, so that its first run pays for touching them, as a
+// whole program would.
 struct PlainLoop {
     explicit PlainLoop(int stocks)
         : n(static_cast<std::size_t>(stocks)),
           r(n),
           kcap(n),
-          pop(n * (kSteps + 1)),
-          growth(n * (kSteps + 1)),
-          rate(n * (kSteps + 1)) {
+          pop(new double[n * (kSteps + 1)]),
+          growth(new double[n * (kSteps + 1)]),
+          rate(new double[n * (kSteps + 1)]) {
         for (std::size_t i = 0; i < n; ++i) {
             const int k = static_cast<int>(i) + 1;
             r[i] = std::stod("0.0" + std::to_string(1 + k % 9));
@@ -143,7 +146,7 @@ struct PlainLoop {
 
     std::size_t n;
     std::vector<double> r, kcap;
-    std::vector<double> pop, growth, rate;
+    std::unique_ptr<double[]> pop, growth, rate;
 };
 
 void loadModel(tavo::SimulationModel& model, int stocks) {
@@ -185,7 +188,7 @@ void runAgainstHandLoop(benchmark::State& state) {
     tavo::SimulationModel model;
     HandLoop hand(stocks);
     PlainLoop plain(stocks);
-    double fastestRun = 1e300, fastestHand = 1e300, fastestPlain = 1e300;
+    double fastestRun = 1e300, fastestHand = 1e300, fastestPlain = 1e300, firstPlain = 0;
     for (auto _ : state) {
         loadModel(model, stocks);
         double start = threadSeconds();
@@ -197,8 +200,10 @@ void runAgainstHandLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(hand.growth.back().back());
         start = threadSeconds();
         plain.run();
-        fastestPlain = std::min(fastestPlain, threadSeconds() - start);
-        benchmark::DoNotOptimize(plain.growth.back());
+        const double plainSeconds = threadSeconds() - start;
+        if (firstPlain == 0) firstPlain = plainSeconds;
+        fastestPlain = std::min(fastestPlain, plainSeconds);
+        benchmark::DoNotOptimize(plain.growth[plain.n * kSteps]);
     }
     const tavo::SimulationModel& m = model;
     for (std::size_t i = 0; i < hand.n; ++i) {
@@ -210,6 +215,8 @@ void runAgainstHandLoop(benchmark::State& state) {
     state.counters["run_evaluations/s"] = evaluations / fastestRun;
     state.counters["hand_evaluations/s"] = evaluations / fastestHand;
     state.counters["plain_evaluations/s"] = evaluations / fastestPlain;
+    // The plain loop's first run, into rows it had not touched before.
+    state.counters["plain_first_evaluations/s"] = evaluations / firstPlain;
     state.counters["run/hand"] = fastestRun / fastestHand;
     state.counters["run/plain"] = fastestRun / fastestPlain;
     const SlowRoads roads = countSlowRoads(stocks);
