@@ -215,7 +215,9 @@ void runAgainstHandLoop(benchmark::State& state) {
     state.counters["run_evaluations/s"] = evaluations / fastestRun;
     state.counters["hand_evaluations/s"] = evaluations / fastestHand;
     state.counters["plain_evaluations/s"] = evaluations / fastestPlain;
-    // The plain loop's first run, into rows it had not touched before.
+    // The plain loop's first run, into rows it had not touched before. Rows of 1,000 stocks
+    // are always fresh from the system; smaller ones may reuse memory that an earlier
+    // benchmark of the program touched.
     state.counters["plain_first_evaluations/s"] = evaluations / firstPlain;
     state.counters["run/hand"] = fastestRun / fastestHand;
     state.counters["run/plain"] = fastestRun / fastestPlain;
