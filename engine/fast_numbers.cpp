@@ -31,7 +31,7 @@ int decimalDigits(std::uint64_t v) {
 }
 
 // The four-decimal value of a value whose product with 10^4 lies near a half, found without
-// the text, for magnitudes from 5e-5 to 2^47 / 10^4; false where it cannot say.
+// the text, for magnitudes from 2.5e-5 to 2^47 / 10^4; false where it cannot say.
 //
 // The text takes the magnitude a to 18 significant digits (the nearest, halves to even) and
 // then rounds at the fourth decimal with halves going up. Between the four-decimal numbers
@@ -61,15 +61,10 @@ bool fourDecimalValueNearHalf(double value, double& out) {
     const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
     q -= 53;
     const unsigned __int128 scaledM = static_cast<unsigned __int128>(m) * powerOfFive(p);
+    // Over the magnitudes taken, q + p lies between -46 and -11.
     const int shift = q + p;
-    bool up = false;
-    if (shift >= 0) {
-        if (shift >= 64) return false;
-        up = (scaledM << shift) >= t || (scaledM >> (128 - 1 - shift)) != 0;
-    } else {
-        if (-shift >= 64) return false;
-        up = scaledM >= (static_cast<unsigned __int128>(t) << -shift);
-    }
+    if (shift >= 0 || shift <= -64) return false;
+    const bool up = scaledM >= (static_cast<unsigned __int128>(t) << -shift);
     const std::uint64_t r = up ? k + 1 : k;
     if (r == 0) return false;
     out = std::copysign(static_cast<double>(r) / 1e4, value);

@@ -72,6 +72,8 @@ bool registerStep(ProgramOp op) {
     }
 }
 
+constexpr std::size_t kChunk = 64;  // formulas computed together, step by step
+
 // d[l] = the four-decimal value of value(l) for the first m formulas, as fourDecimalValue
 // gives it; a formula whose value has none declines. The common road has no branch, so
 // that the compiler computes several formulas at once; the values near a half take the
@@ -79,7 +81,7 @@ bool registerStep(ProgramOp op) {
 // reads and writes only lane l of each: registers lie whole batches apart.
 template <class Value>
 LANE_INLINE void fourDecimalLanes(std::size_t m, double* d, bool* declined, Value value) {
-    std::array<double, 64> exact;
+    std::array<double, kChunk> exact;
     int slow = 0;
     LANES_APART
     for (std::size_t l = 0; l < m; ++l) {
@@ -106,8 +108,6 @@ struct BatchView {
     double* registers;
 };
 
-constexpr std::size_t kLaneChunk = 64;
-
 // The batch's loop, compiled once more for processors with wider vectors where the compiler
 // can: the same operations, several more formulas at a time.
 LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
@@ -118,11 +118,11 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
     const std::span<const PackedStep> steps = batch.steps;
     const std::span<const std::int32_t> perFormula = batch.perFormula;
     const std::span<const std::uint64_t> operands = batch.operands;
-    for (std::size_t c = from; c < n; c += kLaneChunk) {
-        const std::size_t m = std::min(kLaneChunk, n - c);
-        std::array<bool, kLaneChunk> declined;
+    for (std::size_t c = from; c < n; c += kChunk) {
+        const std::size_t m = std::min(kChunk, n - c);
+        std::array<bool, kChunk> declined;
         std::fill_n(declined.begin(), m, false);
-        std::array<double, kLaneChunk> values;  // written by the last step
+        std::array<double, kChunk> values;  // written by the last step
         const auto reg = [regs, n, c](std::int32_t r) {
             return regs + static_cast<std::size_t>(r) * n + c;
         };
@@ -194,7 +194,7 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
                 case ProgramOp::Function: {
                     // A result that is not finite has no four-decimal value either.
                     const auto compute = formulaFunctions()[s.aux].compute;
-                    std::array<double, kLaneChunk> results;
+                    std::array<double, kChunk> results;
                     for (std::size_t l = 0; l < m; ++l) results[l] = compute(a[l]);
                     fourDecimalLanes(m, d, declined.data(),
                                      [&results](std::size_t l) { return results[l]; });
@@ -373,7 +373,6 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
 }
 
 std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, double* row) {
-    static_assert(kChunk == kLaneChunk);
     return runLanes({lanes_, steps_, perFormula_, operands_, registers_.data()}, from, model, row);
 }
 

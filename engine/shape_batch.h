@@ -50,8 +50,6 @@ class ShapeBatch {
     std::size_t run(std::size_t from, const SimulationModel& model, double* row);
 
   private:
-    static constexpr std::size_t kChunk = 64;  // formulas computed together, step by step
-
     std::size_t lanes_;
     std::vector<PackedStep> steps_;  // registers counted from 0; per formula operands apart
     // Per formula operands: for step i with perFormula_[i] = p, entry p * lanes_ + lane.

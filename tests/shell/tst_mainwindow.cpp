@@ -25,6 +25,7 @@ using namespace tavo::shell::testing;
 using tavo::testing::command;
 using tavo::testing::part;
 using tavo::ui::ChildKind;
+using tavo::ui::kTextWindowKeys;
 using tavo::ui::ToolbarKeys;
 
 namespace {
@@ -32,18 +33,6 @@ namespace {
 const char* const kKeyButtons[] = {"SaveButton", "SelectallButton", "FindButton",  "ReplaceButton",
                                    "CutButton",  "CopyButton",      "PasteButton", "DeleteButton",
                                    "UndoButton", "ClearButton"};
-
-// A text window with a modified text and a selection: every command key, no sizes.
-const ToolbarKeys kTextWindowKeys{.save = true,
-                                  .selectAll = true,
-                                  .find = true,
-                                  .replace = true,
-                                  .cut = true,
-                                  .copy = true,
-                                  .paste = true,
-                                  .deleteSelection = true,
-                                  .clear = true,
-                                  .undo = true};
 
 QStringList enabledKeyButtons(const tsimform& form) {
     QStringList on;

@@ -30,16 +30,7 @@ class RulesTest : public QObject {
         QTest::newRow("diagram created")
             << ToolbarKeys{.save = true, .copy = true, .sizes = true} << "save copy sizes";
         QTest::newRow("text window with a selection")
-            << ToolbarKeys{.save = true,
-                           .selectAll = true,
-                           .find = true,
-                           .replace = true,
-                           .cut = true,
-                           .copy = true,
-                           .paste = true,
-                           .deleteSelection = true,
-                           .clear = true,
-                           .undo = true}
+            << tavo::ui::kTextWindowKeys
             << "save selectAll find replace cut copy paste deleteSelection clear undo";
     }
     void keyList() {

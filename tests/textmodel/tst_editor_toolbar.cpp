@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/toolbar_keys_print.h"
 #include "tests/textmodel/editor_fixture.h"
 #include "tests/textmodel/suites.h"
 
@@ -44,17 +45,8 @@ class EditorToolbarTest : public QObject {
                                                   .paste = true,
                                                   .deleteSelection = true,
                                                   .clear = true};
-        QTest::newRow("modified with selection") << "abc" << true << true
-                                                 << ToolbarKeys{.save = true,
-                                                                .selectAll = true,
-                                                                .find = true,
-                                                                .replace = true,
-                                                                .cut = true,
-                                                                .copy = true,
-                                                                .paste = true,
-                                                                .deleteSelection = true,
-                                                                .clear = true,
-                                                                .undo = true};
+        QTest::newRow("modified with selection")
+            << "abc" << true << true << tavo::ui::kTextWindowKeys;
     }
     void keyListFollowsTheState() {
         QFETCH(QString, text);
