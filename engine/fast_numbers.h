@@ -3,7 +3,10 @@
 // value a four-decimal number text reads back as, and the general format appended to a
 // buffer. Each gives exactly what the texts of numbers.h give; where a fast road cannot be
 // sure (a value near a half of its last place), it takes the slow exact one.
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,6 +50,17 @@ inline bool fourDecimalValue(double value, double& out) {
         return true;
     }
     return detail::fourDecimalValueSlow(value, out);
+}
+
+// Whether every one of the n values is finite, in one pass with no branch that the compiler
+// can run several values at a time. A value is finite when its exponent bits are not all
+// set, so that adding one at the exponent's lowest bit does not carry into the sign bit.
+inline bool allFinite(const double* values, std::size_t n) {
+    constexpr std::uint64_t kExponent = 0x7FF0000000000000u, kExponentOne = 0x0010000000000000u;
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        carry |= (std::bit_cast<std::uint64_t>(values[i]) & kExponent) + kExponentOne;
+    return (carry >> 63) == 0;
 }
 
 // Appends formatGeneral(value, precision, decimalSeparator, minExponentDigits).

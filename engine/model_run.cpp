@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/compiled_evaluator.h"
+#include "engine/fast_numbers.h"
 #include "engine/run.h"
 #include "engine/step_program.h"
 #include "engine/step_rows.h"
@@ -104,7 +105,10 @@ StorageTargets storageTargets(SimulationModel& m) {
 // entry stores into.
 struct RowLayout {
     std::vector<double*> arrays;
-    std::vector<std::uint32_t> rateColumns;    // of state k + 1
+    std::vector<std::uint32_t> rateColumns;  // of state k + 1
+    // The rates' first column when they lie in the states' order side by side, as the rates
+    // of like stocks do; -1 otherwise.
+    std::ptrdiff_t ratesFrom = -1;
     std::vector<std::uint32_t> targetColumns;  // of each of StorageTargets::arrays
     // The columns in the order a step writes them: the states, then each entry's targets.
     std::vector<std::uint32_t> writeOrder;
@@ -247,6 +251,11 @@ class ModelRun {
             if (it == columnOf.end()) return false;
             layout.rateColumns.push_back(it->second);
         }
+        const std::vector<std::uint32_t>& rates = layout.rateColumns;
+        bool inOrder = true;
+        for (std::size_t k = 1; k < rates.size() && inOrder; ++k)
+            inOrder = rates[k] == rates[0] + k;
+        if (inOrder && !rates.empty()) layout.ratesFrom = rates[0];
         return true;
     }
 
@@ -302,14 +311,27 @@ class ModelRun {
         }
     }
 
+    // Every state's next value is computed before any is checked, so that the loops have no
+    // exit; the first that is not finite then fails the step, with the states before it
+    // written.
     void integrateRow(const RowLayout& layout, const double* previous, double* row,
                       std::size_t& written) const {
-        for (std::size_t k = 0; k < model_.ns; ++k) {
-            const double next = previous[layout.rateColumns[k]] * model_.timestep + previous[k];
-            if (!std::isfinite(next)) throw eulerFailure(k + 1);
-            row[k] = next;
-            written = k + 1;
+        const std::size_t ns = model_.ns;
+        const double timestep = model_.timestep;
+        if (layout.ratesFrom >= 0) {
+            const double* const rates = previous + layout.ratesFrom;
+            for (std::size_t k = 0; k < ns; ++k) row[k] = rates[k] * timestep + previous[k];
+        } else {
+            for (std::size_t k = 0; k < ns; ++k)
+                row[k] = previous[layout.rateColumns[k]] * timestep + previous[k];
         }
+        if (!allFinite(row, ns)) {
+            const std::size_t k = static_cast<std::size_t>(
+                std::find_if(row, row + ns, [](double v) { return !std::isfinite(v); }) - row);
+            written = k;
+            throw eulerFailure(k + 1);
+        }
+        written = ns;
     }
 
     double evaluateFormula(CompiledEvaluator::Handle handle, const std::string& name,

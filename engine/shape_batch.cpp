@@ -74,13 +74,33 @@ bool registerStep(ProgramOp op) {
 
 constexpr std::size_t kChunk = 64;  // formulas computed together, step by step
 
+// The formulas of a chunk that declined, and whether any did.
+struct Declined {
+    std::array<bool, kChunk> lanes;
+    bool any = false;
+
+    explicit Declined(std::size_t m) { std::fill_n(lanes.begin(), m, false); }
+    LANE_INLINE void set(std::size_t l) {
+        lanes[l] = true;
+        any = true;
+    }
+};
+
+// Declines the formulas whose value in v is not finite.
+LANE_INLINE void declineUnlessFinite(const double* v, std::size_t m, Declined& declined) {
+    if (allFinite(v, m)) return;
+    for (std::size_t l = 0; l < m; ++l) {
+        if (!std::isfinite(v[l])) declined.set(l);
+    }
+}
+
 // d[l] = the four-decimal value of value(l) for the first m formulas, as fourDecimalValue
 // gives it; a formula whose value has none declines. The common road has no branch, so
 // that the compiler computes several formulas at once; the values near a half take the
 // exact road afterwards. `d` may be one of the registers that value(l) reads, but lane l
 // reads and writes only lane l of each: registers lie whole batches apart.
 template <class Value>
-LANE_INLINE void fourDecimalLanes(std::size_t m, double* d, bool* declined, Value value) {
+LANE_INLINE void fourDecimalLanes(std::size_t m, double* d, Declined& declined, Value value) {
     std::array<double, kChunk> exact;
     int slow = 0;
     LANES_APART
@@ -95,7 +115,7 @@ LANE_INLINE void fourDecimalLanes(std::size_t m, double* d, bool* declined, Valu
     for (std::size_t l = 0; l < m; ++l) {
         if (!FourDecimalProduct(exact[l]).farFromHalf() &&
             !detail::fourDecimalValueSlow(exact[l], d[l]))
-            declined[l] = true;
+            declined.set(l);
     }
 }
 
@@ -106,7 +126,18 @@ struct BatchView {
     std::span<const std::int32_t> perFormula;
     std::span<const std::uint64_t> operands;
     double* registers;
+    std::ptrdiff_t targetsFrom, sourcesFrom;
+    std::span<const std::ptrdiff_t> columnsFrom;
 };
+
+// Whether column(l) is column(0) + l for every lane.
+template <class Column>
+bool sideBySide(std::size_t lanes, Column column) {
+    for (std::size_t l = 1; l < lanes; ++l) {
+        if (column(l) != column(0) + l) return false;
+    }
+    return true;
+}
 
 // The batch's loop, compiled once more for processors with wider vectors where the compiler
 // can: the same operations, several more formulas at a time.
@@ -120,8 +151,7 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
     const std::span<const std::uint64_t> operands = batch.operands;
     for (std::size_t c = from; c < n; c += kChunk) {
         const std::size_t m = std::min(kChunk, n - c);
-        std::array<bool, kChunk> declined;
-        std::fill_n(declined.begin(), m, false);
+        Declined declined(m);
         std::array<double, kChunk> values;  // written by the last step
         const auto reg = [regs, n, c](std::int32_t r) {
             return regs + static_cast<std::size_t>(r) * n + c;
@@ -137,7 +167,12 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
             const double* const b = reg(s.b());
             switch (s.op) {
                 case ProgramOp::LoadRow:
-                    for (std::size_t l = 0; l < m; ++l) d[l] = row[operand[l]];
+                    if (const std::ptrdiff_t first = batch.columnsFrom[perFormula[i]]; first >= 0) {
+                        const double* const source = row + first + c;
+                        for (std::size_t l = 0; l < m; ++l) d[l] = source[l];
+                    } else {
+                        for (std::size_t l = 0; l < m; ++l) d[l] = row[operand[l]];
+                    }
                     break;
                 case ProgramOp::LoadSeries:
                     for (std::size_t l = 0; l < m; ++l) {
@@ -152,41 +187,39 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
                     break;
                 }
                 case ProgramOp::Product:
-                    fourDecimalLanes(m, d, declined.data(),
-                                     [a, b](std::size_t l) { return a[l] * b[l]; });
+                    fourDecimalLanes(m, d, declined, [a, b](std::size_t l) { return a[l] * b[l]; });
                     break;
                 case ProgramOp::Quotient:
                     // A zero divisor gives a value that is not finite, which has no four-decimal
                     // value.
-                    fourDecimalLanes(m, d, declined.data(),
-                                     [a, b](std::size_t l) { return a[l] / b[l]; });
+                    fourDecimalLanes(m, d, declined, [a, b](std::size_t l) { return a[l] / b[l]; });
                     break;
                 case ProgramOp::Group:
-                    fourDecimalLanes(m, d, declined.data(), [a](std::size_t l) { return a[l]; });
+                    fourDecimalLanes(m, d, declined, [a](std::size_t l) { return a[l]; });
                     break;
                 case ProgramOp::SumFirst:
                     for (std::size_t l = 0; l < m; ++l) {
                         d[l] = (s.aux & kNegated) ? 0.0 - a[l] : 0.0 + a[l];
-                        if ((s.aux & kChecked) && !std::isfinite(d[l])) declined[l] = true;
+                        if ((s.aux & kChecked) && !std::isfinite(d[l])) declined.set(l);
                     }
                     break;
                 case ProgramOp::Add:
                 case ProgramOp::Subtract:
                     if (s.aux & kRounded) {
                         if (s.op == ProgramOp::Add)
-                            fourDecimalLanes(m, d, declined.data(),
+                            fourDecimalLanes(m, d, declined,
                                              [a, b](std::size_t l) { return a[l] + b[l]; });
                         else
-                            fourDecimalLanes(m, d, declined.data(),
+                            fourDecimalLanes(m, d, declined,
                                              [a, b](std::size_t l) { return a[l] - b[l]; });
                         break;
                     }
                     for (std::size_t l = 0; l < m; ++l) {
                         const double sum = s.op == ProgramOp::Add ? a[l] + b[l] : a[l] - b[l];
                         if (s.aux & kRounded) {
-                            if (!fourDecimalValue(sum, d[l])) declined[l] = true;
+                            if (!fourDecimalValue(sum, d[l])) declined.set(l);
                         } else {
-                            if ((s.aux & kChecked) && !std::isfinite(sum)) declined[l] = true;
+                            if ((s.aux & kChecked) && !std::isfinite(sum)) declined.set(l);
                             d[l] = sum;
                         }
                     }
@@ -196,7 +229,7 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
                     const auto compute = formulaFunctions()[s.aux].compute;
                     std::array<double, kChunk> results;
                     for (std::size_t l = 0; l < m; ++l) results[l] = compute(a[l]);
-                    fourDecimalLanes(m, d, declined.data(),
+                    fourDecimalLanes(m, d, declined,
                                      [&results](std::size_t l) { return results[l]; });
                     break;
                 }
@@ -206,7 +239,7 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
                         if (remainder)
                             d[l] = *remainder;
                         else
-                            declined[l] = true;
+                            declined.set(l);
                     }
                     break;
                 case ProgramOp::Negate:
@@ -232,16 +265,18 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
                     for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] == 0);
                     break;
                 case ProgramOp::Yield:
-                    for (std::size_t l = 0; l < m; ++l) {
-                        values[l] = 0.0 + a[l];
-                        if (!std::isfinite(values[l])) declined[l] = true;
-                    }
+                    for (std::size_t l = 0; l < m; ++l) values[l] = 0.0 + a[l];
+                    declineUnlessFinite(values.data(), m, declined);
                     break;
                 case ProgramOp::YieldRow:
-                    for (std::size_t l = 0; l < m; ++l) {
-                        values[l] = 0.0 + row[operand[l] & 0xFFFFFFFFu];
-                        if (!std::isfinite(values[l])) declined[l] = true;
+                    if (batch.sourcesFrom >= 0) {
+                        const double* const source = row + batch.sourcesFrom + c;
+                        for (std::size_t l = 0; l < m; ++l) values[l] = 0.0 + source[l];
+                    } else {
+                        for (std::size_t l = 0; l < m; ++l)
+                            values[l] = 0.0 + row[operand[l] & 0xFFFFFFFFu];
                     }
+                    declineUnlessFinite(values.data(), m, declined);
                     break;
                 default:
                     __builtin_unreachable();
@@ -249,11 +284,16 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
         }
         // The last step gave the values; each goes to its formula's column, up to the first
         // formula that declined.
+        if (!declined.any && batch.targetsFrom >= 0) {
+            double* const target = row + batch.targetsFrom + c;
+            for (std::size_t l = 0; l < m; ++l) target[l] = values[l];
+            continue;
+        }
         const std::uint64_t* const targets =
             operands.data() + static_cast<std::size_t>(perFormula.back()) * n + c;
         const bool yieldRow = steps.back().op == ProgramOp::YieldRow;
         for (std::size_t l = 0; l < m; ++l) {
-            if (declined[l]) return c + l;
+            if (declined.lanes[l]) return c + l;
             row[yieldRow ? targets[l] >> 32 : targets[l]] = values[l];
         }
     }
@@ -342,8 +382,15 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
         PackedStep step = first.steps[i];
         if (perFormulaOperand(step.op)) {
             perFormula_.push_back(perFormula++);
+            const std::size_t from = operands_.size();
             for (const Member& member : members)
                 operands_.push_back(formulaOperand(member.steps[i]));
+            const std::uint64_t* const column = operands_.data() + from;
+            columnsFrom_.push_back(
+                step.op == ProgramOp::LoadRow &&
+                        sideBySide(lanes_, [column](std::size_t l) { return column[l]; })
+                    ? static_cast<std::ptrdiff_t>(column[0])
+                    : -1);
         } else {
             perFormula_.push_back(-1);
         }
@@ -370,10 +417,22 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
         }
         steps_.push_back(step);
     }
+    const std::uint64_t* const last =
+        operands_.data() + static_cast<std::size_t>(perFormula_.back()) * lanes_;
+    if (steps_.back().op == ProgramOp::YieldRow) {
+        if (sideBySide(lanes_, [last](std::size_t l) { return last[l] >> 32; }))
+            targetsFrom_ = static_cast<std::ptrdiff_t>(last[0] >> 32);
+        if (sideBySide(lanes_, [last](std::size_t l) { return last[l] & 0xFFFFFFFFu; }))
+            sourcesFrom_ = static_cast<std::ptrdiff_t>(last[0] & 0xFFFFFFFFu);
+    } else if (sideBySide(lanes_, [last](std::size_t l) { return last[l]; })) {
+        targetsFrom_ = static_cast<std::ptrdiff_t>(last[0]);
+    }
 }
 
 std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, double* row) {
-    return runLanes({lanes_, steps_, perFormula_, operands_, registers_.data()}, from, model, row);
+    return runLanes({lanes_, steps_, perFormula_, operands_, registers_.data(), targetsFrom_,
+                     sourcesFrom_, columnsFrom_},
+                    from, model, row);
 }
 
 }  // namespace tavo

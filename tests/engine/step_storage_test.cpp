@@ -3,9 +3,11 @@
 // with its place, and what a failure leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <string>
@@ -289,8 +291,9 @@ namespace {
 
 // Models of many like elements, as a modeller builds N stocks that grow the same way: states
 // whose rates share one shape with constants of their own, and intermediates of one shape,
-// some reading the one before (which one batch may not hold). On the way values leave a
-// function's domain, divide by zero, overflow or grow past what the compiled formulas
+// some reading the one before (which one batch may not hold), some reading elements in a
+// shuffled order (so that a batch reads columns that do not lie side by side). On the way values
+// leave a function's domain, divide by zero, overflow or grow past what the compiled formulas
 // decide, at some element's step, so that a formula of a batch declines in its middle.
 std::vector<std::string> likeElements(std::uint64_t seed) {
     std::mt19937_64 random(seed);
@@ -304,15 +307,22 @@ std::vector<std::string> likeElements(std::uint64_t seed) {
                                         "exp(s{i})",
                                         "v{i}",
                                         "s{i}*c{i}*1000-v{i}/3",
-                                        "if((s{i}>c{i}))then(0-s{i})else(s{i}*0.5)"};
+                                        "if((s{i}>c{i}))then(0-s{i})else(s{i}*0.5)",
+                                        "s{p}*c{i}-s{i}*0.5",
+                                        "v{p}"};
     static const char* const intermediates[] = {"s{i}*2+c{i}", "v{j}+s{i}", "sqr(s{i})/(c{i}+0.5)",
                                                 "time*c{i}-s{i}"};
-    const char* const rate = rates[pick(8)];
+    const char* const rate = rates[pick(10)];
     const char* const intermediate = intermediates[pick(4)];
-    const auto element = [](std::string text, int i) {
+    const int n = 6 + pick(40);
+    std::vector<int> shuffled(static_cast<std::size_t>(n));
+    std::iota(shuffled.begin(), shuffled.end(), 1);
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    const auto element = [&shuffled](std::string text, int i) {
         for (const auto& [key, value] :
              {std::pair<std::string, std::string>{"{i}", std::to_string(i)},
-              {"{j}", i > 1 ? std::to_string(i - 1) : "1"}}) {
+              {"{j}", i > 1 ? std::to_string(i - 1) : "1"},
+              {"{p}", std::to_string(shuffled[static_cast<std::size_t>(i - 1)])}}) {
             for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key))
                 text.replace(at, key.size(), value);
         }
@@ -324,7 +334,6 @@ std::vector<std::string> likeElements(std::uint64_t seed) {
         return text;
     };
     static const char* const numbers[] = {"0", "1", "2", "3", "0.5", "7", "12", "0.01"};
-    const int n = 6 + pick(40);
     std::vector<std::string> constants, intermediatesOut, states;
     for (int i = 1; i <= n; ++i) {
         const std::string k = std::to_string(i);
