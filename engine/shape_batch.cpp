@@ -152,7 +152,8 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
     for (std::size_t c = from; c < n; c += kChunk) {
         const std::size_t m = std::min(kChunk, n - c);
         Declined declined(m);
-        std::array<double, kChunk> values;  // written by the last step
+        std::array<double, kChunk> values;
+        const double* yielded = nullptr;  // the values of the last step
         const auto reg = [regs, n, c](std::int32_t r) {
             return regs + static_cast<std::size_t>(r) * n + c;
         };
@@ -265,8 +266,7 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
                     for (std::size_t l = 0; l < m; ++l) d[l] = truth(a[l] == 0);
                     break;
                 case ProgramOp::Yield:
-                    for (std::size_t l = 0; l < m; ++l) values[l] = 0.0 + a[l];
-                    declineUnlessFinite(values.data(), m, declined);
+                    yielded = a;
                     break;
                 case ProgramOp::YieldRow:
                     if (batch.sourcesFrom >= 0) {
@@ -276,19 +276,21 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
                         for (std::size_t l = 0; l < m; ++l)
                             values[l] = 0.0 + row[operand[l] & 0xFFFFFFFFu];
                     }
-                    declineUnlessFinite(values.data(), m, declined);
+                    yielded = values.data();
                     break;
                 default:
                     __builtin_unreachable();
             }
         }
         // The last step gave the values; each goes to its formula's column, up to the first
-        // formula that declined.
-        if (!declined.any && batch.targetsFrom >= 0) {
+        // formula that declined or whose value is not finite.
+        if (!declined.any && batch.targetsFrom >= 0 && allFinite(yielded, m)) {
             double* const target = row + batch.targetsFrom + c;
-            for (std::size_t l = 0; l < m; ++l) target[l] = values[l];
+            for (std::size_t l = 0; l < m; ++l) target[l] = 0.0 + yielded[l];
             continue;
         }
+        for (std::size_t l = 0; l < m; ++l) values[l] = 0.0 + yielded[l];
+        declineUnlessFinite(values.data(), m, declined);
         const std::uint64_t* const targets =
             operands.data() + static_cast<std::size_t>(perFormula.back()) * n + c;
         const bool yieldRow = steps.back().op == ProgramOp::YieldRow;

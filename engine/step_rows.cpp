@@ -31,6 +31,35 @@ void writeColumn(double* out, const double* in, std::size_t stride, std::size_t 
     for (std::size_t i = 0; i < count; ++i, in += stride) out[i] = *in;
 }
 
+#if defined(__SSE2__)
+// Writes two neighbouring columns at once, two steps at a time: the two values of a step lie
+// side by side in its row, and the two steps of one column are interleaved out of them.
+void writeColumnPair(double* out0, double* out1, const double* in, std::size_t stride,
+                     std::size_t count) {
+    const auto wholeLines = [count](const double* out) {
+        return reinterpret_cast<std::uintptr_t>(out) % 64 == 0 && count % kLineSteps == 0;
+    };
+    if (wholeLines(out0) && wholeLines(out1)) {
+        for (std::size_t i = 0; i < count; i += 2, in += 2 * stride) {
+            const __m128d step0 = _mm_loadu_pd(in), step1 = _mm_loadu_pd(in + stride);
+            _mm_stream_pd(out0 + i, _mm_unpacklo_pd(step0, step1));
+            _mm_stream_pd(out1 + i, _mm_unpackhi_pd(step0, step1));
+        }
+        return;
+    }
+    std::size_t i = 0;
+    for (; i + 1 < count; i += 2, in += 2 * stride) {
+        const __m128d step0 = _mm_loadu_pd(in), step1 = _mm_loadu_pd(in + stride);
+        _mm_storeu_pd(out0 + i, _mm_unpacklo_pd(step0, step1));
+        _mm_storeu_pd(out1 + i, _mm_unpackhi_pd(step0, step1));
+    }
+    if (i < count) {
+        out0[i] = in[0];
+        out1[i] = in[1];
+    }
+}
+#endif
+
 }  // namespace
 
 StepRows::StepRows(std::vector<double*> arrays, std::size_t blockSteps)
@@ -70,8 +99,13 @@ void StepRows::write(std::span<const std::uint32_t> currentColumns) {
 
 void StepRows::writeRows(std::size_t count) {
     const double* const firstRow = rows_.data() + width_;
-    for (std::size_t c = 0; c < width_; ++c)
-        writeColumn(arrays_[c] + first_, firstRow + c, width_, count);
+    std::size_t c = 0;
+#if defined(__SSE2__)
+    for (; c + 1 < width_; c += 2) {
+        writeColumnPair(arrays_[c] + first_, arrays_[c + 1] + first_, firstRow + c, width_, count);
+    }
+#endif
+    for (; c < width_; ++c) writeColumn(arrays_[c] + first_, firstRow + c, width_, count);
 #if defined(__SSE2__)
     _mm_sfence();
 #endif
