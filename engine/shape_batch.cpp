@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/fast_numbers.h"
 #include "engine/formula_functions.h"
@@ -73,17 +75,23 @@ bool registerStep(ProgramOp op) {
 }
 
 constexpr std::size_t kChunk = 64;  // formulas computed together, step by step
+// Row columns that a register can stand for.
+constexpr std::uint64_t kMostRowRegisters = INT32_MAX;
 
-// The formulas of a chunk that declined, and whether any did.
+// The formulas of a chunk that declined, and whether any did; the lanes are cleared when the
+// first declines, as formulas rarely do.
 struct Declined {
     std::array<bool, kChunk> lanes;
     bool any = false;
+    std::size_t m;
 
-    explicit Declined(std::size_t m) { std::fill_n(lanes.begin(), m, false); }
+    explicit Declined(std::size_t lanesInChunk) : m(lanesInChunk) {}
     LANE_INLINE void set(std::size_t l) {
+        if (!any) std::fill_n(lanes.begin(), m, false);
         lanes[l] = true;
         any = true;
     }
+    LANE_INLINE bool at(std::size_t l) const { return any && lanes[l]; }
 };
 
 // Declines the formulas whose value in v is not finite.
@@ -127,7 +135,6 @@ struct BatchView {
     std::span<const std::uint64_t> operands;
     double* registers;
     std::ptrdiff_t targetsFrom, sourcesFrom;
-    std::span<const std::ptrdiff_t> columnsFrom;
 };
 
 // Whether column(l) is column(0) + l for every lane.
@@ -154,8 +161,10 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
         Declined declined(m);
         std::array<double, kChunk> values;
         const double* yielded = nullptr;  // the values of the last step
-        const auto reg = [regs, n, c](std::int32_t r) {
-            return regs + static_cast<std::size_t>(r) * n + c;
+        // A register below zero is the run of row columns that begins at column -1 - r.
+        const auto reg = [regs, n, c, row](std::int32_t r) {
+            return r >= 0 ? regs + static_cast<std::size_t>(r) * n + c
+                          : row + static_cast<std::size_t>(-1 - r) + c;
         };
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const PackedStep& s = steps[i];
@@ -168,12 +177,7 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
             const double* const b = reg(s.b());
             switch (s.op) {
                 case ProgramOp::LoadRow:
-                    if (const std::ptrdiff_t first = batch.columnsFrom[perFormula[i]]; first >= 0) {
-                        const double* const source = row + first + c;
-                        for (std::size_t l = 0; l < m; ++l) d[l] = source[l];
-                    } else {
-                        for (std::size_t l = 0; l < m; ++l) d[l] = row[operand[l]];
-                    }
+                    for (std::size_t l = 0; l < m; ++l) d[l] = row[operand[l]];
                     break;
                 case ProgramOp::LoadSeries:
                     for (std::size_t l = 0; l < m; ++l) {
@@ -295,7 +299,7 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
             operands.data() + static_cast<std::size_t>(perFormula.back()) * n + c;
         const bool yieldRow = steps.back().op == ProgramOp::YieldRow;
         for (std::size_t l = 0; l < m; ++l) {
-            if (declined.lanes[l]) return c + l;
+            if (declined.at(l)) return c + l;
             row[yieldRow ? targets[l] >> 32 : targets[l]] = values[l];
         }
     }
@@ -379,20 +383,28 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
     }
     const std::int32_t base = first.registerBase;
     const auto local = [base](std::int32_t r) { return r - base; };
+    std::unordered_map<std::int32_t, std::int32_t> rowRegisters;
+    const auto rowRegister = [&rowRegisters](std::int32_t r) {
+        const auto it = rowRegisters.find(r);
+        return it == rowRegisters.end() ? r : it->second;
+    };
     std::int32_t perFormula = 0;
     for (std::size_t i = 0; i < first.steps.size(); ++i) {
         PackedStep step = first.steps[i];
         if (perFormulaOperand(step.op)) {
-            perFormula_.push_back(perFormula++);
             const std::size_t from = operands_.size();
             for (const Member& member : members)
                 operands_.push_back(formulaOperand(member.steps[i]));
             const std::uint64_t* const column = operands_.data() + from;
-            columnsFrom_.push_back(
-                step.op == ProgramOp::LoadRow &&
-                        sideBySide(lanes_, [column](std::size_t l) { return column[l]; })
-                    ? static_cast<std::ptrdiff_t>(column[0])
-                    : -1);
+            // Loads of side by side columns need no copy: the steps that read the register
+            // read the row.
+            if (step.op == ProgramOp::LoadRow && column[0] < kMostRowRegisters &&
+                sideBySide(lanes_, [column](std::size_t l) { return column[l]; })) {
+                rowRegisters.emplace(local(step.dst), -1 - static_cast<std::int32_t>(column[0]));
+                operands_.resize(from);
+                continue;
+            }
+            perFormula_.push_back(perFormula++);
         } else {
             perFormula_.push_back(-1);
         }
@@ -407,7 +419,7 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
                 break;
             case ProgramOp::Yield:
                 step.dst = 0;
-                step.operand = packPair(local(step.a()), 0);
+                step.operand = packPair(rowRegister(local(step.a())), 0);
                 break;
             case ProgramOp::YieldRow:
                 step.dst = 0;
@@ -415,7 +427,7 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
                 break;
             default:
                 step.dst = local(step.dst);
-                step.operand = packPair(local(step.a()), local(step.b()));
+                step.operand = packPair(rowRegister(local(step.a())), rowRegister(local(step.b())));
         }
         steps_.push_back(step);
     }
@@ -432,9 +444,9 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
 }
 
 std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, double* row) {
-    return runLanes({lanes_, steps_, perFormula_, operands_, registers_.data(), targetsFrom_,
-                     sourcesFrom_, columnsFrom_},
-                    from, model, row);
+    return runLanes(
+        {lanes_, steps_, perFormula_, operands_, registers_.data(), targetsFrom_, sourcesFrom_},
+        from, model, row);
 }
 
 }  // namespace tavo

@@ -60,9 +60,6 @@ class ShapeBatch {
     // do, the first of them; and for formulas that copy a column, the first column they read
     // when those lie side by side too. -1 where they do not.
     std::ptrdiff_t targetsFrom_ = -1, sourcesFrom_ = -1;
-    // For each per formula operand p of a step that reads a column, the first column where
-    // the formulas read side by side columns, -1 otherwise.
-    std::vector<std::ptrdiff_t> columnsFrom_;
 };
 
 }  // namespace tavo
