@@ -6,6 +6,12 @@
 
 namespace tavo {
 
+void CompiledEvaluator::reserve(std::size_t formulas) {
+    programs_.reserve(programs_.size() + formulas);
+    compiled_.reserve(compiled_.size() + formulas);
+    texts_.reserve(texts_.size() + formulas);
+}
+
 CompiledEvaluator::Handle CompiledEvaluator::prepare(std::string_view formula) {
     std::optional<FormulaProgram> program = compileFormula(formula, reference_.names());
     programs_.push_back(program ? arena_.add(*program) : kNoProgram);

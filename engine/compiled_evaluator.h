@@ -19,6 +19,8 @@ class CompiledEvaluator {
     explicit CompiledEvaluator(const SimulationModel& model) : model_(model), reference_(model) {}
 
     using Handle = std::size_t;
+    // Room for `formulas` more, so that a large model's programs are not moved as they come.
+    void reserve(std::size_t formulas);
     Handle prepare(std::string_view formula);
 
     // The value at model.runstep, or the failure, exactly as evaluateformula gives it.

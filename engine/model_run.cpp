@@ -124,6 +124,7 @@ class ModelRun {
           progress_(progress),
           evaluator_(model),
           targets_(storageTargets(model)) {
+        evaluator_.reserve(std::size_t{model_.np} + model_.ns + model_.varrateex.size());
         for (std::size_t k = 1; k <= model_.np; ++k)
             constants_.push_back(evaluator_.prepare(model_.paramex[k]));
         for (std::size_t k = 1; k <= model_.ns; ++k)
