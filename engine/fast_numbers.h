@@ -52,15 +52,25 @@ inline bool fourDecimalValue(double value, double& out) {
     return detail::fourDecimalValueSlow(value, out);
 }
 
-// Whether every one of the n values is finite, in one pass with no branch that the compiler
-// can run several values at a time. A value is finite when its exponent bits are not all
-// set, so that adding one at the exponent's lowest bit does not carry into the sign bit.
-inline bool allFinite(const double* values, std::size_t n) {
+// A value's mark for allFinite: its sign bit is set exactly when the value is not finite. A
+// value is finite when its exponent bits are not all set, so that adding one at the
+// exponent's lowest bit does not carry into the sign bit. Marks ORed together tell whether
+// any of their values is not finite.
+inline std::uint64_t finiteMark(double value) {
     constexpr std::uint64_t kExponent = 0x7FF0000000000000u, kExponentOne = 0x0010000000000000u;
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        carry |= (std::bit_cast<std::uint64_t>(values[i]) & kExponent) + kExponentOne;
-    return (carry >> 63) == 0;
+    return (std::bit_cast<std::uint64_t>(value) & kExponent) + kExponentOne;
+}
+
+inline bool finiteMarks(std::uint64_t marks) {
+    return (marks >> 63) == 0;
+}
+
+// Whether every one of the n values is finite, in one pass with no branch that the compiler
+// can run several values at a time.
+inline bool allFinite(const double* values, std::size_t n) {
+    std::uint64_t marks = 0;
+    for (std::size_t i = 0; i < n; ++i) marks |= finiteMark(values[i]);
+    return finiteMarks(marks);
 }
 
 // Appends formatGeneral(value, precision, decimalSeparator, minExponentDigits).

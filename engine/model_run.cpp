@@ -319,14 +319,22 @@ class ModelRun {
                       std::size_t& written) const {
         const std::size_t ns = model_.ns;
         const double timestep = model_.timestep;
+        std::uint64_t marks = 0;
         if (layout.ratesFrom >= 0) {
             const double* const rates = previous + layout.ratesFrom;
-            for (std::size_t k = 0; k < ns; ++k) row[k] = rates[k] * timestep + previous[k];
+            for (std::size_t k = 0; k < ns; ++k) {
+                const double next = rates[k] * timestep + previous[k];
+                row[k] = next;
+                marks |= finiteMark(next);
+            }
         } else {
-            for (std::size_t k = 0; k < ns; ++k)
-                row[k] = previous[layout.rateColumns[k]] * timestep + previous[k];
+            for (std::size_t k = 0; k < ns; ++k) {
+                const double next = previous[layout.rateColumns[k]] * timestep + previous[k];
+                row[k] = next;
+                marks |= finiteMark(next);
+            }
         }
-        if (!allFinite(row, ns)) {
+        if (!finiteMarks(marks)) {
             const std::size_t k = static_cast<std::size_t>(
                 std::find_if(row, row + ns, [](double v) { return !std::isfinite(v); }) - row);
             written = k;

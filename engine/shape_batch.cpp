@@ -75,7 +75,7 @@ bool registerStep(ProgramOp op) {
 }
 
 constexpr std::size_t kChunk = 64;  // formulas computed together, step by step
-// Row columns that a register can stand for.
+// The row columns a register below zero can stand for (-1 - column must be an int32).
 constexpr std::uint64_t kMostRowRegisters = INT32_MAX;
 
 // The formulas of a chunk that declined, and whether any did; the lanes are cleared when the

@@ -51,7 +51,9 @@ class ShapeBatch {
 
   private:
     std::size_t lanes_;
-    std::vector<PackedStep> steps_;  // registers counted from 0; per formula operands apart
+    // Registers counted from 0; per formula operands apart. A register r below zero stands for
+    // the formulas' side by side row columns from -1 - r on, which its load no longer copies.
+    std::vector<PackedStep> steps_;
     // Per formula operands: for step i with perFormula_[i] = p, entry p * lanes_ + lane.
     std::vector<std::int32_t> perFormula_;
     std::vector<std::uint64_t> operands_;

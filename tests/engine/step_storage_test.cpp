@@ -269,7 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The second state overflows at step 5; the first is already integrated.
         FailureInBlock{"EulerStepMidBlock",
                        modelLines("0 10 1", {}, {}, {"t=0", "dt=1", "s=1e307", "ds=s"}), 3,
-                       "Error in formula!", "Element s = s; step 5, time 5"}),
+                       "Error in formula!", "Element s = s; step 5, time 5"},
+        // The rate of s reads the rate of t and is computed after it, so that the rates do
+        // not lie in the states' order; t overflows at step 5, after s is integrated.
+        FailureInBlock{"EulerStepWithRatesOutOfOrder",
+                       modelLines("0 10 1", {}, {}, {"s=1", "ds=dt-t", "t=1e307", "dt=t"}), 3,
+                       "Error in formula!", "Element t = t; step 5, time 5"}),
     [](const ::testing::TestParamInfo<FailureInBlock>& param) { return param.param.name; });
 
 // What the failure leaves, spelled out for one case.
