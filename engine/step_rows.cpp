@@ -75,20 +75,26 @@ std::size_t StepRows::blockStepsFor(std::size_t width) {
     return steps / kLineSteps * kLineSteps;
 }
 
+// Blocks end at multiples of their length, so that they fill whole cache lines.
+std::size_t StepRows::blockEndAfter(std::size_t step) const {
+    return (step / blockSteps_ + 1) * blockSteps_;
+}
+
 void StepRows::start(std::size_t step) {
     first_ = step_ = step;
+    blockEnd_ = blockEndAfter(step);
     double* before = rows_.data();
     for (std::size_t c = 0; c < width_; ++c) before[c] = arrays_[c][step - 1];
 }
 
 void StepRows::next() {
     ++step_;
+    if (step_ != blockEnd_) return;
     const std::size_t complete = step_ - first_;
-    // Blocks end at multiples of their length, so that they fill whole cache lines.
-    if (complete < blockSteps_ && step_ % blockSteps_ != 0) return;
     writeRows(complete);
     std::copy_n(rows_.data() + complete * width_, width_, rows_.data());
     first_ = step_;
+    blockEnd_ = blockEndAfter(step_);
 }
 
 void StepRows::write(std::span<const std::uint32_t> currentColumns) {

@@ -36,6 +36,7 @@ class StepRows {
 
   private:
     void writeRows(std::size_t count);
+    std::size_t blockEndAfter(std::size_t step) const;
 
     std::vector<double*> arrays_;
     std::size_t width_;
@@ -43,6 +44,7 @@ class StepRows {
     std::vector<double> rows_;  // the row before the block, then one row per step of it
     std::size_t first_ = 0;     // the block's first step
     std::size_t step_ = 0;
+    std::size_t blockEnd_ = 0;  // the step at which the block is complete
 };
 
 }  // namespace tavo
