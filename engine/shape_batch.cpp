@@ -51,6 +51,25 @@ std::uint64_t formulaOperand(const PackedStep& step) {
     }
 }
 
+// Whether the step's value is finite wherever its formula has not declined: the rounded steps
+// and the checked sums decline values that are not.
+bool givesFiniteValues(const PackedStep& step) {
+    switch (step.op) {
+        case ProgramOp::Product:
+        case ProgramOp::Quotient:
+        case ProgramOp::Group:
+        case ProgramOp::Function:
+            return true;
+        case ProgramOp::Add:
+        case ProgramOp::Subtract:
+            return (step.aux & (kRounded | kChecked)) != 0;
+        case ProgramOp::SumFirst:
+            return (step.aux & kChecked) != 0;
+        default:
+            return false;
+    }
+}
+
 bool registerStep(ProgramOp op) {
     switch (op) {
         case ProgramOp::Product:
@@ -135,6 +154,7 @@ struct BatchView {
     std::span<const std::uint64_t> operands;
     double* registers;
     std::ptrdiff_t targetsFrom, sourcesFrom;
+    bool yieldsFinite;
 };
 
 // Whether column(l) is column(0) + l for every lane.
@@ -288,7 +308,8 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
         }
         // The last step gave the values; each goes to its formula's column, up to the first
         // formula that declined or whose value is not finite.
-        if (!declined.any && batch.targetsFrom >= 0 && allFinite(yielded, m)) {
+        if (!declined.any && batch.targetsFrom >= 0 &&
+            (batch.yieldsFinite || allFinite(yielded, m))) {
             double* const target = row + batch.targetsFrom + c;
             for (std::size_t l = 0; l < m; ++l) target[l] = 0.0 + yielded[l];
             continue;
@@ -441,12 +462,20 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
     } else if (sideBySide(lanes_, [last](std::size_t l) { return last[l]; })) {
         targetsFrom_ = static_cast<std::ptrdiff_t>(last[0]);
     }
+    if (steps_.back().op == ProgramOp::Yield) {
+        const std::int32_t yielded = steps_.back().a();
+        const auto giver =
+            std::find_if(steps_.rbegin() + 1, steps_.rend(), [yielded](const PackedStep& step) {
+                return registerStep(step.op) && step.dst == yielded;
+            });
+        yieldsFinite_ = giver != steps_.rend() && givesFiniteValues(*giver);
+    }
 }
 
 std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, double* row) {
-    return runLanes(
-        {lanes_, steps_, perFormula_, operands_, registers_.data(), targetsFrom_, sourcesFrom_},
-        from, model, row);
+    return runLanes({lanes_, steps_, perFormula_, operands_, registers_.data(), targetsFrom_,
+                     sourcesFrom_, yieldsFinite_},
+                    from, model, row);
 }
 
 }  // namespace tavo

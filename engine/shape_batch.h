@@ -62,6 +62,9 @@ class ShapeBatch {
     // do, the first of them; and for formulas that copy a column, the first column they read
     // when those lie side by side too. -1 where they do not.
     std::ptrdiff_t targetsFrom_ = -1, sourcesFrom_ = -1;
+    // Whether the value the formulas yield comes from a step that declines every value that
+    // is not finite, so that it needs no check of its own.
+    bool yieldsFinite_ = false;
 };
 
 }  // namespace tavo

@@ -270,6 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureInBlock{"EulerStepMidBlock",
                        modelLines("0 10 1", {}, {}, {"t=0", "dt=1", "s=1e307", "ds=s"}), 3,
                        "Error in formula!", "Element s = s; step 5, time 5"},
+        // Eight like rates run together; the last one's sum, which no rounding checks,
+        // overflows at step 2.
+        FailureInBlock{"UncheckedSumInABatch",
+                       modelLines("0 10 1", {}, {},
+                                  {"s1=1", "ds1=s1+s1", "s2=1", "ds2=s2+s2", "s3=1", "ds3=s3+s3",
+                                   "s4=1", "ds4=s4+s4", "s5=1", "ds5=s5+s5", "s6=1", "ds6=s6+s6",
+                                   "s7=1", "ds7=s7+s7", "s8=1e307", "ds8=s8+s8"}),
+                       3, "Error in algebraic expression!", "Element ds8 = s8+s8; step 2, time 2"},
         // The rate of s reads the rate of t and is computed after it, so that the rates do
         // not lie in the states' order; t overflows at step 5, after s is integrated.
         FailureInBlock{"EulerStepWithRatesOutOfOrder",
