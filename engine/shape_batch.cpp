@@ -473,6 +473,20 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
 }
 
 std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, double* row) {
+    // Formulas that each name one element, as rates often are, copy a run of the row into
+    // another. The targets never lie after the sources they overlap (a formula of a batch
+    // reads nothing that one before it writes), so a copy from the first on reads every
+    // source before it is written.
+    if (steps_.size() == 1 && steps_[0].op == ProgramOp::YieldRow && sourcesFrom_ >= 0 &&
+        targetsFrom_ >= 0) {
+        const double* const source = row + sourcesFrom_ + from;
+        const std::size_t count = lanes_ - from;
+        if (allFinite(source, count)) {
+            double* const target = row + targetsFrom_ + from;
+            for (std::size_t l = 0; l < count; ++l) target[l] = 0.0 + source[l];
+            return lanes_;
+        }
+    }
     return runLanes({lanes_, steps_, perFormula_, operands_, registers_.data(), targetsFrom_,
                      sourcesFrom_, yieldsFinite_},
                     from, model, row);
