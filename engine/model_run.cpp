@@ -253,10 +253,9 @@ class ModelRun {
             layout.rateColumns.push_back(it->second);
         }
         const std::vector<std::uint32_t>& rates = layout.rateColumns;
-        bool inOrder = true;
-        for (std::size_t k = 1; k < rates.size() && inOrder; ++k)
-            inOrder = rates[k] == rates[0] + k;
-        if (inOrder && !rates.empty()) layout.ratesFrom = rates[0];
+        if (!rates.empty() &&
+            sideBySide(rates.size(), [&rates](std::size_t k) { return rates[k]; }))
+            layout.ratesFrom = rates[0];
         return true;
     }
 

@@ -4,10 +4,11 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <unordered_map>
+#include <numeric>
 
 #include "engine/fast_numbers.h"
 #include "engine/formula_functions.h"
+#include "engine/step_rows.h"
 
 // x86-64 processors with AVX2 run the batches' loop four formulas at a time. Only GCC is
 // asked: its clones pick their processor at load time.
@@ -153,18 +154,9 @@ struct BatchView {
     std::span<const std::int32_t> perFormula;
     std::span<const std::uint64_t> operands;
     double* registers;
-    std::ptrdiff_t targetsFrom, sourcesFrom;
+    std::ptrdiff_t targetsFrom;
     bool yieldsFinite;
 };
-
-// Whether column(l) is column(0) + l for every lane.
-template <class Column>
-bool sideBySide(std::size_t lanes, Column column) {
-    for (std::size_t l = 1; l < lanes; ++l) {
-        if (column(l) != column(0) + l) return false;
-    }
-    return true;
-}
 
 // The batch's loop, compiled once more for processors with wider vectors where the compiler
 // can: the same operations, several more formulas at a time.
@@ -293,13 +285,8 @@ LANE_CLONES std::size_t runLanes(const BatchView& batch, std::size_t from,
                     yielded = a;
                     break;
                 case ProgramOp::YieldRow:
-                    if (batch.sourcesFrom >= 0) {
-                        const double* const source = row + batch.sourcesFrom + c;
-                        for (std::size_t l = 0; l < m; ++l) values[l] = 0.0 + source[l];
-                    } else {
-                        for (std::size_t l = 0; l < m; ++l)
-                            values[l] = 0.0 + row[operand[l] & 0xFFFFFFFFu];
-                    }
+                    for (std::size_t l = 0; l < m; ++l)
+                        values[l] = 0.0 + row[operand[l] & 0xFFFFFFFFu];
                     yielded = values.data();
                     break;
                 default:
@@ -404,10 +391,13 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
     }
     const std::int32_t base = first.registerBase;
     const auto local = [base](std::int32_t r) { return r - base; };
-    std::unordered_map<std::int32_t, std::int32_t> rowRegisters;
-    const auto rowRegister = [&rowRegisters](std::int32_t r) {
-        const auto it = rowRegisters.find(r);
-        return it == rowRegisters.end() ? r : it->second;
+    // What each register is read as: itself, or the row register of its load.
+    std::vector<std::int32_t> readAs(std::max<std::size_t>(registers, 1));
+    std::iota(readAs.begin(), readAs.end(), 0);
+    const auto rowRegister = [&readAs](std::int32_t r) {
+        return r >= 0 && static_cast<std::size_t>(r) < readAs.size()
+                   ? readAs[static_cast<std::size_t>(r)]
+                   : r;
     };
     std::int32_t perFormula = 0;
     for (std::size_t i = 0; i < first.steps.size(); ++i) {
@@ -421,7 +411,8 @@ ShapeBatch::ShapeBatch(std::span<const Member> members) : lanes_(members.size())
             // read the row.
             if (step.op == ProgramOp::LoadRow && column[0] < kMostRowRegisters &&
                 sideBySide(lanes_, [column](std::size_t l) { return column[l]; })) {
-                rowRegisters.emplace(local(step.dst), -1 - static_cast<std::int32_t>(column[0]));
+                readAs[static_cast<std::size_t>(local(step.dst))] =
+                    -1 - static_cast<std::int32_t>(column[0]);
                 operands_.resize(from);
                 continue;
             }
@@ -487,9 +478,9 @@ std::size_t ShapeBatch::run(std::size_t from, const SimulationModel& model, doub
             return lanes_;
         }
     }
-    return runLanes({lanes_, steps_, perFormula_, operands_, registers_.data(), targetsFrom_,
-                     sourcesFrom_, yieldsFinite_},
-                    from, model, row);
+    return runLanes(
+        {lanes_, steps_, perFormula_, operands_, registers_.data(), targetsFrom_, yieldsFinite_},
+        from, model, row);
 }
 
 }  // namespace tavo

@@ -10,6 +10,16 @@
 
 namespace tavo {
 
+// Whether column(i) is column(0) + i for each of the n: columns that lie side by side in a
+// row, as those of like elements listed together do.
+template <class Column>
+bool sideBySide(std::size_t n, Column column) {
+    for (std::size_t i = 1; i < n; ++i) {
+        if (column(i) != column(0) + i) return false;
+    }
+    return true;
+}
+
 class StepRows {
   public:
     // Column c is kept in the model at arrays[c], indexed by the step; a block holds up to
